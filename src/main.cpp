@@ -1,0 +1,45 @@
+// The ordyle program: reads the command line, settles the program home and runs the start-up
+// procedure PC.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/system/home.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: ordyle [--home DIR]\n"
+    "Contact manager and activity scheduler for a terminal of at least 80 x 25.\n"
+    "\n"
+    "  --home DIR   keep the data in DIR (default: $ORDYLE_HOME, else\n"
+    "               $XDG_DATA_HOME/ordyle, else ~/.local/share/ordyle)\n"
+    "  --help       show this text and exit\n"
+    "  --version    show the version and exit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string home;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(arg, "--version") == 0) {
+      std::printf("ordyle %s\n", ORDYLE_VERSION);
+      return 0;
+    }
+    if (std::strcmp(arg, "--home") == 0 && i + 1 < argc) {
+      home = argv[++i];
+    } else if (std::strncmp(arg, "--home=", 7) == 0) {
+      home = arg + 7;
+    } else {
+      std::fprintf(stderr, "ordyle: unknown option '%s'\nTry 'ordyle --help'.\n", arg);
+      return 2;
+    }
+  }
+  rt::set_home(rt::resolve_home(home));
+  return 0;
+}

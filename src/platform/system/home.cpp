@@ -1,0 +1,41 @@
+#include "platform/system/home.h"
+
+#include <cstdlib>
+
+namespace rt {
+namespace {
+
+std::filesystem::path& current_home() {
+  static std::filesystem::path home = ".";
+  return home;
+}
+
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+}  // namespace
+
+std::filesystem::path resolve_home(const std::string& explicit_home) {
+  if (!explicit_home.empty()) return explicit_home;
+  if (auto h = env("ORDYLE_HOME"); !h.empty()) return h;
+  if (auto x = env("XDG_DATA_HOME"); !x.empty()) return std::filesystem::path(x) / "ordyle";
+  return std::filesystem::path(env("HOME")) / ".local" / "share" / "ordyle";
+}
+
+void set_home(const std::filesystem::path& home) { current_home() = home; }
+
+const std::filesystem::path& home() { return current_home(); }
+
+std::filesystem::path home_path(std::string_view dos_name) {
+  std::string name(dos_name);
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+    else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (!dos_name.empty() && dos_name.front() == '/') return std::filesystem::path(dos_name);
+  return current_home() / name;
+}
+
+}  // namespace rt

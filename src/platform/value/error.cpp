@@ -1,0 +1,65 @@
+#include "platform/value/error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace rt {
+namespace {
+
+struct State {
+  int code = 0;
+  std::string text;
+  FatalHandler fatal_handler;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+std::string standard_error_text(int code) {
+  switch (code) {
+    case kNoError: return "";
+    case kFileNotFound: return "FILE NOT FOUND";
+    case kEntryNotFound: return "ENTRY NOT FOUND";
+    case kRecordNotAvailable: return "RECORD NOT AVAILABLE";
+    case kEndOfFile: return "END OF FILE";
+    case kRecordNotFound: return "RECORD NOT FOUND";
+    case kFileNotOpen: return "FILE NOT OPEN";
+    case kDuplicateKey: return "CREATES DUPLICATE KEY";
+    case kRecordHeld: return "RECORD IS ALREADY HELD";
+    case kRebuildKeys: return "KEY FILE MUST BE REBUILT";
+    case kFileAlreadyOpen: return "FILE ALREADY OPEN";
+    case kNoCreateAttribute: return "NO CREATE ATTRIBUTE";
+    case kExclusiveRequired: return "EXCLUSIVE ACCESS REQUIRED";
+  }
+  return "ERROR " + std::to_string(code);
+}
+
+int error_code() { return state().code; }
+const std::string& error_text() { return state().text; }
+
+void set_error(int code) { set_error(code, standard_error_text(code)); }
+
+void set_error(int code, std::string text) {
+  state().code = code;
+  state().text = std::move(text);
+}
+
+void clear_error() { set_error(kNoError, ""); }
+
+void set_fatal_handler(FatalHandler handler) { state().fatal_handler = std::move(handler); }
+
+void fatal(const std::string& text) {
+  if (state().fatal_handler) {
+    state().fatal_handler(text);
+    return;
+  }
+  std::fprintf(stderr, "Program Stop: %s\n", text.c_str());
+  std::exit(1);
+}
+
+}  // namespace rt
