@@ -1,0 +1,232 @@
+// Keyed data files: records by number, kept in the order of their keys, with a memo each, shared
+// between stations with holds. The program's record buffers are read and written through these.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/key.h"
+
+namespace rt {
+
+class Record;
+class Table;  // the storage engine's side of an open file (platform/store/engine.h)
+
+// Code set for a failure of the storage itself (a full disk, a read-only folder, a damaged file
+// that key rebuilding cannot mend, any unexpected engine error). Its text names the file and
+// gives the cause in the engine's own words.
+inline constexpr int kStoreError = 90;
+// Code set when a file cannot be opened exclusively (or shared) because another station has it
+// open the other way; text "ACCESS DENIED".
+inline constexpr int kAccessDenied = 5;
+
+// File attributes.
+enum FileFlags : unsigned {
+  kSupplied = 0,                 // must exist; a missing file is "FILE NOT FOUND" (2)
+  kCreateWhenMissing = 1u << 0,  // the file manager creates it empty; create() is allowed
+  kReuse = 1u << 1,              // new records take the lowest deleted number before extending
+};
+
+// The declaration of a data file. Its prefix and memo size are those of its record buffer.
+struct FileDef {
+  std::string label;     // the file manager's name for it: "CONTACTS"
+  std::string dos_name;  // "DATA\CON_0001"; ".DAT" is added when the name has no extension
+  unsigned flags = kSupplied;
+
+  bool create_when_missing() const { return flags & kCreateWhenMissing; }
+  bool reuse() const { return flags & kReuse; }
+};
+
+// The default wait for a record held by another station, and the interval in force.
+inline constexpr double kDefaultWaitInterval = 60.0;
+// Sets how long a holding read, a put and a delete wait for a record that another station
+// holds before they fail with 43 (seconds, for every file). -1 resets it to the default.
+void set_wait_interval(double seconds);
+double wait_interval();
+
+// How waits for held records pass time: by default the thread sleeps `hundredths`; tests install
+// one that advances their fake clock (platform/value/clock.h measures the wait). nullptr
+// restores the default.
+using HoldSleeper = void (*)(int64_t hundredths);
+void set_hold_sleeper(HoldSleeper sleeper);
+
+// One data file with its record buffer. Declared once, beside its record layout:
+//   rt::File FILE{{"CONTACTS", "DATA\\CON_0001", rt::kCreateWhenMissing | rt::kReuse}, REC,
+//                 {&BY_NUMBER, &BY_COMPANY, &BY_LASTNAME, &KNAMNUM, &KZIP}};
+//
+// Every operation sets the run-time error (error_code(), error_text()): 0 after success.
+// A failed operation leaves the record buffer and the memo as they were unless it says
+// otherwise. An operation on a file that is not open first opens it shared; when that fails the
+// operation fails with the open's error (2 for a missing file, 46 for damaged keys ...).
+//
+// Positions: each file has one sequential position in one order (a key, or record numbers).
+// set_*() place it; next() reads the first record after it and previous() the last record
+// before it, and either leaves the position on the record read. A position set at a key value
+// (and record pointer) is inclusive both ways: next() reads the first record at or after it,
+// previous() the last record at or before it. Reads by key value or number (get) and writes do
+// not move the position. Records added, changed or deleted by anyone are seen by the next read.
+//
+// Current record: the last record read (by next, previous or get) or added; pointer() gives its
+// number and put() / erase() act on it. Its number stays current after a failed read.
+//
+// Holds: hold() makes the next read hold the record it reads, so no other station can hold,
+// change or delete it until release(), close(), erase() or the holder's death. A file holds at
+// most one record: a new hold releases the former one. Holds are between stations (between
+// File objects, also within one process); reads without a hold never wait for held records.
+class File {
+ public:
+  // `buffer` is the file's record buffer; it must outlive the File. `keys` are the file's keys
+  // in their declared order, each a KeyDef that outlives the File.
+  File(FileDef def, Record& buffer, std::vector<const KeyDef*> keys);
+  ~File();  // closes the file
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  const FileDef& def() const { return def_; }
+  const std::string& label() const { return def_.label; }
+  const std::string& prefix() const;
+  uint32_t memo_max() const;
+  const std::vector<const KeyDef*>& keys() const { return keys_; }
+  Record& buffer() { return buffer_; }
+
+  // The DOS name (as declared or last set) and where it lies under the program home.
+  const std::string& name() const { return def_.dos_name; }
+  std::string path() const;
+  // Gives the file a new DOS name (the file-set files follow the current set). An open file is
+  // closed first.
+  void set_name(std::string dos_name);
+
+  // --- Opening and closing -------------------------------------------------------------
+  // Opens for this station alone: fails with 5 while another station has it open. 51 when this
+  // File is already open; 2 when missing; 46 when its keys must be rebuilt (the file then stays
+  // closed; build() mends it).
+  void open();
+  // Opens shared with other stations (the program's normal way). Errors as open().
+  void share();
+  bool is_open() const;
+  bool is_exclusive() const;
+  // Creates the file empty, replacing an existing one, and leaves it closed. 54 when the file
+  // is not created when missing; 51 when this File has it open; 5 when another station has it
+  // open.
+  void create();
+  // Releases the held record and closes. Closing a closed file does nothing.
+  void close();
+  // Closes the file and deletes it with its keys, memos and lock file. 2 when it is missing.
+  void remove();
+  // Rebuilds every key (from the records) and checks the file. Needs the file open exclusively
+  // (63 when it is open shared); a closed file is opened exclusively for the rebuild and closed
+  // again. A file whose records themselves are damaged gives kStoreError naming the file.
+  void build();
+
+  // --- Positioning ---------------------------------------------------------------------
+  // `key` nullptr means record-number order. A key that is not one of this file's keys fails
+  // with kStoreError naming it.
+  void set_start(const KeyDef* key = nullptr);  // before the first record
+  void set_end(const KeyDef* key = nullptr);    // after the last record
+  // At the key value now in the record buffer.
+  void set_at(const KeyDef& key);
+  // At the key value now in the buffer and the record pointer `pointer` within that value:
+  // next() reads the first record whose (value, number) is at or after (value, pointer). An
+  // index seek however many records share the value.
+  void set_at(const KeyDef& key, uint32_t pointer);
+  // In record-number order at record `pointer`.
+  void set_at_pointer(uint32_t pointer);
+  // Moves the position `count` records forward (negative: back) without reading; stops at the
+  // start or end of the order.
+  void skip(int32_t count);
+
+  // --- Reading -------------------------------------------------------------------------
+  // Reads the record after (before) the position into the buffer and the memo. With no record
+  // left: 33 "RECORD NOT AVAILABLE", the buffer and the position unchanged. A holding read of a
+  // record another station holds waits for it (the hold's time-out, else the wait interval),
+  // then fails with 43 leaving buffer and position unchanged, so that it can be retried.
+  void next();
+  void previous();
+  // True when no record follows (precedes) the position in its order.
+  bool eof();
+  bool bof();
+  // Reads the first record (lowest number) whose value of `key` equals the value in the buffer.
+  // 35 when there is none (buffer unchanged). Holds as next().
+  void get(const KeyDef& key);
+  // Reads record number `pointer`. 35 when there is no such live record (buffer unchanged).
+  void get(uint32_t pointer);
+
+  // --- Writing -------------------------------------------------------------------------
+  // Each write is committed before it returns; a failed write changes nothing in the file.
+  // Adds the buffer (and memo) as a new record, which becomes current: in a reuse file the
+  // lowest deleted number, else one above the highest ever given. 40 when a unique key would
+  // be duplicated.
+  void add();
+  // Rewrites the current record with the buffer; its keys follow at once. 33 without a current
+  // record; 35 when it was deleted meanwhile; 40 when a unique key would be duplicated; 43 when
+  // another station holds it (after the wait interval). No hold is needed.
+  void put();
+  // Deletes the current record and releases its hold. Errors as put() (not 40). The buffer
+  // keeps the deleted record; there is no current record afterwards.
+  void erase();
+  // Forgets the current record (the form does this before an add).
+  void clear_pointer();
+
+  // --- Holding -------------------------------------------------------------------------
+  // Arms a hold for the next read (get, next, previous). `timeout` seconds is how long that
+  // read waits for another station's hold; 0 or less: no time-out of its own, the wait
+  // interval applies.
+  void hold(double timeout = 0);
+  // Releases the record this file holds (and disarms a hold not yet used). Harmless without.
+  void release();
+  // The number of the record this file holds, 0 when none.
+  uint32_t held() const;
+
+  // --- Facts ---------------------------------------------------------------------------
+  uint32_t records();                            // live records
+  uint32_t pointer() const { return current_; }  // the current record's number, 0 when none
+  // The 1-based place of the current record in the order of the position's key (in record
+  // order, among live records). Follows next()/previous() for free; after set_at() or get()
+  // it costs one count over the key up to the record. 0 without a current record.
+  uint32_t key_position();
+  // True when the value of unique key `key` in the buffer is held by a record other than the
+  // current one (an add or put would fail with 40). Non-unique keys never duplicate.
+  bool duplicate(const KeyDef& key);
+  // The same over every unique key of the file.
+  bool duplicate();
+
+  // Read-ahead cache on a key. The engine needs none: both only clear the error.
+  void request_cache(const KeyDef& key, double fraction);
+  void release_cache();
+
+  // Clears the buffer (Record::clear, clear_low, clear_high): `how` 0 blanks text and zeroes
+  // numbers, -1 lowest, +1 highest values; the memo is emptied.
+  void clear(int how = 0);
+  // The memo travels in buffer().memo: read with the record, written with it (cut to
+  // memo_max()).
+
+ private:
+  struct Cursor;
+  bool ensure_open();
+  bool open_as(bool exclusive);
+  int key_index(const KeyDef* key);
+  bool read_step(bool forward);
+  bool wait_for_hold(uint32_t recno, bool for_write);
+  bool write_guard(uint32_t recno);
+  void load(uint32_t recno, const std::string& data, const std::string& memo);
+  std::vector<std::optional<std::string>> images() const;
+
+  FileDef def_;
+  Record& buffer_;
+  std::vector<const KeyDef*> keys_;
+  std::unique_ptr<Table> table_;
+  std::unique_ptr<Cursor> cursor_;
+  uint32_t current_ = 0;
+  uint32_t held_ = 0;
+  bool hold_armed_ = false;
+  double hold_timeout_ = 0;
+};
+
+// Tests whether a file of DOS name `dos_name` can be opened for reading: sets 0 when it can, 2
+// when it does not exist, another code (with the system's text) otherwise; returns the code.
+int test_open(std::string_view dos_name);
+
+}  // namespace rt
