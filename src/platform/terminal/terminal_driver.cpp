@@ -1,0 +1,375 @@
+// The ncursesw terminal driver: drawing changed cells, colours, the size notice, raw key input.
+#include "platform/terminal/terminal_driver.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/screen/keys.h"
+#include "platform/terminal/cp437_glyphs.h"
+#include "platform/terminal/size_notice.h"
+#include "platform/terminal/terminal_restore.h"
+
+namespace rt {
+namespace {
+
+// xterm's modifyOtherKeys (level 1) and the kitty protocol's "disambiguate" level make the
+// terminal report Ctrl-Enter, Shift-Enter and Ctrl-Esc; terminals without them ignore the request.
+constexpr char kKeyboardModesOn[] = "\x1b[>4;1m\x1b[>1u";
+constexpr char kKeyboardModesOff[] = "\x1b[<u\x1b[>4;0m";
+
+// The display's colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) as
+// curses numbers them.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// SIGWINCH sets the flag and wakes a waiting read_key through the pipe.
+volatile sig_atomic_t resize_flag = 0;
+int wake_pipe[2] = {-1, -1};
+struct sigaction previous_winch;
+
+void on_winch(int) {
+  int saved_errno = errno;
+  resize_flag = 1;
+  if (wake_pipe[1] >= 0) {
+    char b = 0;
+    [[maybe_unused]] ssize_t n = write(wake_pipe[1], &b, 1);
+  }
+  errno = saved_errno;
+}
+
+void write_fd(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+void use_utf8_characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+TerminalDriver::TerminalDriver() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("Ordyle must be run in a terminal");
+  termios original{};
+  tcgetattr(STDOUT_FILENO, &original);
+  use_utf8_characters();
+  if (const char* delay = std::getenv("ESCDELAY"); delay != nullptr && *delay != 0) {
+    escape_delay_ = std::chrono::milliseconds(std::clamp(std::atoi(delay), 1, 1000));
+  }
+
+  // Our SIGWINCH handler goes in first, so that ncurses leaves resizing to us.
+  if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
+    throw std::runtime_error(std::string("cannot watch the terminal size: ") + strerror(errno));
+  struct sigaction winch;
+  std::memset(&winch, 0, sizeof winch);
+  winch.sa_handler = on_winch;
+  sigemptyset(&winch.sa_mask);
+  winch.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &winch, &previous_winch);
+
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    sigaction(SIGWINCH, &previous_winch, nullptr);
+    close(wake_pipe[0]);
+    close(wake_pipe[1]);
+    wake_pipe[0] = wake_pipe[1] = -1;
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
+  }
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);  // keys are decoded from the raw bytes
+  typeahead(-1);          // ncurses must not read standard input itself
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  set_up_colours();
+  set_up_keys();
+  curs_set(0);
+  erase();
+  refresh();  // enters the alternate screen, where the keyboard modes below belong
+
+  keyboard_on_ = capability("smkx") + kKeyboardModesOn;
+  keyboard_off_ = std::string(kKeyboardModesOff) + capability("rmkx");
+  std::string reset = keyboard_off_ + capability("sgr0") + capability("cnorm") + capability("rmcup");
+  install_terminal_restore(STDOUT_FILENO, original, reset);
+  enter_keyboard_modes();
+  check_size();
+  if (too_small_) draw_notice();
+}
+
+TerminalDriver::~TerminalDriver() {
+  leave_keyboard_modes();
+  curs_set(1);
+  endwin();
+  delscreen(screen_);
+  disarm_terminal_restore();  // endwin has given back the modes and left the alternate screen
+  sigaction(SIGWINCH, &previous_winch, nullptr);
+  close(wake_pipe[0]);
+  close(wake_pipe[1]);
+  wake_pipe[0] = wake_pipe[1] = -1;
+}
+
+void TerminalDriver::set_up_colours() {
+  colour_mode_ = 0;
+  if (!has_colors() || start_color() == ERR || COLORS < 8) return;
+  if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    colour_mode_ = 16;
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 16; ++fg)
+        init_pair(static_cast<short>(1 + bg * 16 + fg),
+                  static_cast<short>(kCursesColour[fg & 7] + (fg & 8)), kCursesColour[bg]);
+  } else if (COLOR_PAIRS > 64) {
+    colour_mode_ = 8;
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 8; ++fg)
+        init_pair(static_cast<short>(1 + bg * 8 + fg), kCursesColour[fg], kCursesColour[bg]);
+  }
+}
+
+void TerminalDriver::set_up_keys() {
+  // A terminal whose Backspace sends ^H makes ^H mean Backspace.
+  decoder_ = KeyDecoder(capability("kbs") == "\b");
+  // The terminal's own sequences for the keys, in case they differ from the common forms.
+  static constexpr struct {
+    const char* cap;
+    int key;
+  } kCapabilities[] = {
+      {"kf1", key::f(1)},     {"kf2", key::f(2)},    {"kf3", key::f(3)},    {"kf4", key::f(4)},
+      {"kf5", key::f(5)},     {"kf6", key::f(6)},    {"kf7", key::f(7)},    {"kf8", key::f(8)},
+      {"kf9", key::f(9)},     {"kf10", key::f(10)},  {"kf11", key::f(11)},  {"kf12", key::f(12)},
+      {"khome", key::kHome},  {"kend", key::kEnd},   {"kich1", key::kIns},  {"kdch1", key::kDel},
+      {"kpp", key::kPgUp},    {"knp", key::kPgDn},   {"kcuu1", key::kUp},   {"kcud1", key::kDown},
+      {"kcub1", key::kLeft},  {"kcuf1", key::kRight}, {"kcbt", key::kShiftTab},
+      {"kent", key::kEnter},
+  };
+  for (const auto& c : kCapabilities) decoder_.add_sequence(capability(c.cap), c.key);
+}
+
+void TerminalDriver::enter_keyboard_modes() {
+  fflush(stdout);
+  write_fd(STDOUT_FILENO, keyboard_on_);
+}
+
+void TerminalDriver::leave_keyboard_modes() {
+  fflush(stdout);
+  write_fd(STDOUT_FILENO, keyboard_off_);
+}
+
+void TerminalDriver::check_size() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS)) {
+    resize_term(ws.ws_row, ws.ws_col);
+  }
+  too_small_ = LINES < kRows || COLS < kCols;
+}
+
+void TerminalDriver::handle_resize() {
+  if (!resize_flag) return;
+  resize_flag = 0;
+  char drain[64];
+  while (read(wake_pipe[0], drain, sizeof drain) > 0) {
+  }
+  check_size();
+  redraw_all();
+}
+
+void TerminalDriver::redraw_all() {
+  clearok(curscr, TRUE);
+  erase();
+  drawn_valid_ = false;
+  if (too_small_) {
+    draw_notice();
+    return;
+  }
+  if (have_cells_) draw_cells(cells_);
+  place_cursor();
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalDriver::draw_notice() {
+  erase();
+  std::vector<std::string> lines = size_notice_lines(COLS, LINES);
+  int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
+  attrset(colour_mode_ != 0 ? COLOR_PAIR(1 + 7) : A_NORMAL);  // light grey on black
+  for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < LINES; ++i) {
+    int left = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
+    mvaddnstr(top + static_cast<int>(i), left, lines[i].c_str(), COLS - left);
+  }
+  curs_set(0);
+  drawn_valid_ = false;
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalDriver::draw_cells(const CellGrid& cells) {
+  std::array<cchar_t, kCols> run;
+  for (int r = 0; r < kRows; ++r) {
+    // Only the span of the row between its first and last changed cell is handed to curses,
+    // which then sends only the cells that differ from what the terminal shows.
+    int first = 0, last = kCols - 1;
+    if (drawn_valid_) {
+      while (first < kCols && cells[r][first] == drawn_[r][first]) ++first;
+      if (first == kCols) continue;
+      while (cells[r][last] == drawn_[r][last]) --last;
+    }
+    for (int c = first; c <= last; ++c) {
+      const Cell cell = cells[r][c];
+      int fg = cell.attr & 0x0f, bg = (cell.attr >> 4) & 0x07;
+      attr_t attrs = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
+      short pair = 0;
+      if (colour_mode_ == 16) {
+        pair = static_cast<short>(1 + bg * 16 + fg);
+      } else if (colour_mode_ == 8) {
+        pair = static_cast<short>(1 + bg * 8 + (fg & 7));
+        if (fg & 8) attrs |= A_BOLD;
+      } else {
+        if (bg != 0) attrs |= A_REVERSE;
+        if (fg & 8) attrs |= A_BOLD;
+      }
+      wchar_t text[2] = {static_cast<wchar_t>(cp437_glyph(cell.ch)), L'\0'};
+      setcchar(&run[c - first], text, attrs, pair, nullptr);
+    }
+    mvwadd_wchnstr(stdscr, r, first, run.data(), last - first + 1);
+  }
+  drawn_ = cells;
+  drawn_valid_ = true;
+}
+
+void TerminalDriver::place_cursor() {
+  if (cursor_visible_ && cursor_row_ >= 0 && cursor_row_ < kRows && cursor_col_ >= 0 &&
+      cursor_col_ < kCols) {
+    curs_set(1);
+    wmove(stdscr, cursor_row_, cursor_col_);
+  } else {
+    curs_set(0);
+  }
+}
+
+void TerminalDriver::present(const CellGrid& cells, int cursor_row, int cursor_col,
+                             bool cursor_visible) {
+  cells_ = cells;
+  have_cells_ = true;
+  cursor_row_ = cursor_row;
+  cursor_col_ = cursor_col;
+  cursor_visible_ = cursor_visible;
+  handle_resize();
+  if (too_small_) return;  // the notice stays; the cells are drawn once the terminal is large
+  draw_cells(cells_);
+  place_cursor();
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalDriver::wait_and_read(int wait_ms) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+  int ready = poll(fds, 2, wait_ms);
+  if (ready <= 0) return;  // time out, or a signal (the resize flag tells)
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char buffer[256];
+    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+      pending_.append(buffer, static_cast<std::size_t>(n));
+      pending_since_ = Clock::now();
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // The terminal is gone: nothing can be shown or typed any more.
+      restore_terminal();
+      raise(SIGHUP);
+      _exit(128 + SIGHUP);  // when SIGHUP is ignored
+    }
+  }
+}
+
+void TerminalDriver::decode_pending() {
+  bool delay_over = Clock::now() - pending_since_ >= escape_delay_;
+  while (!pending_.empty()) {
+    DecodeResult r = decoder_.decode(pending_, !delay_over);
+    if (r.status == DecodeResult::kNeedMore) break;
+    if (r.status == DecodeResult::kKey) keys_.push_back(r.key);
+    pending_.erase(0, r.length);
+  }
+}
+
+int TerminalDriver::read_key(int timeout_hundredths) {
+  const bool limited = timeout_hundredths >= 0;
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::milliseconds(10LL * std::max(0, timeout_hundredths));
+  for (;;) {
+    handle_resize();
+    decode_pending();
+    if (too_small_) keys_.clear();
+    if (!keys_.empty()) {
+      int k = keys_.front();
+      keys_.pop_front();
+      return k;
+    }
+    const Clock::time_point now = Clock::now();
+    if (limited && now >= deadline) return key::kNone;
+    using std::chrono::ceil;
+    using std::chrono::milliseconds;
+    long long wait_ms = limited ? ceil<milliseconds>(deadline - now).count() : -1;
+    if (!pending_.empty()) {
+      long long escape_ms = std::max<long long>(
+          0, ceil<milliseconds>(pending_since_ + escape_delay_ - now).count());
+      wait_ms = wait_ms < 0 ? escape_ms : std::min(wait_ms, escape_ms);
+    }
+    wait_and_read(static_cast<int>(std::min<long long>(wait_ms, 1 << 30)));
+  }
+}
+
+bool TerminalDriver::key_waiting() {
+  handle_resize();
+  wait_and_read(0);
+  decode_pending();
+  if (too_small_) keys_.clear();
+  return !keys_.empty();
+}
+
+void TerminalDriver::beep() { ::beep(); }
+
+void TerminalDriver::suspend() {
+  leave_keyboard_modes();
+  def_prog_mode();
+  curs_set(1);
+  endwin();
+}
+
+void TerminalDriver::resume() {
+  reset_prog_mode();
+  refresh();
+  enter_keyboard_modes();
+  resize_flag = 1;  // the size may have changed while the other program ran
+  handle_resize();
+}
+
+}  // namespace rt

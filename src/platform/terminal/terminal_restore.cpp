@@ -1,0 +1,83 @@
+// Restoring the terminal from exit hooks and signal handlers, with async-signal-safe calls only.
+#include "platform/terminal/terminal_restore.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace rt {
+namespace {
+
+// Everything a signal handler reads is set before `armed` becomes true.
+struct RestoreState {
+  int fd = -1;
+  termios modes{};
+  char reset[512] = {};
+  std::size_t reset_length = 0;
+};
+RestoreState state;
+std::atomic<bool> armed{false};
+bool hooks_installed = false;
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void write_all(int fd, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    ssize_t n = write(fd, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void on_ending_signal(int sig) {
+  int saved_errno = errno;
+  restore_terminal();
+  errno = saved_errno;
+  // The handler was installed with SA_RESETHAND, so the default action is back; the signal is
+  // blocked while the handler runs and takes effect as soon as it returns.
+  raise(sig);
+}
+
+void restore_at_exit() { restore_terminal(); }
+
+void install_hooks() {
+  if (hooks_installed) return;
+  hooks_installed = true;
+  std::atexit(restore_at_exit);
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = on_ending_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (int sig : kEndingSignals) sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+void install_terminal_restore(int fd, const termios& modes, const std::string& reset_bytes) {
+  armed.store(false);
+  state.fd = fd;
+  state.modes = modes;
+  state.reset_length = std::min(reset_bytes.size(), sizeof state.reset - 1);
+  std::memcpy(state.reset, reset_bytes.data(), state.reset_length);
+  install_hooks();
+  armed.store(true);
+}
+
+void restore_terminal() {
+  if (!armed.exchange(false)) return;
+  write_all(state.fd, state.reset, state.reset_length);
+  tcsetattr(state.fd, TCSANOW, &state.modes);
+}
+
+void disarm_terminal_restore() { armed.store(false); }
+
+}  // namespace rt
