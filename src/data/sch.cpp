@@ -1,0 +1,44 @@
+// Layout, keys and file of the schedule file.
+#include "data/sch.h"
+
+#include "data/layout.h"
+
+namespace SCH {
+
+rt::Record REC{"SCH", 87, MEMO_SIZE};
+std::string& MEMO = REC.memo;
+
+// clang-format off
+rt::DecimalField NUMBER {REC, "NUMBER",  0, 7, 0};
+rt::LongField    FLAGS  {REC, "FLAGS",   4};
+rt::LongField    DATE1  {REC, "DATE1",   8};
+rt::LongField    DATE2  {REC, "DATE2",   12};
+rt::LongField    LASTPER{REC, "LASTPER", 16};
+rt::GroupField   TIME   {REC, "TIME",    20, 6};
+rt::StrField     TIME1  {REC, "TIME1",   20, 5, rt::Type::Picture};
+rt::StrField     TIME2  {REC, "TIME2",   25, 1};
+rt::StrField     PLAN   {REC, "PLAN",    26, 6};
+rt::StrField     ACTION {REC, "ACTION",  32, 6};
+rt::StrField     PERSON {REC, "PERSON",  38, 6};
+rt::GroupField   COMMENT{REC, "COMMENT", 44, 40};
+rt::StrField     KNOTICE{REC, "KNOTICE", 44, 10};
+rt::StrField     SUBCOM {REC, "SUBCOM",  54, 30};
+rt::StrField     MFLAG  {REC, "MFLAG",   84, 1};
+rt::StrField     FLAG   {REC, "FLAG",    85, 1};
+rt::ByteField    NFLAG  {REC, "NFLAG",   86};
+// clang-format on
+
+// clang-format off
+const rt::KeyDef KDATE1 {"SCH:KDATE1",  {data::part(DATE1), data::part(TIME)},   data::kDupsNoBlanks};
+const rt::KeyDef KDATE2 {"SCH:KDATE2",  {data::part(DATE2)},                     data::kDupsNoBlanks};
+const rt::KeyDef KPERSON{"SCH:KPERSON", {data::part(PERSON), data::part(DATE1)}, data::kDupsNoBlanks};
+const rt::KeyDef KACTION{"SCH:KACTION", {data::part(ACTION), data::part(DATE1)}, data::kDupsNoBlanks};
+const rt::KeyDef KPLAN  {"SCH:KPLAN",   {data::part(PLAN), data::part(DATE1)},   data::kDupsNoBlanks};
+const rt::KeyDef KNUMBER{"SCH:KNUMBER", {data::part(NUMBER), data::part(DATE1)}, data::kDupsNoBlanks};
+// clang-format on
+
+rt::File FILE{{"SCH", "DATA\\SCH_0001", rt::kCreateWhenMissing | rt::kReuse},
+              REC,
+              {&KDATE1, &KDATE2, &KPERSON, &KACTION, &KPLAN, &KNUMBER}};
+
+}  // namespace SCH
