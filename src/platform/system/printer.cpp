@@ -85,7 +85,7 @@ std::unique_ptr<Output> open_queue(const std::string& queue, const std::string& 
 std::unique_ptr<Output> open_device(const std::string& path, const std::string& name) {
   int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    set_os_error(errno, "open", name);
+    set_os_error(errno, "open", path);
     return nullptr;
   }
   return fd_output(fd, name);
@@ -131,15 +131,18 @@ bool contains(const std::string& text, const char* word) {
 std::unique_ptr<Output> open_printer_output(const PrinterDestination& destination,
                                             const std::string& port_name) {
   std::string name = port_name + " (" + describe(destination) + ")";
+  std::unique_ptr<Output> out;
   switch (destination.kind) {
     case DestinationKind::Queue:
-      return open_queue(destination.target, name);
+      out = open_queue(destination.target, name);
+      break;
     case DestinationKind::Device:
-      return open_device(destination.target, name);
+      out = open_device(destination.target, name);
+      break;
     case DestinationKind::File:
+      out = open_file_output(destination.target, /*append=*/true);
       break;
   }
-  auto out = open_file_output(destination.target, /*append=*/true);
   if (!out) set_error(error_code(), error_text() + " (printer " + port_name + ")");
   return out;
 }
