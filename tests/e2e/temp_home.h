@@ -1,0 +1,29 @@
+// A fresh, empty folder for one test run's home, removed with everything in it at the end.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class TempHome {
+ public:
+  // Creates a new folder under $TMPDIR (else /tmp); throws std::runtime_error when it cannot.
+  TempHome();
+  ~TempHome();  // removes the folder and its contents
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  // The folder itself: the HOME of the program under test.
+  const std::filesystem::path& path() const { return path_; }
+  // The program home inside it (not created: a new home is the program's to set up).
+  std::filesystem::path ordyle_home() const { return path_ / "ordyle"; }
+  // HOME, ORDYLE_HOME, XDG_DATA_HOME and XDG_CONFIG_HOME pointing into this folder.
+  std::vector<std::string> environment() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace e2e
