@@ -59,18 +59,48 @@ TEST(TmuxSessionTest, ShowsColouredTextReadsTypedLineAndReportsExitStatus) {
   EXPECT_EQ(session.exit_status(), 3);
 }
 
+struct KeyBytes {
+  const char* name;
+  const char* hex;  // the bytes the program reads for the key
+};
+
+struct KeyModeCase {
+  const char* mode;   // what the program asks of the terminal first
+  const char* setup;  // the escape sequences that ask it
+  std::vector<KeyBytes> keys;
+};
+
 TEST(TmuxSessionTest, KeysArriveAsTheTerminalSequencesOfTheirNames) {
-  TempHome home;
-  // Raw mode hands every byte of the keys over as it comes; od shows them. Keys go only once the
-  // terminal is raw.
-  TmuxSession session(
-      shell("stty raw -echo; echo ready; head -c 16 >keys; stty sane; od -An -tx1 keys | tr -s ' '",
-            home));
-  ASSERT_TRUE(session.wait_for("ready"));
-  session.send_keys({"F1", "Up", "C-x", "M-a", "KP+", "BSpace", "PgDn"});
-  session.send_keys({"Enter"});
-  EXPECT_TRUE(session.wait_for(" 1b 4f 50 1b 5b 41 18 1b 61 2b 7f 1b 5b 36 7e 0d"));
-  EXPECT_TRUE(session.wait_for_exit(0));
+  // clang-format off
+  const KeyModeCase cases[] = {
+      {"plain", "", {
+          {"F1", "1b4f50"}, {"Up", "1b5b41"}, {"C-x", "18"}, {"M-a", "1b61"}, {"KP+", "2b"},
+          {"BSpace", "7f"}, {"PgDn", "1b5b367e"}, {"Del", "1b5b337e"}, {"Enter", "0d"}}},
+      {"application keypad and extended keys", "\\033=\\033[>4;1m", {
+          {"C-Enter", "1b5b31333b3575"}, {"S-F3", "1b5b313b3252"}, {"C-F1", "1b5b313b3550"},
+          {"M-F2", "1b5b313b3351"}, {"KP+", "1b4f6b"}, {"KP-", "1b4f6d"}, {"KP*", "1b4f6a"},
+          {"Enter", "0d"}}},
+  };
+  // clang-format on
+  for (const KeyModeCase& c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::vector<std::string> names;
+    std::string expected;
+    for (const KeyBytes& key : c.keys) {
+      names.push_back(key.name);
+      expected += key.hex;
+    }
+    TempHome home;
+    // Raw mode hands every byte over as it comes; the keys go only once the terminal is raw.
+    TmuxSession session(shell("printf '" + std::string(c.setup) + "'; stty raw -echo; echo ready;" +
+                                  " head -c " + std::to_string(expected.size() / 2) +
+                                  " >keys; stty sane; od -An -tx1 -v -w64 keys | tr -d ' '",
+                              home));
+    ASSERT_TRUE(session.wait_for("ready"));
+    session.send_keys(names);
+    EXPECT_TRUE(session.wait_for(expected));
+    EXPECT_TRUE(session.wait_for_exit(0));
+  }
 }
 
 TEST(TmuxSessionTest, UnknownKeyNamesThrowAndSendNothing) {
