@@ -1,0 +1,90 @@
+// Entry field editing.
+#include "platform/screen/entry_editor.h"
+
+#include <algorithm>
+
+#include "platform/screen/keys.h"
+
+namespace rt {
+namespace {
+
+bool g_user_insert = false;
+
+unsigned char upper_ascii(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+
+bool numeric_char(unsigned char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E';
+}
+
+}  // namespace
+
+bool user_insert_mode() { return g_user_insert; }
+void set_user_insert_mode(bool insert) { g_user_insert = insert; }
+
+EntryEditor::EntryEditor(std::string text, EntryRules rules)
+    : text_(text.empty() ? std::string(" ") : std::move(text)), rules_(rules) {
+  if (rules_.upper)
+    for (char& c : text_) c = static_cast<char>(upper_ascii(static_cast<unsigned char>(c)));
+  original_ = text_;
+}
+
+bool EntryEditor::insert_mode() const {
+  switch (rules_.mode) {
+    case TypingMode::Insert: return true;
+    case TypingMode::Overtype: return false;
+    case TypingMode::User: break;
+  }
+  return g_user_insert;
+}
+
+EntryEditor::Result EntryEditor::key(int code) {
+  if (code >= 32 && code <= 254) return type(static_cast<unsigned char>(code));
+  const int last = width() - 1;
+  switch (code) {
+    case key::kLeft:
+      cursor_ = std::max(0, cursor_ - 1);
+      return Result::Edited;
+    case key::kRight:
+      cursor_ = std::min(last, cursor_ + 1);
+      return Result::Edited;
+    case key::kHome:
+      cursor_ = 0;
+      return Result::Edited;
+    case key::kEnd: {
+      const size_t end = text_.find_last_not_of(' ');
+      cursor_ = end == std::string::npos ? 0 : std::min(last, static_cast<int>(end) + 1);
+      return Result::Edited;
+    }
+    case key::kBackspace:
+      if (cursor_ == 0) return Result::Refused;
+      --cursor_;
+      [[fallthrough]];
+    case key::kDel:
+      text_.erase(cursor_, 1);
+      text_.push_back(' ');
+      return Result::Edited;
+    case key::kIns:
+      if (rules_.mode != TypingMode::User) return Result::NotMine;
+      g_user_insert = !g_user_insert;
+      return Result::Edited;
+    default:
+      return Result::NotMine;
+  }
+}
+
+EntryEditor::Result EntryEditor::type(unsigned char ch) {
+  if (rules_.numeric && !numeric_char(ch)) return Result::Refused;
+  if (rules_.upper) ch = upper_ascii(ch);
+  if (insert_mode()) {
+    // The last character would fall off the end.
+    if (text_.back() != ' ') return Result::Refused;
+    text_.pop_back();
+    text_.insert(text_.begin() + cursor_, static_cast<char>(ch));
+  } else {
+    text_[cursor_] = static_cast<char>(ch);
+  }
+  cursor_ = std::min(width() - 1, cursor_ + 1);
+  return Result::Edited;
+}
+
+}  // namespace rt

@@ -1,0 +1,63 @@
+// The field loop of the top screen: accept() lets the user work in one field at a time and returns
+// to the procedure when that field is done, when an alerted key is pressed, or on Esc.
+//
+// How a field ends:
+//   - Enter, Tab (and Down, except in a vertical menu) complete it and the next accept() goes to
+//     the following field (after the last, field 1). Up and Shift-Tab (Left and Right stay in a
+//     horizontal menu) take the field's value and go back a field without returning.
+//   - An entry field with a picture takes the typed text through the picture into its variable
+//     and shows it formatted; a text the picture refuses, or a blank text in a required field,
+//     beeps and stays. Trim left and upper case apply to the text taken.
+//   - An entry field without a picture is a stop only: accept() returns from it at once, the last
+//     key code being the key that led there.
+//   - A menu: arrows move the highlight (wrapping), Home and End go to the first and last item,
+//     Enter chooses, a letter chooses the item that begins with it (several such items: the
+//     highlight goes to the next of them). The chosen item's number (or, for a one-character
+//     text variable, its first character) is stored in the menu's variable.
+//   - A pause field ends on any key.
+//   - A selection bar moves with Up and Down (Left and Right by a column of the group) over the
+//     elements of its repeat group, setting the group's index variable; Enter ends it.
+//   - An alerted key ends any field without taking its value; the next accept() stays in it.
+//   - Esc, when not alerted, does the same: the field's typed text stays on the screen and the
+//     variable keeps its value (display() shows the value again; field_changed() tells whether
+//     there was typing to undo).
+//   - The help key code (7000), when not alerted, calls the help handler with the screen's help
+//     identifier and the field stays.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace rt {
+
+// Runs the loop from the selected field (field 1 after opening) until a field is done, and
+// returns the number of the current field. With no screen open: fatal stop, returns 0. A screen
+// without input fields waits for one key.
+int accept();
+
+// The current field: the one the last accept() ended in (0 before the first accept()).
+int current_field();
+// The number of the item chosen in the last menu completed (0: none).
+int chosen_item();
+// True when the user typed into the field the last accept() ended in.
+bool field_changed();
+
+// The field the next accept() starts with. 0 means the current field; a number beyond the fields
+// is held within 1..field_count().
+void select_field(int field);
+// Completes the screen: from the selected field on, each accept() passes one field without a key
+// (last key code 0) taking the value on the screen, until a field refuses its value (it then waits
+// for the user and the pass stops) or the last field has been passed.
+void select_all();
+
+// Keys that end the field loop. Up to 16 ranges per screen; more is a fault of the procedure
+// (fatal stop, the range is ignored).
+void alert(int key);
+void alert(int first, int last);
+void clear_alerts();
+bool alerted(int key);
+
+// What the help key does when not alerted; it receives the help identifier of the top screen.
+void set_help_handler(std::function<void(const std::string& help)> handler);
+
+}  // namespace rt

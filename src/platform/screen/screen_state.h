@@ -1,0 +1,9 @@
+// Internal to the screen layer: resets of the parts of its state kept in separate files.
+#pragma once
+
+namespace rt::detail {
+
+void reset_keyboard();  // keyboard.cpp
+void reset_screens();   // screens.cpp
+
+}  // namespace rt::detail
