@@ -14,6 +14,8 @@ namespace rt {
 
 class Record;
 class Table;  // the storage engine's side of an open file (platform/store/engine.h)
+struct Row;
+struct TableSpec;
 
 // Code set for a failure of the storage itself (a full disk, a read-only folder, a damaged file
 // that key rebuilding cannot mend, any unexpected engine error). Its text names the file and
@@ -169,6 +171,11 @@ class File {
   void erase();
   // Forgets the current record (the form does this before an add).
   void clear_pointer();
+  // Batches for long runs of writes (imports): until end_batch() the writes commit every `step`
+  // records instead of one by one, so a crash loses at most the step under way. Reads in
+  // between see the batch's own writes; other stations see them once committed.
+  void begin_batch(uint32_t step = 500);
+  void end_batch();
 
   // --- Holding -------------------------------------------------------------------------
   // Arms a hold for the next read (get, next, previous). `timeout` seconds is how long that
@@ -204,22 +211,30 @@ class File {
   // memo_max()).
 
  private:
+  friend class TransactionLog;
+  friend void recover_transaction_log(std::string_view log_name);
   struct Cursor;
+
   bool ensure_open();
-  bool open_as(bool exclusive);
-  int key_index(const KeyDef* key);
+  void open_as(bool exclusive);
+  bool known_key(const KeyDef* key, int* index);
+  bool find_step(bool forward, bool with_data, Row* row);
   bool read_step(bool forward);
-  bool wait_for_hold(uint32_t recno, bool for_write);
+  bool read_held(Row* row);
+  bool acquire(uint32_t recno, double timeout);
   bool write_guard(uint32_t recno);
-  void load(uint32_t recno, const std::string& data, const std::string& memo);
-  std::vector<std::optional<std::string>> images() const;
+  bool load(const Row& row);
+  std::vector<std::optional<std::string>> images_of(const char* data) const;
+  TableSpec spec() const;
 
   FileDef def_;
   Record& buffer_;
   std::vector<const KeyDef*> keys_;
   std::unique_ptr<Table> table_;
   std::unique_ptr<Cursor> cursor_;
+  bool exclusive_ = false;
   uint32_t current_ = 0;
+  std::string current_data_;  // the current record's bytes as read or written
   uint32_t held_ = 0;
   bool hold_armed_ = false;
   double hold_timeout_ = 0;

@@ -1,0 +1,108 @@
+// The storage engine behind keyed files: tables of numbered records with one ordered image per
+// key, and record holds between stations. File (file.h) gives the run-time's meaning to these;
+// an engine only stores, orders, counts and locks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// The outcome of an engine call: a run-time error code (0 success) and its text.
+struct Status {
+  int code = 0;
+  std::string text;
+  bool ok() const { return code == 0; }
+};
+
+// A stored record.
+struct Row {
+  uint32_t recno = 0;
+  std::string data;
+  std::string memo;
+  std::string image;  // the image of the key the row was found by (empty in record order)
+};
+
+// Key images of one record, one per key in declared order; nullopt: not in that key.
+using Images = std::vector<std::optional<std::string>>;
+
+// The shape a table is opened or created with.
+struct TableSpec {
+  uint32_t record_size = 0;
+  std::vector<std::string> key_signatures;  // key_signature() of each key
+  std::vector<bool> unique;                 // per key
+};
+
+// A place in an order, for find(): `key` -1 is record-number order. Forward finds the smallest
+// (image, recno) above the bound, backward the largest below it; `inclusive` lets the bound
+// itself match; `unbounded` starts from the very start (forward) or end (backward).
+struct Bound {
+  int key = -1;
+  bool unbounded = true;
+  bool inclusive = false;
+  std::string image;
+  uint32_t recno = 0;
+};
+
+class Table {
+ public:
+  virtual ~Table() = default;
+
+  // The first row beyond `bound` in its direction; code 33 when there is none. With `data`
+  // false only recno and image are filled.
+  virtual Status find(const Bound& bound, bool forward, bool data, Row* row) = 0;
+  // Record `recno`; 35 when there is none.
+  virtual Status get(uint32_t recno, Row* row) = 0;
+  // The lowest-numbered row whose image of `key` is `image`; 35 when there is none.
+  virtual Status get_by_image(int key, const std::string& image, Row* row) = 0;
+  // Rows in the key's order before (image, recno), for key positions (-1: record order).
+  virtual Status count_before(int key, const std::string& image, uint32_t recno,
+                              uint32_t* count) = 0;
+  // True in *dup when a row other than `except` has `image` in unique key `key`.
+  virtual Status duplicate(int key, const std::string& image, uint32_t except, bool* dup) = 0;
+  virtual Status count(uint32_t* count) = 0;
+
+  // Writes; each is committed (or part of an open batch) when it returns, and a failed write
+  // leaves the table as it was. 40 for a unique key conflict.
+  virtual Status insert(const Row& row, const Images& images, bool reuse, uint32_t* recno) = 0;
+  virtual Status update(const Row& row, const Images& images) = 0;  // 35 when gone
+  virtual Status erase(uint32_t recno, bool reuse) = 0;             // 35 when gone
+  // Puts back record `recno` as `row` (nullopt: absent), at that very number (recovery).
+  virtual Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) = 0;
+  // Batches: writes in between commit every `step` records and at end_batch().
+  virtual Status begin_batch(uint32_t step) = 0;
+  virtual Status end_batch() = 0;
+
+  // Holds (record locks between stations). try_hold gives 43 when another station holds it.
+  virtual Status try_hold(uint32_t recno) = 0;
+  virtual void release_hold(uint32_t recno) = 0;
+  virtual bool held_elsewhere(uint32_t recno) = 0;
+};
+
+// Computes the images of a record's bytes (for rebuilding keys).
+using ImageFn = std::function<Images(const std::string& data)>;
+
+class Engine {
+ public:
+  virtual ~Engine() = default;
+  // Opens the table at `path`. 2 when missing; 5 when another station has it open the other
+  // way; 46 when its keys must be rebuilt; kStoreError otherwise.
+  virtual Status open(const std::string& path, const TableSpec& spec, bool exclusive,
+                      std::unique_ptr<Table>* table) = 0;
+  // Creates an empty table, replacing any; 5 when another station has it open.
+  virtual Status create(const std::string& path, const TableSpec& spec) = 0;
+  // Deletes the table and everything beside it; 2 when missing.
+  virtual Status remove(const std::string& path) = 0;
+  // Rebuilds the keys of a closed table from its records; needs no other station to have it
+  // open (5).
+  virtual Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) = 0;
+};
+
+// The engine in use (SQLite).
+Engine& engine();
+
+}  // namespace rt

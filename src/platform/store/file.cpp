@@ -1,0 +1,608 @@
+// Keyed files: the run-time's meaning (buffer, position, current record, holds, errors) over a
+// storage engine table.
+#include "platform/store/file.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/store/engine.h"
+#include "platform/store/registry.h"
+#include "platform/system/home.h"
+#include "platform/value/clock.h"
+#include "platform/value/error.h"
+#include "platform/value/record.h"
+
+namespace rt {
+namespace {
+
+double& interval() {
+  static double seconds = kDefaultWaitInterval;
+  return seconds;
+}
+
+void sleep_hundredths(int64_t hundredths) {
+  struct timespec ts {
+    static_cast<time_t>(hundredths / 100), static_cast<long>(hundredths % 100) * 10'000'000L
+  };
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+HoldSleeper& sleeper() {
+  static HoldSleeper s = sleep_hundredths;
+  return s;
+}
+
+bool report(const Status& s) {
+  if (s.ok()) {
+    clear_error();
+    return true;
+  }
+  set_error(s.code, s.text);
+  return false;
+}
+
+std::vector<File*>& declared() {
+  static std::vector<File*> files;
+  return files;
+}
+
+}  // namespace
+
+void set_wait_interval(double seconds) {
+  interval() = seconds < 0 ? kDefaultWaitInterval : seconds;
+  clear_error();
+}
+double wait_interval() { return interval(); }
+
+void set_hold_sleeper(HoldSleeper s) { sleeper() = s ? s : sleep_hundredths; }
+
+File* declared_file(const std::string& path) {
+  for (File* f : declared()) {
+    if (f->path() == path) return f;
+  }
+  return nullptr;
+}
+
+// Where the sequential position stands. At: between records, inclusive both ways at (image,
+// lo) going forward and (image, hi) going back. On: on the record (image, lo), exclusive.
+struct File::Cursor {
+  enum Where { Start, End, At, On };
+  int key = -1;  // -1: record-number order
+  Where where = Start;
+  std::string image;
+  uint32_t lo = 0;
+  uint32_t hi = 0;
+  bool position_known = true;  // `position` is the key position of the On record
+  uint32_t position = 0;
+
+  // At the start (position 0, known) or the end (position unknown) of an order.
+  static Cursor edge(int key, Where where) {
+    Cursor c;
+    c.key = key;
+    c.where = where;
+    c.position_known = where == Start;
+    return c;
+  }
+};
+
+File::File(FileDef def, Record& buffer, std::vector<const KeyDef*> keys)
+    : def_(std::move(def)),
+      buffer_(buffer),
+      keys_(std::move(keys)),
+      cursor_(std::make_unique<Cursor>()) {
+  declared().push_back(this);
+}
+
+File::~File() {
+  close();
+  auto& d = declared();
+  d.erase(std::remove(d.begin(), d.end(), this), d.end());
+}
+
+const std::string& File::prefix() const { return buffer_.prefix(); }
+uint32_t File::memo_max() const { return buffer_.memo_max(); }
+
+std::string File::path() const {
+  std::string name = def_.dos_name;
+  size_t slash = name.find_last_of("\\/");
+  size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
+  if (dot == std::string::npos) name += ".DAT";
+  return home_path(name).string();
+}
+
+void File::set_name(std::string dos_name) {
+  close();
+  def_.dos_name = std::move(dos_name);
+  clear_error();
+}
+
+TableSpec File::spec() const {
+  TableSpec s;
+  s.record_size = buffer_.size();
+  for (const KeyDef* k : keys_) {
+    s.key_signatures.push_back(key_signature(*k));
+    s.unique.push_back(k->unique());
+  }
+  return s;
+}
+
+Images File::images_of(const char* data) const {
+  Images out;
+  out.reserve(keys_.size());
+  for (const KeyDef* k : keys_) out.push_back(key_image(*k, data));
+  return out;
+}
+
+// --- Opening and closing -------------------------------------------------------------------
+
+void File::open_as(bool exclusive) {
+  if (table_) {
+    set_error(kFileAlreadyOpen);
+    return;
+  }
+  std::unique_ptr<Table> t;
+  Status s = engine().open(path(), spec(), exclusive, &t);
+  if (!s.ok()) {
+    set_error(s.code, s.text);
+    return;
+  }
+  table_ = std::move(t);
+  exclusive_ = exclusive;
+  *cursor_ = Cursor{};
+  current_ = 0;
+  clear_error();
+}
+
+void File::open() { open_as(true); }
+void File::share() { open_as(false); }
+bool File::is_open() const { return table_ != nullptr; }
+bool File::is_exclusive() const { return table_ && exclusive_; }
+
+bool File::ensure_open() {
+  if (table_) return true;
+  open_as(false);
+  return table_ != nullptr;
+}
+
+void File::create() {
+  if (!def_.create_when_missing()) {
+    set_error(kNoCreateAttribute);
+    return;
+  }
+  if (table_) {
+    set_error(kFileAlreadyOpen);
+    return;
+  }
+  report(engine().create(path(), spec()));
+}
+
+void File::close() {
+  if (table_) {
+    if (held_) table_->release_hold(held_);
+    table_->end_batch();
+    table_.reset();
+  }
+  held_ = 0;
+  hold_armed_ = false;
+  current_ = 0;
+  exclusive_ = false;
+  clear_error();
+}
+
+void File::remove() {
+  close();
+  report(engine().remove(path()));
+}
+
+void File::build() {
+  if (table_ && !exclusive_) {
+    set_error(kExclusiveRequired);
+    return;
+  }
+  const bool was_open = table_ != nullptr;
+  if (was_open) close();
+  Status s = engine().rebuild(path(), spec(), [this](const std::string& data) {
+    if (data.size() < buffer_.size()) {
+      std::string padded = data;
+      padded.resize(buffer_.size(), '\0');
+      return images_of(padded.data());
+    }
+    return images_of(data.data());
+  });
+  if (was_open) open_as(true);
+  if (!s.ok() || !was_open) report(s);
+}
+
+// --- Positioning ---------------------------------------------------------------------------
+
+bool File::known_key(const KeyDef* key, int* index) {
+  if (!key) {
+    *index = -1;
+    return true;
+  }
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    if (keys_[i] == key) {
+      *index = static_cast<int>(i);
+      return true;
+    }
+  }
+  set_error(kStoreError, "Key " + key->name + " is not a key of file " + def_.label);
+  return false;
+}
+
+void File::set_start(const KeyDef* key) {
+  int k;
+  if (!ensure_open() || !known_key(key, &k)) return;
+  *cursor_ = Cursor::edge(k, Cursor::Start);
+  clear_error();
+}
+
+void File::set_end(const KeyDef* key) {
+  int k;
+  if (!ensure_open() || !known_key(key, &k)) return;
+  *cursor_ = Cursor::edge(k, Cursor::End);
+  clear_error();
+}
+
+void File::set_at(const KeyDef& key) { set_at(key, 0); }
+
+void File::set_at(const KeyDef& key, uint32_t pointer) {
+  int k;
+  if (!ensure_open() || !known_key(&key, &k)) return;
+  std::optional<std::string> image = key_image(key, buffer_.data());
+  if (!image) {
+    *cursor_ = Cursor::edge(k, Cursor::Start);  // a blank value lies before every entry of the key
+  } else {
+    // With a pointer, both ways stop at it; without one, the whole value lies ahead either way.
+    uint32_t hi = pointer ? pointer : UINT32_MAX;
+    *cursor_ = Cursor{k, Cursor::At, *image, pointer, hi, false, 0};
+  }
+  clear_error();
+}
+
+void File::set_at_pointer(uint32_t pointer) {
+  if (!ensure_open()) return;
+  *cursor_ = Cursor{-1, Cursor::At, "", pointer, pointer, false, 0};
+  clear_error();
+}
+
+// Finds the next record in the cursor's order, leaving the cursor alone.
+bool File::find_step(bool forward, bool with_data, Row* row) {
+  const Cursor& c = *cursor_;
+  Bound b;
+  b.key = c.key;
+  switch (c.where) {
+    case Cursor::Start:
+      if (!forward) return report({kRecordNotAvailable, standard_error_text(kRecordNotAvailable)});
+      break;
+    case Cursor::End:
+      if (forward) return report({kRecordNotAvailable, standard_error_text(kRecordNotAvailable)});
+      break;
+    case Cursor::At:
+    case Cursor::On:
+      b.unbounded = false;
+      b.inclusive = c.where == Cursor::At;
+      b.image = c.image;
+      b.recno = forward || c.where == Cursor::On ? c.lo : c.hi;
+      break;
+  }
+  return report(table_->find(b, forward, with_data, row));
+}
+
+void File::skip(int32_t count) {
+  if (!ensure_open()) return;
+  const bool forward = count > 0;
+  for (int64_t n = count < 0 ? -int64_t{count} : count; n > 0; --n) {
+    Row row;
+    if (!find_step(forward, false, &row)) {
+      if (error_code() != kRecordNotAvailable) return;
+      int k = cursor_->key;
+      *cursor_ = Cursor::edge(k, forward ? Cursor::End : Cursor::Start);
+      break;
+    }
+    Cursor& c = *cursor_;
+    uint32_t pos = c.position + (forward ? 1 : -1);
+    bool known = c.position_known;
+    c = Cursor{c.key, Cursor::On, row.image, row.recno, row.recno, known, pos};
+  }
+  clear_error();
+}
+
+// --- Reading -------------------------------------------------------------------------------
+
+bool File::load(const Row& row) {
+  if (row.data.size() != buffer_.size()) {
+    set_error(kStoreError, path() + ": record " + std::to_string(row.recno) + " holds " +
+                               std::to_string(row.data.size()) + " bytes, not " +
+                               std::to_string(buffer_.size()));
+    return false;
+  }
+  std::memcpy(buffer_.data(), row.data.data(), row.data.size());
+  buffer_.memo = row.memo.substr(0, buffer_.memo_max());
+  current_ = row.recno;
+  current_data_ = row.data;
+  return true;
+}
+
+bool File::acquire(uint32_t recno, double timeout) {
+  const int64_t start = monotonic_hundredths();
+  const int64_t limit = static_cast<int64_t>(timeout * 100 + 0.5);
+  for (;;) {
+    Status s = table_->try_hold(recno);
+    if (s.ok()) {
+      if (held_ && held_ != recno) table_->release_hold(held_);
+      held_ = recno;
+      hold_armed_ = false;
+      return true;
+    }
+    if (s.code != kRecordHeld) return report(s);
+    int64_t waited = monotonic_hundredths() - start;
+    if (waited >= limit) return report(s);
+    sleeper()(std::min<int64_t>(5, limit - waited));
+  }
+}
+
+// After a find under an armed hold: takes the hold, then re-reads the record, which another
+// station may have changed before it let go.
+bool File::read_held(Row* row) {
+  double timeout = hold_timeout_ > 0 ? hold_timeout_ : interval();
+  if (!acquire(row->recno, timeout)) return false;
+  std::string image = row->image;
+  if (!report(table_->get(row->recno, row))) {
+    table_->release_hold(row->recno);
+    held_ = 0;
+    return false;
+  }
+  row->image = image;
+  return true;
+}
+
+bool File::read_step(bool forward) {
+  if (!ensure_open()) return false;
+  for (;;) {
+    Row row;
+    if (!find_step(forward, true, &row)) return false;
+    if (hold_armed_ && !read_held(&row)) {
+      if (error_code() == kRecordNotFound) continue;  // deleted meanwhile: read on
+      return false;
+    }
+    if (!load(row)) return false;
+    Cursor& c = *cursor_;
+    uint32_t pos = c.position + (forward ? 1 : -1);
+    bool known = c.position_known;
+    c = Cursor{c.key, Cursor::On, row.image, row.recno, row.recno, known, pos};
+    clear_error();
+    return true;
+  }
+}
+
+void File::next() { read_step(true); }
+void File::previous() { read_step(false); }
+
+bool File::eof() {
+  if (!ensure_open()) return true;
+  Row row;
+  bool found = find_step(true, false, &row);
+  if (!found && error_code() != kRecordNotAvailable) return true;
+  clear_error();
+  return !found;
+}
+
+bool File::bof() {
+  if (!ensure_open()) return true;
+  Row row;
+  bool found = find_step(false, false, &row);
+  if (!found && error_code() != kRecordNotAvailable) return true;
+  clear_error();
+  return !found;
+}
+
+void File::get(const KeyDef& key) {
+  int k;
+  if (!ensure_open() || !known_key(&key, &k)) return;
+  std::optional<std::string> image = key_image(key, buffer_.data());
+  if (!image) {
+    set_error(kRecordNotFound);
+    return;
+  }
+  Row row;
+  if (!report(table_->get_by_image(k, *image, &row))) return;
+  if (hold_armed_ && !read_held(&row)) return;
+  if (load(row)) clear_error();
+}
+
+void File::get(uint32_t pointer) {
+  if (!ensure_open()) return;
+  Row row;
+  if (pointer == 0) {
+    set_error(kRecordNotFound);
+    return;
+  }
+  if (!report(table_->get(pointer, &row))) return;
+  if (hold_armed_ && !read_held(&row)) return;
+  if (load(row)) clear_error();
+}
+
+// --- Writing -------------------------------------------------------------------------------
+
+bool File::write_guard(uint32_t recno) {
+  const int64_t start = monotonic_hundredths();
+  const int64_t limit = static_cast<int64_t>(interval() * 100 + 0.5);
+  while (table_->held_elsewhere(recno)) {
+    int64_t waited = monotonic_hundredths() - start;
+    if (waited >= limit) {
+      set_error(kRecordHeld);
+      return false;
+    }
+    sleeper()(std::min<int64_t>(5, limit - waited));
+  }
+  return true;
+}
+
+void File::add() {
+  if (!ensure_open()) return;
+  Row row;
+  row.data.assign(buffer_.data(), buffer_.size());
+  row.memo = buffer_.memo.substr(0, buffer_.memo_max());
+  uint32_t recno = 0;
+  if (!report(table_->insert(row, images_of(buffer_.data()), def_.reuse(), &recno))) return;
+  current_ = recno;
+  current_data_ = row.data;
+  cursor_->position_known = false;
+}
+
+void File::put() {
+  if (!ensure_open()) return;
+  if (current_ == 0) {
+    set_error(kRecordNotAvailable);
+    return;
+  }
+  if (!write_guard(current_)) return;
+  Row row;
+  row.recno = current_;
+  row.data.assign(buffer_.data(), buffer_.size());
+  row.memo = buffer_.memo.substr(0, buffer_.memo_max());
+  if (!report(table_->update(row, images_of(buffer_.data())))) return;
+  current_data_ = row.data;
+  cursor_->position_known = false;
+}
+
+void File::erase() {
+  if (!ensure_open()) return;
+  if (current_ == 0) {
+    set_error(kRecordNotAvailable);
+    return;
+  }
+  if (!write_guard(current_)) return;
+  if (!report(table_->erase(current_, def_.reuse()))) return;
+  if (held_ == current_) {
+    table_->release_hold(held_);
+    held_ = 0;
+  }
+  current_ = 0;
+  cursor_->position_known = false;
+}
+
+void File::clear_pointer() {
+  current_ = 0;
+  clear_error();
+}
+
+void File::begin_batch(uint32_t step) {
+  if (ensure_open()) report(table_->begin_batch(step));
+}
+
+void File::end_batch() {
+  if (table_) {
+    report(table_->end_batch());
+  } else {
+    clear_error();
+  }
+}
+
+// --- Holding -------------------------------------------------------------------------------
+
+void File::hold(double timeout) {
+  if (!ensure_open()) return;
+  hold_armed_ = true;
+  hold_timeout_ = timeout;
+  clear_error();
+}
+
+void File::release() {
+  if (table_ && held_) table_->release_hold(held_);
+  held_ = 0;
+  hold_armed_ = false;
+  clear_error();
+}
+
+uint32_t File::held() const { return held_; }
+
+// --- Facts ---------------------------------------------------------------------------------
+
+uint32_t File::records() {
+  if (!ensure_open()) return 0;
+  uint32_t n = 0;
+  report(table_->count(&n));
+  return n;
+}
+
+uint32_t File::key_position() {
+  if (!ensure_open()) return 0;
+  clear_error();
+  if (current_ == 0) return 0;
+  Cursor& c = *cursor_;
+  const bool on_current = c.where == Cursor::On && c.lo == current_;
+  if (on_current && c.position_known) return c.position;
+  std::string image;
+  if (c.key >= 0) {
+    std::optional<std::string> im = key_image(*keys_[c.key], current_data_.data());
+    if (!im) return 0;  // the record is not in this key
+    image = *im;
+  }
+  uint32_t before = 0;
+  if (!report(table_->count_before(c.key, image, current_, &before))) return 0;
+  if (on_current) {
+    c.position_known = true;
+    c.position = before + 1;
+  }
+  return before + 1;
+}
+
+bool File::duplicate(const KeyDef& key) {
+  int k;
+  if (!ensure_open() || !known_key(&key, &k)) return false;
+  clear_error();
+  if (!key.unique()) return false;
+  std::optional<std::string> image = key_image(key, buffer_.data());
+  if (!image) return false;
+  bool dup = false;
+  report(table_->duplicate(k, *image, current_, &dup));
+  return dup;
+}
+
+bool File::duplicate() {
+  for (const KeyDef* k : keys_) {
+    if (duplicate(*k)) return true;
+    if (error_code() != kNoError) return false;
+  }
+  return false;
+}
+
+void File::request_cache(const KeyDef&, double) { clear_error(); }
+void File::release_cache() { clear_error(); }
+
+void File::clear(int how) {
+  if (how < 0) {
+    buffer_.clear_low();
+  } else if (how > 0) {
+    buffer_.clear_high();
+  } else {
+    buffer_.clear();
+  }
+  buffer_.memo.clear();
+  clear_error();
+}
+
+int test_open(std::string_view dos_name) {
+  std::string path = home_path(dos_name).string();
+  // No descriptor is opened: closing one would drop the engine's own locks on a data file.
+  if (::access(path.c_str(), R_OK) == 0) {
+    clear_error();
+    return kNoError;
+  }
+  int err = errno;
+  if (err == ENOENT || err == ENOTDIR) {
+    set_error(kFileNotFound);
+    return kFileNotFound;
+  }
+  set_error(kAccessDenied, path + ": " + std::strerror(err));
+  return kAccessDenied;
+}
+
+}  // namespace rt

@@ -1,0 +1,72 @@
+// Open-file-description locks on the lock file beside each data file.
+#include "platform/store/lock_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/store/file.h"
+#include "platform/value/error.h"
+
+namespace rt {
+namespace {
+
+struct flock range(short type, uint32_t at) {
+  struct flock lk;
+  std::memset(&lk, 0, sizeof lk);
+  lk.l_type = type;
+  lk.l_whence = SEEK_SET;
+  lk.l_start = static_cast<off_t>(at);
+  lk.l_len = 1;
+  return lk;
+}
+
+}  // namespace
+
+LockFile::~LockFile() { close(); }
+
+Status LockFile::open(const std::string& path, bool exclusive) {
+  close();
+  path_ = path;
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // A read-only folder still lets a station read; it can then hold nothing.
+  if (fd_ < 0 && !exclusive) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    return {kStoreError, "Cannot open the lock file " + path + ": " + std::strerror(errno)};
+  }
+  struct flock lk = range(exclusive ? F_WRLCK : F_RDLCK, 0);
+  if (fcntl(fd_, F_OFD_SETLK, &lk) != 0) {
+    int err = errno;
+    close();
+    if (err == EAGAIN || err == EACCES) return {kAccessDenied, "ACCESS DENIED"};
+    return {kStoreError, "Cannot lock " + path + ": " + std::strerror(err)};
+  }
+  return {};
+}
+
+void LockFile::close() {
+  if (fd_ >= 0) ::close(fd_);  // drops every lock this description took
+  fd_ = -1;
+}
+
+Status LockFile::try_hold(uint32_t recno) {
+  struct flock lk = range(F_WRLCK, recno);
+  if (fcntl(fd_, F_OFD_SETLK, &lk) == 0) return {};
+  if (errno == EAGAIN || errno == EACCES) return {kRecordHeld, standard_error_text(kRecordHeld)};
+  return {kStoreError, "Cannot hold a record of " + path_ + ": " + std::strerror(errno)};
+}
+
+void LockFile::release(uint32_t recno) {
+  struct flock lk = range(F_UNLCK, recno);
+  fcntl(fd_, F_OFD_SETLK, &lk);
+}
+
+bool LockFile::held_elsewhere(uint32_t recno) {
+  struct flock lk = range(F_WRLCK, recno);
+  if (fcntl(fd_, F_OFD_GETLK, &lk) != 0) return false;
+  return lk.l_type != F_UNLCK;
+}
+
+}  // namespace rt

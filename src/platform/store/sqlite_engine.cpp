@@ -1,0 +1,722 @@
+// The SQLite engine: one database file per data file, the record number as rowid, one image
+// column per key with an index on (image, n) where n repeats the record number, so that a seek
+// to a key value and record pointer is one index search.
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "platform/store/engine.h"
+#include "platform/store/fault.h"
+#include "platform/store/file.h"
+#include "platform/store/lock_file.h"
+#include "platform/value/error.h"
+
+namespace rt {
+namespace {
+
+constexpr int kFormat = 1;
+constexpr int kBusyMillis = 10000;
+
+struct Fault {
+  int countdown = 0;
+  int result = 0;
+};
+Fault& fault() {
+  static Fault f;
+  return f;
+}
+
+// True when this write is the one chosen to fail.
+int take_fault() {
+  Fault& f = fault();
+  if (f.countdown <= 0) return 0;
+  if (--f.countdown > 0) return 0;
+  return f.result;
+}
+
+std::string lock_path(const std::string& path) { return path + ".LCK"; }
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+void remove_beside(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
+}
+
+std::string key_column(size_t i) { return "k" + std::to_string(i); }
+
+// The schema of a table with `spec`'s keys.
+std::string schema_sql(const TableSpec& spec) {
+  std::string sql =
+      "CREATE TABLE meta(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
+      "CREATE TABLE free(recno INTEGER PRIMARY KEY);"
+      "CREATE TABLE rec(recno INTEGER PRIMARY KEY, n INTEGER NOT NULL, data BLOB NOT NULL";
+  for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i) + " BLOB";
+  sql += ", memo BLOB);";
+  for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
+    std::string k = key_column(i);
+    sql += "CREATE INDEX x" + k + " ON rec(" + k + ", n);";
+    if (spec.unique[i]) sql += "CREATE UNIQUE INDEX u" + k + " ON rec(" + k + ");";
+  }
+  return sql;
+}
+
+std::string joined_signatures(const TableSpec& spec) {
+  std::string s;
+  for (const std::string& k : spec.key_signatures) s += k + "\n";
+  return s;
+}
+
+// One connection with its cached statements.
+class Db {
+ public:
+  explicit Db(std::string path) : path_(std::move(path)) {}
+  ~Db() { close(); }
+
+  int open(int flags) {
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyMillis);
+    return exec("PRAGMA synchronous=NORMAL; PRAGMA cell_size_check=ON;");
+  }
+  void close() {
+    for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+    cache_.clear();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+  sqlite3* handle() { return db_; }
+  const std::string& path() const { return path_; }
+
+  int exec(const std::string& sql) {
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  // A prepared, reset statement for `sql`, kept for the connection's life; nullptr on error.
+  sqlite3_stmt* stmt(const std::string& sql) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) {
+      sqlite3_reset(it->second);
+      sqlite3_clear_bindings(it->second);
+      return it->second;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+        SQLITE_OK) {
+      return nullptr;
+    }
+    cache_.emplace(sql, st);
+    return st;
+  }
+
+  // A status for SQLite result `rc` on this file.
+  Status fail(int rc) const {
+    int primary = rc & 0xFF;
+    if (primary == SQLITE_CONSTRAINT) {
+      return {kDuplicateKey, standard_error_text(kDuplicateKey)};
+    }
+    if (primary == SQLITE_CORRUPT) return {kRebuildKeys, standard_error_text(kRebuildKeys)};
+    std::string why = db_ && sqlite3_errcode(db_) == rc ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    if (primary == SQLITE_FULL) why = "the disk is full (" + why + ")";
+    if (primary == SQLITE_READONLY) why = "the file can not be written (" + why + ")";
+    if (primary == SQLITE_NOTADB) why = "not a data file of this program (" + why + ")";
+    return {kStoreError, path_ + ": " + why};
+  }
+
+ private:
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> cache_;
+};
+
+void bind_blob(sqlite3_stmt* st, int i, const std::string& s) {
+  sqlite3_bind_blob(st, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+std::string column_blob(sqlite3_stmt* st, int i) {
+  const void* p = sqlite3_column_blob(st, i);
+  return p ? std::string(static_cast<const char*>(p), sqlite3_column_bytes(st, i)) : std::string();
+}
+
+// Reads meta value `k` as an integer; -1 when absent.
+int64_t meta_int(Db& db, const char* k, int* rc) {
+  sqlite3_stmt* st = db.stmt("SELECT v FROM meta WHERE k = ?1");
+  if (!st) {
+    *rc = sqlite3_errcode(db.handle());
+    return -1;
+  }
+  sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
+  int r = sqlite3_step(st);
+  int64_t v = r == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+  *rc = (r == SQLITE_ROW || r == SQLITE_DONE) ? SQLITE_OK : r;
+  sqlite3_reset(st);
+  return v;
+}
+
+int set_meta(Db& db, const char* k, int64_t v) {
+  sqlite3_stmt* st = db.stmt("INSERT OR REPLACE INTO meta(k, v) VALUES(?1, ?2)");
+  if (!st) return sqlite3_errcode(db.handle());
+  sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
+  sqlite3_bind_int64(st, 2, v);
+  int r = sqlite3_step(st);
+  sqlite3_reset(st);
+  return r == SQLITE_DONE ? SQLITE_OK : r;
+}
+
+// Creates the schema and meta of an empty table in `db`.
+int init_table(Db& db, const TableSpec& spec) {
+  int rc = db.exec("PRAGMA journal_mode=WAL;");
+  if (rc != SQLITE_OK) return rc;
+  rc = db.exec("BEGIN;" + schema_sql(spec));
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_stmt* st = db.stmt("INSERT INTO meta(k, v) VALUES('keys', ?1)");
+  if (!st) return sqlite3_errcode(db.handle());
+  std::string sigs = joined_signatures(spec);
+  sqlite3_bind_text(st, 1, sigs.c_str(), -1, SQLITE_TRANSIENT);
+  rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE) return rc;
+  for (auto [k, v] : {std::pair<const char*, int64_t>{"format", kFormat},
+                      {"record_size", spec.record_size},
+                      {"next", 1},
+                      {"count", 0},
+                      {"damaged", 0}}) {
+    if ((rc = set_meta(db, k, v)) != SQLITE_OK) return rc;
+  }
+  return db.exec("COMMIT;");
+}
+
+class SqliteTable : public Table {
+ public:
+  SqliteTable(const std::string& path, size_t keys) : db_(path), keys_(keys) {}
+
+  Status open(const TableSpec& spec, bool exclusive) {
+    Status s = locks_.open(lock_path(db_.path()), exclusive);
+    if (!s.ok()) return s;
+    int rc = db_.open(SQLITE_OPEN_READWRITE);
+    if (rc != SQLITE_OK) return db_.fail(rc);
+    std::string sigs;
+    sqlite3_stmt* st = db_.stmt("SELECT v FROM meta WHERE k = 'keys'");
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) sigs = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_reset(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return db_.fail(rc);
+    int64_t size = meta_int(db_, "record_size", &rc);
+    if (rc != SQLITE_OK) return db_.fail(rc);
+    if (size >= 0 && size != spec.record_size) {
+      return {kStoreError, db_.path() + ": holds records of " + std::to_string(size) +
+                               " bytes, not " + std::to_string(spec.record_size)};
+    }
+    int64_t damaged = meta_int(db_, "damaged", &rc);
+    if (rc != SQLITE_OK) return db_.fail(rc);
+    if (rc == SQLITE_OK && (sigs != joined_signatures(spec) || damaged > 0 || size < 0)) {
+      return {kRebuildKeys, standard_error_text(kRebuildKeys)};
+    }
+    return {};
+  }
+
+  Status find(const Bound& b, bool forward, bool data, Row* row) override {
+    std::string sql = "SELECT recno, ";
+    sql += b.key < 0 ? "NULL" : key_column(b.key);
+    sql += data ? ", data, memo" : "";
+    sql += " FROM rec";
+    const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
+    const char* dir = forward ? "" : " DESC";
+    if (b.key < 0) {
+      if (!b.unbounded) sql += std::string(" WHERE recno ") + op + " ?2";
+      sql += std::string(" ORDER BY recno") + dir;
+    } else {
+      std::string k = key_column(b.key);
+      if (b.unbounded) {
+        sql += " WHERE " + k + " IS NOT NULL";
+      } else {
+        sql += " WHERE (" + k + ", n) " + op + " (?1, ?2)";
+      }
+      sql += " ORDER BY " + k + dir + ", n" + dir;
+    }
+    sql += " LIMIT 1";
+    sqlite3_stmt* st = db_.stmt(sql);
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    if (!b.unbounded) {
+      if (b.key >= 0) bind_blob(st, 1, b.image);
+      sqlite3_bind_int64(st, 2, b.recno);
+    }
+    return step_row(st, data, kRecordNotAvailable, row);
+  }
+
+  Status get(uint32_t recno, Row* row) override {
+    sqlite3_stmt* st = db_.stmt("SELECT recno, NULL, data, memo FROM rec WHERE recno = ?1");
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    sqlite3_bind_int64(st, 1, recno);
+    return step_row(st, true, kRecordNotFound, row);
+  }
+
+  Status get_by_image(int key, const std::string& image, Row* row) override {
+    std::string k = key_column(key);
+    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", data, memo FROM rec WHERE " + k +
+                                " = ?1 ORDER BY " + k + ", n LIMIT 1");
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    bind_blob(st, 1, image);
+    return step_row(st, true, kRecordNotFound, row);
+  }
+
+  Status count_before(int key, const std::string& image, uint32_t recno, uint32_t* count) override {
+    std::string sql =
+        key < 0 ? "SELECT count(*) FROM rec WHERE recno < ?2"
+                : "SELECT count(*) FROM rec WHERE (" + key_column(key) + ", n) < (?1, ?2)";
+    sqlite3_stmt* st = db_.stmt(sql);
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    if (key >= 0) bind_blob(st, 1, image);
+    sqlite3_bind_int64(st, 2, recno);
+    return step_count(st, count);
+  }
+
+  Status duplicate(int key, const std::string& image, uint32_t except, bool* dup) override {
+    std::string k = key_column(key);
+    sqlite3_stmt* st = db_.stmt("SELECT recno FROM rec WHERE " + k + " = ?1 AND n != ?2 LIMIT 1");
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    bind_blob(st, 1, image);
+    sqlite3_bind_int64(st, 2, except);
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return on_error(rc);
+    *dup = rc == SQLITE_ROW;
+    return {};
+  }
+
+  Status count(uint32_t* count) override {
+    int rc;
+    int64_t n = meta_int(db_, "count", &rc);
+    if (rc != SQLITE_OK) return on_error(rc);
+    *count = n < 0 ? 0 : static_cast<uint32_t>(n);
+    return {};
+  }
+
+  Status insert(const Row& row, const Images& images, bool reuse, uint32_t* recno) override {
+    return write([&]() -> int {
+      int rc;
+      uint32_t number = 0;
+      bool from_free = false;
+      if (reuse) {
+        sqlite3_stmt* st = db_.stmt("SELECT recno FROM free ORDER BY recno LIMIT 1");
+        if (!st) return sqlite3_errcode(db_.handle());
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+          number = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+          from_free = true;
+        }
+        sqlite3_reset(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+      }
+      int64_t next = meta_int(db_, "next", &rc);
+      if (rc != SQLITE_OK) return rc;
+      if (!from_free) number = static_cast<uint32_t>(next < 1 ? 1 : next);
+      if ((rc = put_row(number, row, images, false)) != SQLITE_OK) return rc;
+      if (from_free) {
+        if ((rc = free_op("DELETE FROM free WHERE recno = ?1", number)) != SQLITE_OK) return rc;
+      } else if ((rc = set_meta(db_, "next", number + 1)) != SQLITE_OK) {
+        return rc;
+      }
+      if ((rc = add_count(1)) != SQLITE_OK) return rc;
+      *recno = number;
+      return SQLITE_OK;
+    });
+  }
+
+  Status update(const Row& row, const Images& images) override {
+    return write([&]() -> int {
+      std::string sql = "UPDATE rec SET data = ?2, memo = ?3";
+      for (size_t i = 0; i < keys_; ++i) {
+        sql += ", " + key_column(i) + " = ?" + std::to_string(4 + i);
+      }
+      sqlite3_stmt* st = db_.stmt(sql + " WHERE recno = ?1");
+      if (!st) return sqlite3_errcode(db_.handle());
+      sqlite3_bind_int64(st, 1, row.recno);
+      bind_blob(st, 2, row.data);
+      bind_memo(st, 3, row.memo);
+      bind_images(st, 4, images);
+      int rc = sqlite3_step(st);
+      sqlite3_reset(st);
+      if (rc != SQLITE_DONE) return rc;
+      return sqlite3_changes(db_.handle()) == 1 ? SQLITE_OK : kGone;
+    });
+  }
+
+  Status erase(uint32_t recno, bool reuse) override {
+    return write([&]() -> int {
+      int rc = free_op("DELETE FROM rec WHERE recno = ?1", recno);
+      if (rc != SQLITE_OK) return rc;
+      if (sqlite3_changes(db_.handle()) != 1) return kGone;
+      if (reuse &&
+          (rc = free_op("INSERT OR IGNORE INTO free(recno) VALUES(?1)", recno)) != SQLITE_OK) {
+        return rc;
+      }
+      return add_count(-1);
+    });
+  }
+
+  Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) override {
+    return write([&]() -> int {
+      int rc = free_op("DELETE FROM rec WHERE recno = ?1", recno);
+      if (rc != SQLITE_OK) return rc;
+      int delta = -sqlite3_changes(db_.handle());
+      if (row) {
+        if ((rc = put_row(recno, *row, images, false)) != SQLITE_OK) return rc;
+        if ((rc = free_op("DELETE FROM free WHERE recno = ?1", recno)) != SQLITE_OK) return rc;
+        int64_t next = meta_int(db_, "next", &rc);
+        if (rc != SQLITE_OK) return rc;
+        if (next <= recno && (rc = set_meta(db_, "next", int64_t{recno} + 1)) != SQLITE_OK) {
+          return rc;
+        }
+        ++delta;
+      } else if (delta != 0 && (rc = free_op("INSERT OR IGNORE INTO free(recno) VALUES(?1)",
+                                             recno)) != SQLITE_OK) {
+        return rc;
+      }
+      return delta ? add_count(delta) : SQLITE_OK;
+    });
+  }
+
+  Status begin_batch(uint32_t step) override {
+    if (batch_step_) return {};
+    int rc = db_.exec("BEGIN IMMEDIATE;");
+    if (rc != SQLITE_OK) return on_error(rc);
+    batch_step_ = step ? step : 1;
+    batch_done_ = 0;
+    return {};
+  }
+
+  Status end_batch() override {
+    if (!batch_step_) return {};
+    batch_step_ = 0;
+    int rc = db_.exec("COMMIT;");
+    if (rc != SQLITE_OK) {
+      db_.exec("ROLLBACK;");
+      return on_error(rc);
+    }
+    return {};
+  }
+
+  Status try_hold(uint32_t recno) override { return locks_.try_hold(recno); }
+  void release_hold(uint32_t recno) override { locks_.release(recno); }
+  bool held_elsewhere(uint32_t recno) override { return locks_.held_elsewhere(recno); }
+
+  ~SqliteTable() override {
+    if (batch_step_) end_batch();
+  }
+
+ private:
+  static constexpr int kGone = -35;  // a write found no such record
+
+  template <typename Fn>
+  Status write(Fn body) {
+    const bool batched = batch_step_ > 0;
+    int rc = db_.exec(batched ? "SAVEPOINT w;" : "BEGIN IMMEDIATE;");
+    if (rc != SQLITE_OK) return on_error(rc);
+    rc = body();
+    if (rc == SQLITE_OK) rc = take_fault();
+    if (rc != SQLITE_OK) {
+      db_.exec(batched ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;");
+      if (rc == kGone) return {kRecordNotFound, standard_error_text(kRecordNotFound)};
+      return on_error(rc);
+    }
+    if (!batched) {
+      rc = db_.exec("COMMIT;");
+      if (rc != SQLITE_OK) {
+        db_.exec("ROLLBACK;");
+        return on_error(rc);
+      }
+      return {};
+    }
+    db_.exec("RELEASE w;");
+    if (++batch_done_ >= batch_step_) {
+      batch_done_ = 0;
+      rc = db_.exec("COMMIT; BEGIN IMMEDIATE;");
+      if (rc != SQLITE_OK) {
+        batch_step_ = 0;
+        db_.exec("ROLLBACK;");
+        return on_error(rc);
+      }
+    }
+    return {};
+  }
+
+  // Marks a file found damaged, so that the next open asks for its keys to be rebuilt.
+  Status on_error(int rc) {
+    Status s = db_.fail(rc);
+    if (s.code == kRebuildKeys) set_meta(db_, "damaged", 1);
+    return s;
+  }
+
+  Status step_row(sqlite3_stmt* st, bool data, int missing, Row* row) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      row->recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+      row->image = column_blob(st, 1);
+      if (data) {
+        row->data = column_blob(st, 2);
+        row->memo = column_blob(st, 3);
+      }
+      sqlite3_reset(st);
+      return {};
+    }
+    sqlite3_reset(st);
+    if (rc == SQLITE_DONE) return {missing, standard_error_text(missing)};
+    return on_error(rc);
+  }
+
+  Status step_count(sqlite3_stmt* st, uint32_t* count) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) *count = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+    sqlite3_reset(st);
+    return rc == SQLITE_ROW ? Status{} : on_error(rc);
+  }
+
+  void bind_memo(sqlite3_stmt* st, int i, const std::string& memo) {
+    if (memo.empty()) {
+      sqlite3_bind_null(st, i);
+    } else {
+      bind_blob(st, i, memo);
+    }
+  }
+
+  void bind_images(sqlite3_stmt* st, int first, const Images& images) {
+    for (size_t i = 0; i < keys_; ++i) {
+      if (i < images.size() && images[i]) {
+        bind_blob(st, first + static_cast<int>(i), *images[i]);
+      } else {
+        sqlite3_bind_null(st, first + static_cast<int>(i));
+      }
+    }
+  }
+
+  int put_row(uint32_t recno, const Row& row, const Images& images, bool replace) {
+    std::string sql = replace ? "INSERT OR REPLACE" : "INSERT";
+    sql += " INTO rec(recno, n, data, memo";
+    for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i);
+    sql += ") VALUES(?1, ?1, ?2, ?3";
+    for (size_t i = 0; i < keys_; ++i) sql += ", ?" + std::to_string(4 + i);
+    sqlite3_stmt* st = db_.stmt(sql + ")");
+    if (!st) return sqlite3_errcode(db_.handle());
+    sqlite3_bind_int64(st, 1, recno);
+    bind_blob(st, 2, row.data);
+    bind_memo(st, 3, row.memo);
+    bind_images(st, 4, images);
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  int free_op(const char* sql, uint32_t recno) {
+    sqlite3_stmt* st = db_.stmt(sql);
+    if (!st) return sqlite3_errcode(db_.handle());
+    sqlite3_bind_int64(st, 1, recno);
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  int add_count(int delta) {
+    sqlite3_stmt* st = db_.stmt("UPDATE meta SET v = v + ?1 WHERE k = 'count'");
+    if (!st) return sqlite3_errcode(db_.handle());
+    sqlite3_bind_int(st, 1, delta);
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  Db db_;
+  size_t keys_;
+  LockFile locks_;
+  uint32_t batch_step_ = 0;
+  uint32_t batch_done_ = 0;
+};
+
+Status create_failure(const std::string& path, Db& db, int rc) {
+  int err = db.handle() ? sqlite3_system_errno(db.handle()) : 0;
+  if ((rc & 0xFF) == SQLITE_CANTOPEN && err) {
+    return {kStoreError, "Cannot create " + path + ": " + std::strerror(err)};
+  }
+  return db.fail(rc);
+}
+
+class SqliteEngine : public Engine {
+ public:
+  Status open(const std::string& path, const TableSpec& spec, bool exclusive,
+              std::unique_ptr<Table>* table) override {
+    if (!exists(path)) return {kFileNotFound, standard_error_text(kFileNotFound)};
+    auto t = std::make_unique<SqliteTable>(path, spec.key_signatures.size());
+    Status s = t->open(spec, exclusive);
+    if (s.ok()) *table = std::move(t);
+    return s;
+  }
+
+  Status create(const std::string& path, const TableSpec& spec) override {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    LockFile lock;
+    Status s = lock.open(lock_path(path), true);
+    if (!s.ok()) {
+      if (s.code == kStoreError && !exists(path)) {
+        return {kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
+      }
+      return s;
+    }
+    // Build beside and rename, so that a failure leaves the old file or none, never half of one.
+    std::string fresh = path + ".NEW";
+    remove_beside(fresh);
+    {
+      Db db(fresh);
+      int rc = db.open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      if (rc == SQLITE_OK) rc = init_table(db, spec);
+      if (rc != SQLITE_OK) {
+        Status failed = create_failure(path, db, rc);
+        db.close();
+        remove_beside(fresh);
+        return failed;
+      }
+    }
+    remove_beside(path);
+    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+      Status failed{kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
+      remove_beside(fresh);
+      return failed;
+    }
+    return {};
+  }
+
+  Status remove(const std::string& path) override {
+    if (!exists(path)) return {kFileNotFound, standard_error_text(kFileNotFound)};
+    LockFile lock;
+    Status s = lock.open(lock_path(path), true);
+    if (!s.ok()) return s;
+    if (::unlink(path.c_str()) != 0) {
+      return {kStoreError, "Cannot remove " + path + ": " + std::strerror(errno)};
+    }
+    remove_beside(path);
+    ::unlink(lock_path(path).c_str());
+    return {};
+  }
+
+  Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) override {
+    if (!exists(path)) return {kFileNotFound, standard_error_text(kFileNotFound)};
+    LockFile lock;
+    Status s = lock.open(lock_path(path), true);
+    if (!s.ok()) return s;
+    std::string fresh = path + ".NEW";
+    remove_beside(fresh);
+    s = copy_records(path, fresh, spec, images);
+    if (!s.ok()) {
+      remove_beside(fresh);
+      return s;
+    }
+    remove_beside(path);
+    if (::rename(fresh.c_str(), path.c_str()) != 0) {
+      return {kStoreError, "Cannot replace " + path + ": " + std::strerror(errno)};
+    }
+    return {};
+  }
+
+ private:
+  // Copies every readable record of `from` into a new table `to` with freshly made keys.
+  static Status copy_records(const std::string& from, const std::string& to, const TableSpec& spec,
+                             const ImageFn& images) {
+    auto damaged = [&](Db& db, int rc) {
+      std::string why =
+          sqlite3_errcode(db.handle()) == rc ? sqlite3_errmsg(db.handle()) : sqlite3_errstr(rc);
+      return Status{kStoreError, from + ": damaged beyond rebuilding its keys (" + why + ")"};
+    };
+    Db old(from);
+    int rc = old.open(SQLITE_OPEN_READWRITE);
+    if (rc != SQLITE_OK) return old.fail(rc);
+    Db out(to);
+    rc = out.open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK) rc = init_table(out, spec);
+    if (rc != SQLITE_OK) return create_failure(to, out, rc);
+    // The rows are read by the table itself (record order), never through a key's index.
+    sqlite3_stmt* st = old.stmt("SELECT recno, data, memo FROM rec NOT INDEXED ORDER BY recno");
+    if (!st) return damaged(old, sqlite3_errcode(old.handle()));
+    if ((rc = out.exec("BEGIN;")) != SQLITE_OK) return out.fail(rc);
+    uint32_t count = 0, highest = 0;
+    sqlite3_stmt* ins = nullptr;
+    std::string sql = "INSERT INTO rec(recno, n, data, memo";
+    for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i);
+    sql += ") VALUES(?1, ?1, ?2, ?3";
+    for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", ?" + std::to_string(4 + i);
+    ins = out.stmt(sql + ")");
+    if (!ins) return out.fail(sqlite3_errcode(out.handle()));
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      uint32_t recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+      std::string data = column_blob(st, 1);
+      Images im = images(data);
+      sqlite3_reset(ins);
+      sqlite3_bind_int64(ins, 1, recno);
+      bind_blob(ins, 2, data);
+      if (sqlite3_column_type(st, 2) == SQLITE_NULL) {
+        sqlite3_bind_null(ins, 3);
+      } else {
+        bind_blob(ins, 3, column_blob(st, 2));
+      }
+      for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
+        if (i < im.size() && im[i]) {
+          bind_blob(ins, 4 + static_cast<int>(i), *im[i]);
+        } else {
+          sqlite3_bind_null(ins, 4 + static_cast<int>(i));
+        }
+      }
+      int w = sqlite3_step(ins);
+      if (w != SQLITE_DONE) {
+        if ((w & 0xFF) == SQLITE_CONSTRAINT) {
+          return {kDuplicateKey, from + ": record " + std::to_string(recno) +
+                                     " duplicates a unique key (" +
+                                     standard_error_text(kDuplicateKey) + ")"};
+        }
+        return out.fail(w);
+      }
+      ++count;
+      highest = recno > highest ? recno : highest;
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) return damaged(old, rc);
+    // Numbers: never give out again one that was given; keep the deleted ones for reuse.
+    int mrc;
+    int64_t next = meta_int(old, "next", &mrc);
+    if (mrc != SQLITE_OK || next <= highest) next = int64_t{highest} + 1;
+    if ((rc = set_meta(out, "next", next)) != SQLITE_OK) return out.fail(rc);
+    if ((rc = set_meta(out, "count", count)) != SQLITE_OK) return out.fail(rc);
+    sqlite3_stmt* fr = old.stmt("SELECT recno FROM free");
+    sqlite3_stmt* fw = out.stmt(
+        "INSERT INTO free(recno) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM rec WHERE recno = ?1)");
+    if (fr && fw) {
+      while (sqlite3_step(fr) == SQLITE_ROW) {
+        sqlite3_reset(fw);
+        sqlite3_bind_int64(fw, 1, sqlite3_column_int64(fr, 0));
+        sqlite3_step(fw);
+      }
+      sqlite3_reset(fr);
+      sqlite3_reset(fw);
+    }
+    rc = out.exec("COMMIT;");
+    if (rc != SQLITE_OK) return out.fail(rc);
+    return {};
+  }
+};
+
+}  // namespace
+
+void inject_write_fault(int nth, int result) { fault() = {nth, result}; }
+
+Engine& engine() {
+  static SqliteEngine e;
+  return e;
+}
+
+}  // namespace rt
