@@ -31,18 +31,19 @@ namespace {
     for (int fd = 4; fd < 4096; ++fd) close(fd);
   }
 
-  char socket_path[4096];
+  // The paths to remove, each ended by a NUL; an overlong list is cut at its last whole path.
+  static char paths[16384];
   size_t length = 0;
   for (;;) {
-    ssize_t n = read(channel_end, socket_path + length, sizeof socket_path - 1 - length);
+    ssize_t n = read(channel_end, paths + length, sizeof paths - length);
     if (n > 0) {
       length += static_cast<size_t>(n);
-      if (length == sizeof socket_path - 1) length = 0;  // too long to be a path: forget it
+      if (length == sizeof paths) break;
     } else if (n == 0 || errno != EINTR) {
       break;
     }
   }
-  socket_path[length] = '\0';
+  while (length > 0 && paths[length - 1] != '\0') --length;
 
   pid_t killer = fork();
   if (killer == 0) {
@@ -54,7 +55,12 @@ namespace {
     while (waitpid(killer, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  if (length > 0) unlink(socket_path);
+  for (size_t start = 0; start < length;) {
+    const char* path = paths + start;
+    if (unlink(path) != 0 && errno == EISDIR) rmdir(path);
+    while (paths[start] != '\0') ++start;
+    ++start;
+  }
   _exit(0);
 }
 
@@ -94,9 +100,10 @@ ServerReaper::~ServerReaper() {
   }
 }
 
-void ServerReaper::set_socket_path(const std::string& path) {
-  const char* data = path.data();
-  size_t left = path.size();
+void ServerReaper::remove_afterwards(const std::string& path) {
+  std::string message = path + '\0';
+  const char* data = message.data();
+  size_t left = message.size();
   while (left > 0) {
     ssize_t n = send(channel_, data, left, MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;

@@ -10,7 +10,7 @@ namespace e2e {
 
 // Forks a watcher process that holds one end of a channel whose other end only this process
 // holds. When this object is destroyed or this process dies, the channel closes; the watcher then
-// runs `tmux -L server kill-server`, removes the server's socket and exits. The destructor waits
+// runs `tmux -L server kill-server`, removes the paths it was given and exits. The destructor waits
 // for it.
 class ServerReaper {
  public:
@@ -20,9 +20,9 @@ class ServerReaper {
   ServerReaper(const ServerReaper&) = delete;
   ServerReaper& operator=(const ServerReaper&) = delete;
 
-  // Tells the watcher the socket file to remove once the server is gone (tmux leaves it behind).
-  // Call it once.
-  void set_socket_path(const std::string& path);
+  // Adds a file or an empty folder for the watcher to remove once the server is gone, in the order
+  // given: the server's socket (tmux leaves it behind), the session's own files.
+  void remove_afterwards(const std::string& path);
 
  private:
   int channel_ = -1;

@@ -9,10 +9,10 @@
 
 namespace e2e {
 
-TempHome::TempHome() {
+TempHome::TempHome(const std::string& prefix) {
   const char* tmpdir = std::getenv("TMPDIR");
   std::string pattern =
-      std::string(tmpdir != nullptr && *tmpdir ? tmpdir : "/tmp") + "/ordyle-e2e-home-XXXXXX";
+      std::string(tmpdir != nullptr && *tmpdir ? tmpdir : "/tmp") + "/" + prefix + "-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("cannot create a temporary home from " + pattern);
   }

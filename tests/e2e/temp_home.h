@@ -9,8 +9,9 @@ namespace e2e {
 
 class TempHome {
  public:
-  // Creates a new folder under $TMPDIR (else /tmp); throws std::runtime_error when it cannot.
-  TempHome();
+  // Creates a new folder "<prefix>-XXXXXX" under $TMPDIR (else /tmp); throws std::runtime_error
+  // when it cannot.
+  explicit TempHome(const std::string& prefix = "ordyle-e2e-home");
   ~TempHome();  // removes the folder and its contents
   TempHome(const TempHome&) = delete;
   TempHome& operator=(const TempHome&) = delete;

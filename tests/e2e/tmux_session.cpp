@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr char kTarget[] = "e2e";  // the one session of each server
 constexpr std::chrono::milliseconds kPollInterval{20};
+// $1 is the status file, the rest the command. "$?" is 128 + N when signal N ended the program.
+constexpr char kWrapperScript[] =
+    "status_file=$1; shift; \"$@\"; status=$?; echo \"$status\" >\"$status_file\"; "
+    "exec sleep infinity";
 
 std::string unique_server_name() {
   static std::atomic<int> counter{0};
@@ -52,7 +58,9 @@ std::string ordyle_binary() { return ORDYLE_BINARY; }
 TmuxSession::TmuxSession(const SessionOptions& options)
     : tmux_(find_in_path("tmux")),
       server_name_(unique_server_name()),
-      client_environment_(current_environment({"TMUX", "TMUX_PANE"})) {
+      client_environment_(current_environment({"TMUX", "TMUX_PANE"})),
+      run_dir_("ordyle-e2e-run"),
+      status_file_(run_dir_.path() / "exit-status") {
   if (tmux_.empty()) throw std::runtime_error("tmux is not installed (not found in PATH)");
   if (options.command.empty()) throw std::invalid_argument("TmuxSession: no command given");
   if (options.command[0].find('=') != std::string::npos) {
@@ -60,48 +68,30 @@ TmuxSession::TmuxSession(const SessionOptions& options)
     throw std::invalid_argument("TmuxSession: a program name may not hold '='");
   }
   reaper_ = std::make_unique<ServerReaper>(tmux_, server_name_);
+  reaper_->remove_afterwards(status_file_.string());
+  reaper_->remove_afterwards(run_dir_.path().string());
 
-  std::vector<std::string> args = {"start-server",
-                                   ";",
-                                   "set",
-                                   "-s",
-                                   "escape-time",
-                                   "10",
-                                   ";",
-                                   "set",
-                                   "-s",
-                                   "extended-keys",
-                                   "on",
-                                   ";",
-                                   "set",
-                                   "-g",
-                                   "status",
-                                   "off",
-                                   ";",
-                                   "set",
-                                   "-g",
-                                   "default-terminal",
-                                   "tmux-256color",
-                                   ";",
-                                   "set",
-                                   "-g",
-                                   "remain-on-exit",
-                                   "on",
-                                   ";",
-                                   "new-session",
-                                   "-d",
-                                   "-x",
-                                   std::to_string(kScreenColumns),
-                                   "-y",
-                                   std::to_string(kScreenRows),
-                                   "-s",
-                                   kTarget};
+  // clang-format off
+  std::vector<std::string> args = {
+      "start-server", ";",
+      "set", "-s", "escape-time", "10", ";",
+      "set", "-s", "extended-keys", "on", ";",
+      "set", "-g", "status", "off", ";",
+      "set", "-g", "default-terminal", "tmux-256color", ";",
+      "set", "-g", "remain-on-exit", "on", ";",
+      "new-session", "-d", "-x", std::to_string(kScreenColumns), "-y", std::to_string(kScreenRows),
+      "-s", kTarget};
+  // clang-format on
   if (!options.working_directory.empty()) {
     args.insert(args.end(), {"-c", literal_argument(options.working_directory)});
   }
-  // With several arguments tmux runs the command itself, without a shell; env(1) gives it
-  // exactly the environment asked for.
-  args.insert(args.end(), {"env", "-i", "--"});
+  // With several arguments tmux runs the command itself, without a shell. A fixed wrapper script
+  // (the program and its arguments reach it as positional parameters, never as script text) runs
+  // the program, writes its exit status to a file and then holds the terminal open: tmux drops
+  // what a program writes just before it ends if the terminal closes with it. env(1) gives the
+  // program exactly the environment asked for.
+  args.insert(args.end(), {"sh", "-c", kWrapperScript, "ordyle-e2e-wrapper",
+                           literal_argument(status_file_.string()), "env", "-i", "--"});
   for (const std::string& entry : base_environment()) args.push_back(literal_argument(entry));
   for (const std::string& entry : options.environment) {
     if (entry.find('=') == std::string::npos || entry.front() == '=') {
@@ -113,7 +103,7 @@ TmuxSession::TmuxSession(const SessionOptions& options)
   for (const std::string& arg : options.command) args.push_back(literal_argument(arg));
   run_tmux(args);
 
-  reaper_->set_socket_path(trim_newline(run_tmux({"display", "-p", "#{socket_path}"})));
+  reaper_->remove_afterwards(trim_newline(run_tmux({"display", "-p", "#{socket_path}"})));
   std::string size =
       trim_newline(run_tmux({"display", "-p", "-t", kTarget, "#{window_width}x#{window_height}"}));
   std::string wanted = std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows);
@@ -205,17 +195,16 @@ std::string TmuxSession::describe_screen() const {
 }
 
 std::optional<int> TmuxSession::exit_status() const {
-  std::string state = trim_newline(run_tmux(
-      {"display", "-p", "-t", kTarget, "#{pane_dead} #{pane_dead_status} #{pane_dead_signal}"}));
-  // "0  " while the program runs, "1 3 " after exit(3), "1  9" after SIGKILL.
-  if (state.empty() || state[0] != '1') return std::nullopt;
-  size_t first = state.find(' ');
-  size_t second = state.find(' ', first + 1);
-  std::string status = state.substr(first + 1, second - first - 1);
-  std::string signal = second == std::string::npos ? "" : state.substr(second + 1);
-  if (!signal.empty()) return 128 + std::stoi(signal);
-  if (!status.empty()) return std::stoi(status);
-  return std::nullopt;  // the pane closed but tmux has not yet collected the program's status
+  std::ifstream file(status_file_);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Not there, or not yet complete, while the program runs.
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    throw std::runtime_error("unreadable exit status '" + trim_newline(text) + "' in " +
+                             status_file_.string());
+  }
 }
 
 ::testing::AssertionResult TmuxSession::wait_for_exit(int expected,

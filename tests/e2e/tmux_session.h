@@ -14,6 +14,7 @@
 
 #include "e2e/screen_capture.h"
 #include "e2e/server_reaper.h"
+#include "e2e/temp_home.h"
 
 namespace e2e {
 
@@ -35,9 +36,8 @@ struct SessionOptions {
 std::string ordyle_binary();
 
 // One program in its own tmux server (socket name "ordyle-e2e-<pid>-<n>", no configuration
-// file, no status line, escape-time 10 ms, extended keys on, the pane kept after the program ends
-// so that its last screen and exit status can be read; tmux then writes a line "Pane is dead
-// (status N, date)" below the cursor, which may scroll the last screen up by one row).
+// file, no status line, escape-time 10 ms, extended keys on). The terminal stays open after the
+// program ends, so that its last screen can still be read.
 //
 // The server dies with this object, and with this process if the process dies first. When the
 // running test has failed by then, the last screen is printed to standard error first.
@@ -59,7 +59,9 @@ class TmuxSession {
   // Types `text` as it stands, character by character (no key names).
   void type(std::string_view text) const;
 
-  // The screen as it is now.
+  // The screen as it is now. Blanks written by the program keep their colours; cells erased at a
+  // row's end (erase to end of line with a background colour) read as default blanks, since tmux
+  // does not report them. tmux-256color has no bce, so ncurses writes coloured blanks out.
   Screen screen() const;
 
   // Waits, polling every 20 ms, until `text` stands somewhere on the screen (or, for
@@ -84,6 +86,8 @@ class TmuxSession {
   std::string tmux_;
   std::string server_name_;
   std::vector<std::string> client_environment_;
+  TempHome run_dir_;  // holds the exit status file
+  std::filesystem::path status_file_;
   std::unique_ptr<ServerReaper> reaper_;
 };
 

@@ -103,6 +103,13 @@ TEST(TmuxSessionTest, KeysArriveAsTheTerminalSequencesOfTheirNames) {
   }
 }
 
+TEST(TmuxSessionTest, RunsTheBuiltProgramWithTheGivenHome) {
+  TempHome home;
+  TmuxSession session({{ordyle_binary(), "--version"}, home.environment(), ""});
+  EXPECT_TRUE(session.wait_for("ordyle " ORDYLE_VERSION));
+  EXPECT_TRUE(session.wait_for_exit(0));
+}
+
 TEST(TmuxSessionTest, UnknownKeyNamesThrowAndSendNothing) {
   TempHome home;
   TmuxSession session(shell("read line; echo \"got <$line>\"", home));
@@ -113,13 +120,15 @@ TEST(TmuxSessionTest, UnknownKeyNamesThrowAndSendNothing) {
   EXPECT_TRUE(session.wait_for("got <ok>"));
 }
 
-TEST(TmuxSessionTest, ExitStatusCoversNormalExitsAndSignals) {
+TEST(TmuxSessionTest, ExitStatusCoversNormalExitsAndSignalsAndKeepsTheLastOutput) {
   TempHome home;
   const std::pair<const char*, int> cases[] = {
       {"exit 0", 0}, {"exit 42", 42}, {"kill -TERM $$", 128 + SIGTERM}, {"kill -9 $$", 137}};
   for (const auto& [script, status] : cases) {
-    TmuxSession session(shell(script, home));
+    // What a program writes just before it ends must stay on the screen.
+    TmuxSession session(shell(std::string("echo last words; ") + script, home));
     EXPECT_TRUE(session.wait_for_exit(status)) << script;
+    EXPECT_TRUE(session.wait_for("last words")) << script;
   }
 }
 
