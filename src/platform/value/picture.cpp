@@ -69,10 +69,15 @@ std::optional<std::string> layout_number(const Picture& p, double value) {
   if (p.zero_fill()) {
     int wanted = number_width - static_cast<int>(fraction.size()) - (sign_inside ? 1 : 0);
     if (static_cast<int>(whole.size()) < wanted) whole.insert(0, wanted - whole.size(), '0');
-  } else if (p.commas()) {
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
   }
   std::string body = (sign_inside ? "-" : "") + whole + fraction;
+  if (p.commas()) {
+    std::string grouped = whole;
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(at, ",");
+    std::string with_commas = (sign_inside ? "-" : "") + grouped + fraction;
+    // Where the commas make it too wide the number is still shown, without them.
+    if (static_cast<int>(with_commas.size()) <= number_width) body = with_commas;
+  }
   if (static_cast<int>(body.size()) > number_width) return std::nullopt;
   std::string out(number_width - body.size(), ' ');
   out += body;
@@ -379,9 +384,33 @@ bool parse_input(const Picture& picture, std::string_view typed, Value& out) {
   return false;
 }
 
+namespace {
+
+// Whether a number can be stored into a numeric target as it is (no wrap, no clamp).
+bool holds(const Ref& target, double n) {
+  switch (target.type) {
+    case Type::Byte:
+      return n >= 0 && n <= 255;
+    case Type::Short:
+      return n >= INT16_MIN && n <= INT16_MAX;
+    case Type::Long:
+      return n >= INT32_MIN && n <= INT32_MAX;
+    case Type::Decimal: {
+      double limit = 1;
+      for (int i = 0; i < target.digits - target.places; ++i) limit *= 10;
+      return std::fabs(round_half_away(n, target.places)) < limit;
+    }
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
 bool parse_into(const Picture& picture, std::string_view typed, const Ref& target) {
   Value value;
   if (!parse_input(picture, typed, value)) return false;
+  if (!value.is_text() && !holds(target, value.number())) return false;
   bool formatted_text = picture.kind() == Picture::Kind::Date ||
                         (picture.kind() == Picture::Kind::Number && target.type == Type::Picture);
   if (target.is_text() && picture.kind() == Picture::Kind::Time) {

@@ -10,7 +10,9 @@
 //   @nW.D   D places after a point (W counts the point and commas); @nW.D_ without commas.
 //   @nW-    as @nW plus one position at the right: '-' for a negative value, else blank (W+1 wide).
 // Formatting gives exactly width() characters:
-//   - a number too large for its picture shows as width() '#' characters;
+//   - a number whose commas would not fit is shown without them (@n5 shows 12345 as "12345",
+//     @n8 shows 9999999 as " 9999999"); a number whose digits do not fit even so shows as
+//     width() '#' characters;
 //   - a negative number in a picture without a '-' position shows a '-' just before its first
 //     digit (before the zeros of @n0W_) when that still fits, else the '#' characters;
 //   - numbers are rounded half away from zero to the picture's places; a value that rounds to zero
@@ -88,11 +90,15 @@ std::string format(const Picture& picture, const Value& value);
 // a day number, a time number or the value) and returns true; on failure returns false and leaves
 // `out` as it was.
 bool parse_input(const Picture& picture, std::string_view typed, Value& out);
-// Reads typed text and stores it into `target`. For a time picture a text target (a time field
-// kept as text) receives the text form "hh:mm" with the hour's zero (blank for no time) and a
-// numeric target the time number; a picture-text target receives the picture's own formatting; every
-// other target receives the value through store(). False (target untouched) when the text is
-// refused.
+// Reads typed text and stores it into `target`:
+//   - a time picture gives a text target (a time field kept as text) the form "hh:mm" with the
+//     hour's zero, blank for no time, and a numeric target the time number;
+//   - a picture-text target receives the picture's own formatting; a text target of a date
+//     picture too;
+//   - every other target receives the value through store().
+// False (target untouched) when the text is refused or its number does not fit a numeric target
+// (more than a BYTE, SHORT or LONG holds, or more whole digits than a DECIMAL has): typed input is
+// never wrapped or clamped.
 bool parse_into(const Picture& picture, std::string_view typed, const Ref& target);
 // The text form "hh:mm" of a time number (blanks for no time), as time fields store it.
 std::string time_text(int32_t time);
