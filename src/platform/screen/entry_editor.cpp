@@ -39,20 +39,19 @@ bool EntryEditor::insert_mode() const {
 
 EntryEditor::Result EntryEditor::key(int code) {
   if (code >= 32 && code <= 254) return type(static_cast<unsigned char>(code));
-  const int last = width() - 1;
   switch (code) {
     case key::kLeft:
       cursor_ = std::max(0, cursor_ - 1);
       return Result::Edited;
     case key::kRight:
-      cursor_ = std::min(last, cursor_ + 1);
+      cursor_ = std::min(width(), cursor_ + 1);
       return Result::Edited;
     case key::kHome:
       cursor_ = 0;
       return Result::Edited;
     case key::kEnd: {
       const size_t end = text_.find_last_not_of(' ');
-      cursor_ = end == std::string::npos ? 0 : std::min(last, static_cast<int>(end) + 1);
+      cursor_ = end == std::string::npos ? 0 : static_cast<int>(end) + 1;
       return Result::Edited;
     }
     case key::kBackspace:
@@ -60,6 +59,7 @@ EntryEditor::Result EntryEditor::key(int code) {
       --cursor_;
       [[fallthrough]];
     case key::kDel:
+      if (cursor_ == width()) return Result::Refused;
       text_.erase(cursor_, 1);
       text_.push_back(' ');
       return Result::Edited;
@@ -75,6 +75,7 @@ EntryEditor::Result EntryEditor::key(int code) {
 EntryEditor::Result EntryEditor::type(unsigned char ch) {
   if (rules_.numeric && !numeric_char(ch)) return Result::Refused;
   if (rules_.upper) ch = upper_ascii(ch);
+  if (cursor_ == width()) return Result::Refused;  // the field is full
   if (insert_mode()) {
     // The last character would fall off the end.
     if (text_.back() != ' ') return Result::Refused;
@@ -83,7 +84,7 @@ EntryEditor::Result EntryEditor::type(unsigned char ch) {
   } else {
     text_[cursor_] = static_cast<char>(ch);
   }
-  cursor_ = std::min(width() - 1, cursor_ + 1);
+  ++cursor_;
   return Result::Edited;
 }
 

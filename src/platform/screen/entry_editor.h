@@ -35,7 +35,8 @@ class EntryEditor {
   Result key(int code);
 
   const std::string& text() const { return text_; }
-  // 0-based position of the cursor within the field, always 0 .. width-1.
+  // 0-based position of the cursor: 0 .. width, width being just after the field (typing there
+  // is refused).
   int cursor() const { return cursor_; }
   bool insert_mode() const;
   bool changed() const { return text_ != original_; }

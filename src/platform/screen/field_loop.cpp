@@ -137,12 +137,12 @@ End run_entry(const Level& s, int fi) {
   rules.numeric = info.picture.numeric();
   rules.mode = typing_mode(f.options);
   EntryEditor editor(shown, rules);
-  CursorKeeper cursor;
   auto draw = [&](bool active) {
     const Position p = detail::field_position(*s, fi);
     show(p.row, p.col, editor.text(), active ? s->info[fi].selected : s->info[fi].attr);
     if (active) place_cursor(p.row, p.col + editor.cursor());
   };
+  bool fresh = true;  // nothing typed or moved yet
   for (;;) {
     draw(true);
     const int code = field_key(s);
@@ -161,6 +161,18 @@ End run_entry(const Level& s, int fi) {
       beep();
       continue;
     }
+    // A number is typed afresh: the first character replaces the number shown.
+    if (fresh && rules.numeric && code >= 32 && code <= 254) {
+      EntryEditor typed(std::string(info.width, ' '), rules);
+      if (typed.key(code) == EntryEditor::Result::Edited) {
+        editor = typed;
+        fresh = false;
+      } else {
+        beep();
+      }
+      continue;
+    }
+    fresh = false;
     if (editor.key(code) == EntryEditor::Result::Refused) beep();
   }
 }

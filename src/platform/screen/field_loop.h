@@ -7,7 +7,8 @@
 //     horizontal menu) take the field's value and go back a field without returning.
 //   - An entry field with a picture takes the typed text through the picture into its variable
 //     and shows it formatted; a text the picture refuses, or a blank text in a required field,
-//     beeps and stays. Trim left and upper case apply to the text taken.
+//     beeps and stays. Trim left and upper case apply to the text taken. In a field with a number
+//     picture a character typed before any other key replaces the number shown.
 //   - An entry field without a picture is a stop only: accept() returns from it at once, the last
 //     key code being the key that led there.
 //   - A menu: arrows move the highlight (wrapping), Home and End go to the first and last item,

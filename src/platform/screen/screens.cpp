@@ -285,10 +285,15 @@ using detail::OpenScreen;
 
 void open_screen(const ScreenDesc& screen) {
   auto& stack = detail::screen_stack();
-  // Near the current field of the screen below: its width, and the cursor's place.
-  int below_width = 0;
-  if (const OpenScreen* below = detail::top_screen(); below && below->field > 0)
-    below_width = below->info[below->stops[below->field - 1]].width;
+  // Near the current field of the screen below: its place and width; without one, the cursor.
+  PlacementRequest near{0, 0, true, cursor_row(), cursor_col(), 0};
+  if (const OpenScreen* below = detail::top_screen(); below && below->field > 0) {
+    const int fi = below->stops[below->field - 1];
+    const Position p = detail::field_position(*below, fi);
+    near.row = p.row;
+    near.col = p.col;
+    near.field_width = below->info[fi].width;
+  }
 
   OpenScreen s;
   s.desc = screen;
@@ -299,12 +304,10 @@ void open_screen(const ScreenDesc& screen) {
   if (screen.rows > 0 && screen.cols > 0) {
     s.rows = std::min(screen.rows, kRows);
     s.cols = std::min(screen.cols, kCols);
-    PlacementRequest req{s.rows, s.cols, screen.near_field, screen.row, screen.col, 0};
-    if (screen.near_field) {
-      req.row = cursor_row();
-      req.col = cursor_col();
-      req.field_width = below_width;
-    }
+    PlacementRequest req{s.rows, s.cols, false, screen.row, screen.col, 0};
+    if (screen.near_field) req = near;
+    req.height = s.rows;
+    req.width = s.cols;
     s.origin = place_window(req);
   }
   if (screen.save_display) s.whole = std::make_unique<CellGrid>(cells());
