@@ -100,65 +100,33 @@ void apply_sgr(CellStyle& s, std::string_view params) {
       extended_colour(rest, p == 38 ? s.fg : s.bg);
       continue;
     }
+    // clang-format off
     switch (p) {
-      case 0:
-        s = CellStyle();
-        break;
-      case 1:
-        s.bold = true;
-        break;
-      case 2:
-        s.dim = true;
-        break;
-      case 3:
-        s.italic = true;
-        break;
-      case 4:
-        s.underline = param.size() < 2 || param[1] != 0;
-        break;  // "4:0" is no underline
+      case 0:  s = CellStyle(); break;
+      case 1:  s.bold = true; break;
+      case 2:  s.dim = true; break;
+      case 3:  s.italic = true; break;
+      case 4:  s.underline = param.size() < 2 || param[1] != 0; break;  // "4:0" is no underline
       case 5:
-      case 6:
-        s.blink = true;
-        break;
-      case 7:
-        s.reverse = true;
-        break;
-      case 8:
-        s.hidden = true;
-        break;
-      case 21:
-        s.underline = true;
-        break;  // double underline
-      case 22:
-        s.bold = s.dim = false;
-        break;
-      case 23:
-        s.italic = false;
-        break;
-      case 24:
-        s.underline = false;
-        break;
-      case 25:
-        s.blink = false;
-        break;
-      case 27:
-        s.reverse = false;
-        break;
-      case 28:
-        s.hidden = false;
-        break;
-      case 39:
-        s.fg = kDefaultColour;
-        break;
-      case 49:
-        s.bg = kDefaultColour;
-        break;
+      case 6:  s.blink = true; break;
+      case 7:  s.reverse = true; break;
+      case 8:  s.hidden = true; break;
+      case 21: s.underline = true; break;  // double underline
+      case 22: s.bold = s.dim = false; break;
+      case 23: s.italic = false; break;
+      case 24: s.underline = false; break;
+      case 25: s.blink = false; break;
+      case 27: s.reverse = false; break;
+      case 28: s.hidden = false; break;
+      case 39: s.fg = kDefaultColour; break;
+      case 49: s.bg = kDefaultColour; break;
       default:
         if (p >= 30 && p <= 37) s.fg = p - 30;
         if (p >= 40 && p <= 47) s.bg = p - 40;
         if (p >= 90 && p <= 97) s.fg = p - 90 + colour::kBright;
         if (p >= 100 && p <= 107) s.bg = p - 100 + colour::kBright;
     }
+    // clang-format on
   }
 }
 

@@ -41,6 +41,13 @@ std::string ordyle_binary();
 //
 // The server dies with this object, and with this process if the process dies first. When the
 // running test has failed by then, the last screen is printed to standard error first.
+//
+//   TempHome home;
+//   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
+//   ASSERT_TRUE(session.wait_for("a text of the first screen"));
+//   session.send_keys({"Escape"});
+//   EXPECT_TRUE(session.wait_for_exit(0));
+//
 // Every call throws std::runtime_error when tmux itself fails (the program's own failures are
 // only seen on its screen and in its exit status).
 class TmuxSession {
