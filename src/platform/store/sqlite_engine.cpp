@@ -22,6 +22,11 @@ namespace {
 constexpr int kFormat = 1;
 constexpr int kBusyMillis = 10000;
 
+SqlObserver& observer() {
+  static SqlObserver o = nullptr;
+  return o;
+}
+
 struct Fault {
   int countdown = 0;
   int result = 0;
@@ -107,6 +112,7 @@ class Db {
       sqlite3_clear_bindings(it->second);
       return it->second;
     }
+    if (observer()) observer()(sql);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
         SQLITE_OK) {
@@ -231,7 +237,9 @@ class SqliteTable : public Table {
     const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
     const char* dir = forward ? "" : " DESC";
     if (b.key < 0) {
-      if (!b.unbounded) sql += std::string(" WHERE recno ") + op + " ?2";
+      // Record order from an end is still a search: from number 0 up, or from the top down.
+      if (b.unbounded) op = forward ? ">=" : "<=";
+      sql += std::string(" WHERE recno ") + op + " ?2";
       sql += std::string(" ORDER BY recno") + dir;
     } else {
       std::string k = key_column(b.key);
@@ -248,6 +256,8 @@ class SqliteTable : public Table {
     if (!b.unbounded) {
       if (b.key >= 0) bind_blob(st, 1, b.image);
       sqlite3_bind_int64(st, 2, b.recno);
+    } else if (b.key < 0) {
+      sqlite3_bind_int64(st, 2, forward ? 0 : INT64_MAX);
     }
     return step_row(st, data, kRecordNotAvailable, row);
   }
@@ -306,7 +316,8 @@ class SqliteTable : public Table {
       uint32_t number = 0;
       bool from_free = false;
       if (reuse) {
-        sqlite3_stmt* st = db_.stmt("SELECT recno FROM free ORDER BY recno LIMIT 1");
+        sqlite3_stmt* st =
+            db_.stmt("SELECT recno FROM free WHERE recno > 0 ORDER BY recno LIMIT 1");
         if (!st) return sqlite3_errcode(db_.handle());
         rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
@@ -713,6 +724,7 @@ class SqliteEngine : public Engine {
 }  // namespace
 
 void inject_write_fault(int nth, int result) { fault() = {nth, result}; }
+void observe_statements(SqlObserver o) { observer() = o; }
 
 Engine& engine() {
   static SqliteEngine e;
