@@ -31,7 +31,11 @@ int main(int argc, char** argv) {
       std::printf("ordyle %s\n", ORDYLE_VERSION);
       return 0;
     }
-    if (std::strcmp(arg, "--home") == 0 && i + 1 < argc) {
+    if (std::strcmp(arg, "--home") == 0) {
+      if (i + 1 >= argc) {
+        std::fputs("ordyle: option '--home' needs a directory\nTry 'ordyle --help'.\n", stderr);
+        return 2;
+      }
       home = argv[++i];
     } else if (std::strncmp(arg, "--home=", 7) == 0) {
       home = arg + 7;
