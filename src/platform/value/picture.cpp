@@ -291,18 +291,27 @@ Picture Picture::parse(std::string_view text) {
       p.kind_ = Kind::Text;
       p.width_ = static_cast<uint16_t>(n);
       return p;
-    case 'd':
-      p.kind_ = Kind::Date;
-      if (rest == "1") return p.width_ = 8, p.style_ = 1, p;
-      if (rest == "2") return p.width_ = 10, p.style_ = 2, p;
-      if (rest == "4") return p.width_ = 21, p.style_ = 4, p;
+    case 'd': {
+      static constexpr struct {
+        std::string_view notation;
+        uint8_t style;
+        uint16_t width;
+      } kDates[] = {{"1", 1, 8}, {"2", 2, 10}, {"4", 4, 21}};
+      for (const auto& d : kDates) {
+        if (rest != d.notation) continue;
+        p.kind_ = Kind::Date;
+        p.style_ = d.style;
+        p.width_ = d.width;
+        return p;
+      }
       return invalid;
+    }
     case 't':
+      if (rest != "1" && rest != "01") return invalid;
       p.kind_ = Kind::Time;
+      p.style_ = rest == "1" ? 1 : 0;
       p.width_ = 5;
-      if (rest == "1") return p.style_ = 1, p;
-      if (rest == "01") return p.style_ = 0, p;
-      return invalid;
+      return p;
     case 'n': {
       p.kind_ = Kind::Number;
       size_t i = 0;

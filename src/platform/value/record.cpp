@@ -49,6 +49,13 @@ Ref Record::ref(const FieldDef& field) {
 }
 
 Ref Record::add_field(FieldDef field) {
+  if (field.type == Type::Decimal &&
+      (field.digits < 1 || field.digits > kMaxDecimalDigits || field.places > field.digits)) {
+    fatal("Field " + prefix_ + ":" + field.name + " has no valid decimal size");
+    field.digits = 1;
+    field.places = 0;
+    field.size = static_cast<uint16_t>(decimal_bytes(1));
+  }
   if (field.offset + field.size > size_) {
     fatal("Field " + prefix_ + ":" + field.name + " lies outside its record of " +
           std::to_string(size_) + " bytes");

@@ -37,7 +37,6 @@ std::string number_text(double number) {
 double leading_number(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  size_t start = i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
     negative = text[i] == '-';
@@ -60,12 +59,16 @@ double leading_number(std::string_view text) {
       end = j;
     }
   }
-  (void)start;
   double result = 0;
   // from_chars is locale-independent (the terminal layer sets a locale for wide characters).
   auto [ptr, ec] = std::from_chars(text.data() + digits_start, text.data() + end, result);
+  (void)ptr;
   if (ec == std::errc::result_out_of_range) {
-    result = (ptr != text.data() + digits_start && std::fabs(result) < 1) ? 0 : HUGE_VAL;
+    // Too small (a negative exponent) reads as 0, too large as infinity.
+    std::string_view number = text.substr(digits_start, end - digits_start);
+    size_t e = number.find_first_of("eE");
+    bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    result = tiny ? 0 : HUGE_VAL;
   } else if (ec != std::errc()) {
     return 0;
   }

@@ -35,6 +35,8 @@ class Value {
   Value(std::string text) : is_text_(true), text_(std::move(text)) {}
   Value(std::string_view text) : is_text_(true), text_(text) {}
   Value(const char* text) : is_text_(true), text_(text ? text : "") {}
+  // One character is a text of that character, not its code.
+  Value(char c) : is_text_(true), text_(1, c) {}
   Value(double number) : number_(number) {}
   template <std::integral T>
   Value(T number) : number_(static_cast<double>(number)) {}

@@ -151,6 +151,17 @@ TEST(Record, AFieldOutsideTheRecordIsAFatalError) {
   EXPECT_EQ(std::string(rec.data(), 10), "      1234");
 }
 
+TEST(Record, ADecimalOfImpossibleSizeIsAFatalError) {
+  std::string stopped;
+  set_fatal_handler([&](const std::string& text) { stopped = text; });
+  Record rec{"BAD", 20};
+  DecimalField huge{rec, "HUGE", 0, 30, 2};
+  set_fatal_handler(nullptr);
+  EXPECT_EQ(stopped, "Field BAD:HUGE has no valid decimal size");
+  huge = 5;
+  EXPECT_EQ(huge.integer(), 5);
+}
+
 TEST(Variables, OwnTheirBytesAndCopyValues) {
   String<5> a = "Hello world";
   EXPECT_EQ(a.str(), "Hello");

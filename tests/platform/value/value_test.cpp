@@ -33,6 +33,8 @@ TEST(ValueNumber, TextsReadTheirLeadingNumber) {
                         {"+7", 7},     {"1e3", 1000},     {"1e", 1},    {".5", 0.5},
                         {"1,234", 1},  {"-", 0},          {"  0042", 42}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Value(c.text).number(), c.number) << c.text;
+  EXPECT_DOUBLE_EQ(Value("1e-400").number(), 0);
+  EXPECT_TRUE(std::isinf(Value("-1e400").number()));
   EXPECT_EQ(Value(-3.99).integer(), -3);
   EXPECT_EQ(Value("1e300").integer(), INT64_MAX);
 }
@@ -70,6 +72,15 @@ TEST(ValueStore, WholeNumbersTruncateTowardZeroAndWrap) {
     EXPECT_EQ(stored<int32_t>(Type::Long, c.value), c.lng) << c.value.text();
   }
   EXPECT_DOUBLE_EQ(stored<double>(Type::Real, Value("2.5e2")), 250);
+}
+
+TEST(ValueText, ACharacterIsAText) {
+  Value y('Y');
+  EXPECT_TRUE(y.is_text());
+  EXPECT_EQ(y.text(), "Y");
+  String<1> flag;
+  flag = 'N';
+  EXPECT_EQ(flag.str(), "N");
 }
 
 TEST(ValueStore, TextsAreCutOrPadded) {
