@@ -55,7 +55,8 @@ struct ReverseTable {
   std::array<std::pair<char32_t, uint8_t>, 256 + std::size(kAliases)> entries{};
   ReverseTable() {
     size_t n = 0;
-    for (int code = 0; code < 256; ++code) entries[n++] = {kGlyphs[code], static_cast<uint8_t>(code)};
+    for (int code = 0; code < 256; ++code)
+      entries[n++] = {kGlyphs[code], static_cast<uint8_t>(code)};
     for (auto alias : kAliases) entries[n++] = alias;
     std::sort(entries.begin(), entries.end());
   }

@@ -33,7 +33,7 @@ Civil civil_from_days(int64_t z) {
 
 // Day 0 of the count: 28 December 1800.
 const int64_t kEpoch = days_from_civil(1800, 12, 28);
-const int32_t kFirstDay = 4;                                                  // 1 Jan 1801
+const int32_t kFirstDay = 4;  // 1 Jan 1801
 const int32_t kLastDay = static_cast<int32_t>(days_from_civil(2099, 12, 31) - kEpoch);
 
 constexpr int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;

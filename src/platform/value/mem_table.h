@@ -118,7 +118,7 @@ class MemTable {
     clear_error();
   }
   template <class Less>
-    requires std::predicate<Less, const Row&, const Row&>
+  requires std::predicate<Less, const Row&, const Row&>
   void sort_with(Less less) {
     std::stable_sort(rows_.begin(), rows_.end(), less);
     current_ = 0;

@@ -13,9 +13,9 @@
 namespace rt {
 namespace {
 
-constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+constexpr const char* kMonthNames[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -135,9 +135,9 @@ std::string format_date(const Picture& p, int32_t day_number) {
   if (!valid_date(day_number)) return std::string(p.width(), ' ');
   int d = day_of(day_number), m = month_of(day_number), y = year_of(day_number);
   if (p.style() == 4) {
-    return pad_right(std::string(kMonthNames[m - 1]) + " " + two_digits(d, '0') + ", " +
-                         std::to_string(y),
-                     p.width());
+    return pad_right(
+        std::string(kMonthNames[m - 1]) + " " + two_digits(d, '0') + ", " + std::to_string(y),
+        p.width());
   }
   std::string year = p.style() == 1 ? two_digits(y % 100, '0') : std::to_string(y);
   return two_digits(m, ' ') + "/" + two_digits(d, '0') + "/" + year;

@@ -33,9 +33,7 @@ Record::Record(const char* prefix, uint16_t size, uint32_t memo_max)
   clear();
 }
 
-void Record::set_memo(std::string_view text) {
-  memo.assign(text.substr(0, memo_max_));
-}
+void Record::set_memo(std::string_view text) { memo.assign(text.substr(0, memo_max_)); }
 
 const FieldDef* Record::field(std::string_view name) const {
   for (const FieldDef& f : fields_) {

@@ -47,7 +47,8 @@ int32_t bit_shift(int32_t value, int count);
 double absolute(double value);
 // A whole number from `low` to `high` inclusive (the bounds may come in either order).
 int32_t random(int32_t low, int32_t high);
-// Restarts the random sequence from `seed` (the program seeds from the clock at start; tests fix it).
+// Restarts the random sequence from `seed` (the program seeds from the clock at start; tests fix
+// it).
 void set_random_seed(uint32_t seed);
 // Shorthands for picture.h: the value formatted with the picture notation, and typed text read
 // with it (a refused text gives 0).

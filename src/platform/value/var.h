@@ -1,4 +1,5 @@
-// The behaviour shared by record fields and procedure variables: a typed place used like a variable.
+// The behaviour shared by record fields and procedure variables: a typed place used like a
+// variable.
 //
 // A Var names fixed bytes through a Ref. Assigning to it stores with the conversions of value.h
 // (assigning one Var to another copies the value, converted, never the place); reading it gives

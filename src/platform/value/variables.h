@@ -27,8 +27,7 @@ class String : public Var {
   String(const String& other) : String() { std::memcpy(bytes_, other.bytes_, N); }
   // From anything that makes a Value: a text, a number, a field or another variable.
   template <class T>
-    requires std::constructible_from<Value, const T&>
-  String(const T& value) : String() {
+  requires std::constructible_from<Value, const T&> String(const T& value) : String() {
     store(ref_, Value(value));
   }
   String& operator=(const String& other) {
@@ -36,8 +35,7 @@ class String : public Var {
     return *this;
   }
   template <class T>
-    requires std::constructible_from<Value, const T&>
-  String& operator=(const T& value) {
+  requires std::constructible_from<Value, const T&> String& operator=(const T& value) {
     store(ref_, Value(value));
     return *this;
   }
@@ -57,8 +55,7 @@ class Decimal : public Var {
   }
   Decimal(const Decimal& other) : Decimal() { std::memcpy(bytes_, other.bytes_, sizeof bytes_); }
   template <class T>
-    requires std::constructible_from<Value, const T&>
-  Decimal(const T& value) : Decimal() {
+  requires std::constructible_from<Value, const T&> Decimal(const T& value) : Decimal() {
     store(ref_, Value(value));
   }
   Decimal& operator=(const Decimal& other) {
@@ -66,8 +63,7 @@ class Decimal : public Var {
     return *this;
   }
   template <class T>
-    requires std::constructible_from<Value, const T&>
-  Decimal& operator=(const T& value) {
+  requires std::constructible_from<Value, const T&> Decimal& operator=(const T& value) {
     store(ref_, Value(value));
     return *this;
   }

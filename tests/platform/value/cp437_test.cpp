@@ -33,11 +33,11 @@ TEST(Cp437, GlyphsTheScreensUse) {
 }
 
 TEST(Cp437, MissingAndMalformedBecomeQuestionMarks) {
-  EXPECT_EQ(utf8_to_cp437("a€b"), "a?b");           // no euro sign in the code page
+  EXPECT_EQ(utf8_to_cp437("a€b"), "a?b");  // no euro sign in the code page
   EXPECT_EQ(utf8_to_cp437("😀"), "?");
-  EXPECT_EQ(utf8_to_cp437("a\xC3"), "a?");           // cut sequence
-  EXPECT_EQ(utf8_to_cp437("\xC0\xAF"), "?");         // overlong
-  EXPECT_EQ(utf8_to_cp437("\xED\xA0\x80"), "?");     // surrogate
+  EXPECT_EQ(utf8_to_cp437("a\xC3"), "a?");        // cut sequence
+  EXPECT_EQ(utf8_to_cp437("\xC0\xAF"), "?");      // overlong
+  EXPECT_EQ(utf8_to_cp437("\xED\xA0\x80"), "?");  // surrogate
   EXPECT_EQ(utf8_to_cp437("\xFFx"), "?x");
   EXPECT_EQ(unicode_to_cp437(0x20AC), -1);
 }

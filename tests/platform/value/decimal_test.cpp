@@ -76,8 +76,8 @@ TEST(PackedDecimal, RoundsHalfAwayFromZero) {
   struct Case {
     double value, stored;
   };
-  const Case cases[] = {{1.005, 1.01},  {-1.005, -1.01}, {2.675, 2.68},    {0.125, 0.13},
-                        {-0.125, -0.13}, {1.004, 1.0},   {1234.565, 1234.57}};
+  const Case cases[] = {{1.005, 1.01},   {-1.005, -1.01}, {2.675, 2.68},      {0.125, 0.13},
+                        {-0.125, -0.13}, {1.004, 1.0},    {1234.565, 1234.57}};
   for (const Case& c : cases) {
     char bytes[4];
     encode_decimal(bytes, 7, 2, c.value);

@@ -265,8 +265,8 @@ TEST_F(PictureInput, TypedTimesAndNumbers) {
 }
 
 TEST_F(PictureInput, FormatThenParseRoundTripsOverEveryPicture) {
-  const char* number_pictures[] = {"@n1",  "@n2",  "@n3",   "@n5",   "@n6",   "@n7",
-                                   "@n8",  "@n4-", "@n4_",  "@n5_",  "@n6_",  "@n07_",
+  const char* number_pictures[] = {"@n1",   "@n2",   "@n3",    "@n5",  "@n6",  "@n7",
+                                   "@n8",   "@n4-",  "@n4_",   "@n5_", "@n6_", "@n07_",
                                    "@n08_", "@n5.1", "@n6.1_", "@n9.2"};
   const double numbers[] = {0, 1, 7, -3, 42, 99.9, 1234, -999, 12345.67, 9999999, 0.5, -0.5};
   for (const char* notation : number_pictures) {

@@ -31,8 +31,8 @@ TEST(Record, FieldsRegisterInDeclarationOrderWithDerivedSizes) {
   Sample s;
   const auto& fields = s.REC.fields();
   ASSERT_EQ(fields.size(), 9u);
-  const char* names[] = {"NAMNUM", "NAME", "NUMBER", "FLAG", "COUNT",
-                         "RATE",   "AMOUNT", "TIME1", "CODE"};
+  const char* names[] = {"NAMNUM", "NAME",   "NUMBER", "FLAG", "COUNT",
+                         "RATE",   "AMOUNT", "TIME1",  "CODE"};
   const uint16_t sizes[] = {12, 8, 4, 1, 2, 8, 4, 5, 14};
   for (size_t i = 0; i < fields.size(); ++i) {
     EXPECT_EQ(fields[i].name, names[i]);

@@ -15,9 +15,9 @@ TEST(Text, Substrings) {
     const char* result;
   };
   const Case cases[] = {
-      {"Hello", 1, 3, "Hel"},  {"Hello", 2, 10, "ello"}, {"Hello", -3, 2, "ll"},
-      {"Hello", -1, 1, "o"},   {"Hello", -9, 6, "He"},    {"Hello", 6, 2, ""},
-      {"Hello", 0, 2, "He"},   {"Hello", 2, 0, ""},      {"", 1, 1, ""},
+      {"Hello", 1, 3, "Hel"}, {"Hello", 2, 10, "ello"}, {"Hello", -3, 2, "ll"},
+      {"Hello", -1, 1, "o"},  {"Hello", -9, 6, "He"},   {"Hello", 6, 2, ""},
+      {"Hello", 0, 2, "He"},  {"Hello", 2, 0, ""},      {"", 1, 1, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sub(c.text, c.start, c.length), c.result) << c.text << " " << c.start;

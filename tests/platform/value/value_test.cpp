@@ -17,10 +17,16 @@ TEST(ValueText, NumbersFormatInTheirPlainForm) {
     double number;
     const char* text;
   };
-  const Case cases[] = {{0, "0"},         {42, "42"},         {-7, "-7"},
-                        {0.5, "0.5"},     {1234.25, "1234.25"}, {0.1 + 0.2, "0.3"},
-                        {-0.0, "0"},      {1e15, "1000000000000000"},
-                        {2147483648.0, "2147483648"}, {1e-7, "0.0000001"}};
+  const Case cases[] = {{0, "0"},
+                        {42, "42"},
+                        {-7, "-7"},
+                        {0.5, "0.5"},
+                        {1234.25, "1234.25"},
+                        {0.1 + 0.2, "0.3"},
+                        {-0.0, "0"},
+                        {1e15, "1000000000000000"},
+                        {2147483648.0, "2147483648"},
+                        {1e-7, "0.0000001"}};
   for (const Case& c : cases) EXPECT_EQ(Value(c.number).text(), c.text) << c.number;
 }
 
@@ -29,8 +35,8 @@ TEST(ValueNumber, TextsReadTheirLeadingNumber) {
     const char* text;
     double number;
   };
-  const Case cases[] = {{"12abc", 12}, {"  -3.5 ", -3.5}, {"abc", 0},   {"", 0},
-                        {"+7", 7},     {"1e3", 1000},     {"1e", 1},    {".5", 0.5},
+  const Case cases[] = {{"12abc", 12}, {"  -3.5 ", -3.5}, {"abc", 0},    {"", 0},
+                        {"+7", 7},     {"1e3", 1000},     {"1e", 1},     {".5", 0.5},
                         {"1,234", 1},  {"-", 0},          {"  0042", 42}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Value(c.text).number(), c.number) << c.text;
   EXPECT_DOUBLE_EQ(Value("1e-400").number(), 0);
@@ -112,7 +118,7 @@ TEST(ValueCompare, TextsCompareBlankPaddedAndNumbersNumerically) {
   EXPECT_LT(Value("AB"), Value("ABC"));
   EXPECT_LT(Value("Z"), Value("a"));                  // byte order, case kept
   EXPECT_LT(Value("z"), Value(std::string("\x80")));  // bytes compare unsigned
-  EXPECT_EQ(Value("10"), Value(10));                   // a number on either side: numbers
+  EXPECT_EQ(Value("10"), Value(10));                  // a number on either side: numbers
   EXPECT_LT(Value(9), Value("10"));
   EXPECT_GT(Value("9"), Value("10"));  // two texts: text order
   String<4> a = "AB";
