@@ -66,7 +66,7 @@ PortSettings default_port_settings(const std::filesystem::path& home) {
                      (home / ("LPT" + std::to_string(i + 1) + ".PRN")).string()};
   }
   if (!find_program("lpstat").empty()) {
-    CapturedRun run = run_captured({"lpstat", "-d"});
+    CapturedRun run = run_captured({"env", "LC_ALL=C", "lpstat", "-d"});
     std::string queue = run.status == 0 ? default_queue_from_lpstat(run.output) : "";
     if (!queue.empty()) s.printers[0] = {DestinationKind::Queue, queue};
   }

@@ -168,8 +168,9 @@ uint8_t printer_status_from_lpstat(const std::string& queue, int exit_status,
 uint8_t printer_status(const PrinterDestination& destination) {
   switch (destination.kind) {
     case DestinationKind::Queue: {
+      // lpstat answers in English under the C locale, whatever the user's language.
       if (find_program("lpstat").empty()) return kNoAnswer;
-      CapturedRun run = run_captured({"lpstat", "-l", "-p", destination.target});
+      CapturedRun run = run_captured({"env", "LC_ALL=C", "lpstat", "-l", "-p", destination.target});
       return printer_status_from_lpstat(destination.target, run.status, run.output);
     }
     case DestinationKind::Device:
