@@ -187,7 +187,9 @@ unsigned char first_letter(const std::string& text) {
 }
 
 End run_menu(const Level& s, int fi) {
-  detail::load_menu(*s, fi);
+  // The highlight stays where the user left it (after an alerted key, say); display() or a first
+  // visit takes it from the variable.
+  if (s->info[fi].current_item == 0) detail::load_menu(*s, fi);
   const int count = static_cast<int>(s->info[fi].items.size());
   if (count == 0) return End::Forward;
   auto choose = [&] {

@@ -13,7 +13,9 @@
 //     key code being the key that led there.
 //   - A menu: arrows move the highlight (wrapping), Home and End go to the first and last item,
 //     Enter chooses, a letter chooses the item that begins with it (several such items: the
-//     highlight goes to the next of them). The chosen item's number (or, for a one-character
+//     highlight goes to the next of them). The highlight starts on the item the menu's variable
+//     names (when first active or after display()) and otherwise stays where the user left it,
+//     also after an alerted key or Esc. The chosen item's number (or, for a one-character
 //     text variable, its first character) is stored in the menu's variable.
 //   - A pause field ends on any key.
 //   - A selection bar moves with Up and Down (Left and Right by a column of the group) over the

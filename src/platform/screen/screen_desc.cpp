@@ -110,6 +110,12 @@ ScreenField selection_bar(int row, int col, std::string_view picture, Ref var,
   return f;
 }
 
+ScreenField selection_bar(int row, int col, int width, SelectedColour selected) {
+  ScreenField f = selection_bar(row, col, "", Ref{}, selected);
+  f.width = width;
+  return f;
+}
+
 ScreenField colour_area(int row, int col, int height, int width, Colour colour, bool fill) {
   ScreenField f;
   f.kind = FieldKind::ColourArea;

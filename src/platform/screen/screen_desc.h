@@ -112,6 +112,8 @@ ScreenField menu_item(int row, int col, std::string_view utf8, Colour colour = {
 ScreenField pause_field(int row, int col);
 ScreenField selection_bar(int row, int col, std::string_view picture, Ref var,
                           SelectedColour selected = {});
+// A bar without a variable: it colours `width` cells and keeps their characters.
+ScreenField selection_bar(int row, int col, int width, SelectedColour selected = {});
 ScreenField colour_area(int row, int col, int height, int width, Colour colour, bool fill = false);
 ScreenField repeat_group(int down, int across, int row_step, int col_step, Ref index = {});
 ScreenField repeat_group(int down, int across, int row_step, int col_step, const Var& index);
