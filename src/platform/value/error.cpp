@@ -13,9 +13,11 @@ struct State {
   FatalHandler fatal_handler;
 };
 
+// Never destroyed: files declared as globals close (and clear the error) during exit, after a
+// function-local static would already be gone.
 State& state() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 }  // namespace
