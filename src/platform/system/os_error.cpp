@@ -47,7 +47,7 @@ void set_os_error(int err, const std::string& what, const std::string& name) {
     case EPERM:
     case EROFS:
     case EISDIR:
-      code = kAccessDenied;
+      code = kPermissionDenied;
       text = "ACCESS DENIED";
       break;
     case EMFILE:
@@ -62,7 +62,7 @@ void set_os_error(int err, const std::string& what, const std::string& name) {
       text = "DEVICE NOT READY";
       break;
     default:
-      code = what == "write" ? kWriteFault : what == "read" ? kReadFault : kAccessDenied;
+      code = what == "write" ? kWriteFault : what == "read" ? kReadFault : kPermissionDenied;
       text = "CANNOT " + upper(what) + " (" + std::strerror(err) + ")";
       break;
   }
