@@ -8,7 +8,8 @@
 
 namespace rt {
 
-constexpr int kProgramKilled = 1;
+// Error code of a program that a signal ended (its text names the signal).
+inline constexpr int kProgramKilled = 1;
 
 // What the screen does while another program has the terminal. Either hook may be empty.
 struct ScreenHooks {
