@@ -351,6 +351,7 @@ bool File::acquire(uint32_t recno, double timeout) {
 // station may have changed before it let go.
 bool File::read_held(Row* row) {
   double timeout = hold_timeout_ > 0 ? hold_timeout_ : interval();
+  hold_armed_ = false;  // the hold is spent on this read, whether it gets the record or not
   if (!acquire(row->recno, timeout)) return false;
   std::string image = row->image;
   if (!report(table_->get(row->recno, row))) {
@@ -368,8 +369,9 @@ bool File::read_step(bool forward) {
     Row row;
     if (!find_step(forward, true, &row)) return false;
     if (hold_armed_ && !read_held(&row)) {
-      if (error_code() == kRecordNotFound) continue;  // deleted meanwhile: read on
-      return false;
+      if (error_code() != kRecordNotFound) return false;
+      hold_armed_ = true;  // deleted meanwhile: read on to the next record, holding it
+      continue;
     }
     if (!load(row)) return false;
     Cursor& c = *cursor_;

@@ -178,9 +178,9 @@ class File {
   void end_batch();
 
   // --- Holding -------------------------------------------------------------------------
-  // Arms a hold for the next read (get, next, previous). `timeout` seconds is how long that
-  // read waits for another station's hold; 0 or less: no time-out of its own, the wait
-  // interval applies.
+  // Arms a hold for the next read (get, next, previous), which spends it whether or not it gets
+  // the record. `timeout` seconds is how long that read waits for another station's hold; 0 or
+  // less: no time-out of its own, the wait interval applies.
   void hold(double timeout = 0);
   // Releases the record this file holds (and disarms a hold not yet used). Harmless without.
   void release();
