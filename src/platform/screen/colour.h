@@ -23,9 +23,21 @@ struct Colour {
   constexpr Colour(int attribute) : attr(static_cast<int16_t>(attribute & 0xFF)) {}  // NOLINT
   static constexpr Colour inherit() { return Colour(); }
 
-  constexpr Colour with_blink() const { Colour c = *this; c.blink = true; return c; }
-  constexpr Colour with_bright() const { Colour c = *this; c.bright = true; return c; }
-  constexpr Colour with_reverse() const { Colour c = *this; c.reverse = true; return c; }
+  constexpr Colour with_blink() const {
+    Colour c = *this;
+    c.blink = true;
+    return c;
+  }
+  constexpr Colour with_bright() const {
+    Colour c = *this;
+    c.bright = true;
+    return c;
+  }
+  constexpr Colour with_reverse() const {
+    Colour c = *this;
+    c.reverse = true;
+    return c;
+  }
   constexpr bool inherits() const { return attr < 0; }
 
   // The attribute drawn: the own attribute (or `on_display` when inheriting), then blink sets
@@ -45,7 +57,8 @@ struct SelectedColour {
   int16_t attr = -1;  // -1: reverse
 
   constexpr SelectedColour() = default;
-  constexpr SelectedColour(int attribute) : attr(static_cast<int16_t>(attribute & 0xFF)) {}  // NOLINT
+  constexpr SelectedColour(int attribute)
+      : attr(static_cast<int16_t>(attribute & 0xFF)) {}  // NOLINT
   static constexpr SelectedColour reverse() { return SelectedColour(); }
 
   constexpr uint8_t resolve(uint8_t normal) const {

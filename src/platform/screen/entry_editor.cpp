@@ -30,9 +30,12 @@ EntryEditor::EntryEditor(std::string text, EntryRules rules)
 
 bool EntryEditor::insert_mode() const {
   switch (rules_.mode) {
-    case TypingMode::Insert: return true;
-    case TypingMode::Overtype: return false;
-    case TypingMode::User: break;
+    case TypingMode::Insert:
+      return true;
+    case TypingMode::Overtype:
+      return false;
+    case TypingMode::User:
+      break;
   }
   return g_user_insert;
 }

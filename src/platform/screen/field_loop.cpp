@@ -281,12 +281,18 @@ End run_bar(const Level& s, int fi) {
     const int code = field_key(s);
     int k = detail::element_of(*s, fi);
     int to = k;
-    if (code == key::kUp) to = k - 1;
-    else if (code == key::kDown) to = k + 1;
-    else if (code == key::kLeft) to = k - shape.down;
-    else if (code == key::kRight) to = k + shape.down;
-    else if (code == key::kHome) to = 1;
-    else if (code == key::kEnd) to = shape.count();
+    if (code == key::kUp)
+      to = k - 1;
+    else if (code == key::kDown)
+      to = k + 1;
+    else if (code == key::kLeft)
+      to = k - shape.down;
+    else if (code == key::kRight)
+      to = k + shape.down;
+    else if (code == key::kHome)
+      to = 1;
+    else if (code == key::kEnd)
+      to = shape.count();
     else {
       paint(false);
       if (ends_field(s, code)) return End::Stay;
@@ -302,11 +308,16 @@ End run_bar(const Level& s, int fi) {
 
 End run_field(const Level& s, int fi) {
   switch (s->desc.fields[fi].kind) {
-    case FieldKind::Entry: return run_entry(s, fi);
-    case FieldKind::Menu: return run_menu(s, fi);
-    case FieldKind::Pause: return run_pause(s);
-    case FieldKind::Bar: return run_bar(s, fi);
-    default: return End::Forward;
+    case FieldKind::Entry:
+      return run_entry(s, fi);
+    case FieldKind::Menu:
+      return run_menu(s, fi);
+    case FieldKind::Pause:
+      return run_pause(s);
+    case FieldKind::Bar:
+      return run_bar(s, fi);
+    default:
+      return End::Forward;
   }
 }
 

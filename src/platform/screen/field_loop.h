@@ -61,6 +61,7 @@ void clear_alerts();
 bool alerted(int key);
 
 // What the help key does when not alerted; it receives the help identifier of the top screen.
+// The handler must close every screen it opens before it returns.
 void set_help_handler(std::function<void(const std::string& help)> handler);
 
 }  // namespace rt

@@ -15,9 +15,9 @@ struct PlacementRequest {
   int height = 1;
   int width = 1;
   bool near_field = false;
-  int row = 1;            // fixed: the wanted top row; near: the cursor row
-  int col = 1;            // fixed: the wanted left column; near: the cursor column
-  int field_width = 0;    // near: width of the current field (the window starts right of it)
+  int row = 1;          // fixed: the wanted top row; near: the cursor row
+  int col = 1;          // fixed: the wanted left column; near: the cursor column
+  int field_width = 0;  // near: width of the current field (the window starts right of it)
 };
 
 // Top-left cell of the window. Vertically: the fixed row when the window fits below it, or (near

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,10 +35,10 @@ struct OpenScreen {
   uint8_t colour_before = 0x07;
   int cursor_row_before = 1, cursor_col_before = 1;
   bool cursor_visible_before = false;
-  std::vector<Cell> under;              // the cells the window covers, row by row
-  std::unique_ptr<CellGrid> whole;      // the whole display, when the screen saves it
-  std::vector<FieldInfo> info;          // one per field of desc
-  std::vector<int> stops;               // field indexes of the input fields; field n is stops[n-1]
+  std::vector<Cell> under;          // the cells the window covers, row by row
+  std::unique_ptr<CellGrid> whole;  // the whole display, when the screen saves it
+  std::vector<FieldInfo> info;      // one per field of desc
+  std::vector<int> stops;           // field indexes of the input fields; field n is stops[n-1]
 
   // Field loop.
   int next = 1;             // the field the next accept starts with
@@ -48,8 +49,9 @@ struct OpenScreen {
   std::vector<std::pair<int, int>> alerts;  // key ranges that end the loop
 };
 
-// The open screens, the top one last.
-std::vector<OpenScreen>& screen_stack();
+// The open screens, the top one last. A deque: opening a screen on top (a help window during a
+// field loop) leaves the screens below where they are.
+std::deque<OpenScreen>& screen_stack();
 // The top screen, or nullptr.
 OpenScreen* top_screen();
 

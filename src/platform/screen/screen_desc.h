@@ -71,8 +71,14 @@ struct ScreenField {
   int down = 1, across = 1, row_step = 1, col_step = 0;
   Ref index;  // holds the current element's number; optional
 
-  ScreenField& with_colour(Colour c) { colour = c; return *this; }
-  ScreenField& with_selected(SelectedColour c) { selected = c; return *this; }
+  ScreenField& with_colour(Colour c) {
+    colour = c;
+    return *this;
+  }
+  ScreenField& with_selected(SelectedColour c) {
+    selected = c;
+    return *this;
+  }
 };
 
 // A screen: a full screen (rows == 0) or a window of rows x cols.
@@ -85,7 +91,7 @@ struct ScreenDesc {
   Colour colour;            // default: inherit
   bool keep_background = false;
   bool save_display = false;
-  std::string help;         // help identifier
+  std::string help;  // help identifier
   std::vector<ScreenField> fields;
 };
 

@@ -13,8 +13,8 @@
 namespace rt {
 namespace detail {
 
-std::vector<OpenScreen>& screen_stack() {
-  static std::vector<OpenScreen> stack;
+std::deque<OpenScreen>& screen_stack() {
+  static std::deque<OpenScreen> stack;
   return stack;
 }
 
@@ -234,8 +234,7 @@ void draw_field(OpenScreen& s, int fi, bool selected) {
 std::string screen_text(const OpenScreen& s, int fi) {
   const Position p = field_position(s, fi);
   std::string text;
-  for (int c = 0; c < s.info[fi].width; ++c)
-    text += static_cast<char>(cell(p.row, p.col + c).ch);
+  for (int c = 0; c < s.info[fi].width; ++c) text += static_cast<char>(cell(p.row, p.col + c).ch);
   return text;
 }
 

@@ -14,10 +14,11 @@
 namespace rt {
 
 // Opens `screen` (copied): places the window (fixed, or near the current field of the screen
-// below: below and right of it; with no current field, near the cursor), saves the cells it covers (and the whole display when it says so), clears its area in
-// its colour unless it keeps its background, applies its colour areas, draws its texts and menu
-// items, works out the fields' colours and registers its input fields. The screen's colour becomes
-// the current colour. Its field loop starts at field 1.
+// below: below and right of it; with no current field, near the cursor), saves the cells it covers
+// (and the whole display when it says so), clears its area in its colour unless it keeps its
+// background, applies its colour areas, draws its texts and menu items, works out the fields'
+// colours and registers its input fields. The screen's colour becomes the current colour. Its field
+// loop starts at field 1.
 void open_screen(const ScreenDesc& screen);
 // Closes the top screen: writes back the saved cells, and the colour and cursor in force before it
 // opened. With no screen open: fatal stop, nothing changes.

@@ -25,8 +25,7 @@ class EntryTest : public testing::HeadlessTest {
                   SelectedColour selected = {}) {
     ScreenDesc s;
     s.colour = Colour(0x17);
-    s.fields = {entry_field(3, 5, picture, var, "FIELD", options, {}, selected),
-                stop_field(4, 5)};
+    s.fields = {entry_field(3, 5, picture, var, "FIELD", options, {}, selected), stop_field(4, 5)};
     open_screen(s);
     display();
   }

@@ -54,8 +54,7 @@ TEST_F(FatalStopTest, EnterContinuesWithTheScreenAsItWas) {
   EXPECT_EQ(last_key(), key::kCtrlEsc);
   // What the user saw: a window of rows 9..15, columns 6..75.
   const HeadlessDriver& d = keys();
-  EXPECT_EQ(seen_row(d, 10).substr(5, 70),
-            "  " + centred_for_test("Program Stop") + "  ");
+  EXPECT_EQ(seen_row(d, 10).substr(5, 70), "  " + centred_for_test("Program Stop") + "  ");
   EXPECT_EQ(seen_row(d, 12).substr(5, 70),
             "  " + centred_for_test("File Error: CON: RECORD NOT FOUND") + "  ");
   EXPECT_EQ(seen_row(d, 14).substr(5, 70),

@@ -147,12 +147,14 @@ TEST_F(FieldLoopTest, RepeatGroupFieldsWorkAtTheElementTheIndexNames) {
   String<6> cell_text{"row"};
   ScreenDesc s;
   s.colour = Colour(0x17);
+  // clang-format off
   s.fields = {
       repeat_group(10, 2, 1, 40, ref(row)),
         entry_field(3, 5, "@s6", cell_text, "CELL"),
         selection_bar(3, 4, 8, SelectedColour(0x4F)),
       end_repeat(),
   };
+  // clang-format on
   open_screen(s);
   for (row = 1; row <= 20; ++row) display(1);
   EXPECT_EQ(screen.text(12, 5, 6), "row   ");  // element 10: last row of the first column

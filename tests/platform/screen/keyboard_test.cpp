@@ -118,7 +118,7 @@ TEST_F(KeyboardTest, WaitingForAKeyLeavesItToBeRead) {
   keys().no_key_for(30).key('a').no_key_for(80).key('b');
   EXPECT_FALSE(wait_for_key(20));  // 20 of the 30 pass
   EXPECT_EQ(monotonic_hundredths(), 20);
-  EXPECT_TRUE(wait_for_key(50));   // 'a' comes after 10 more
+  EXPECT_TRUE(wait_for_key(50));  // 'a' comes after 10 more
   EXPECT_EQ(monotonic_hundredths(), 30);
   EXPECT_TRUE(key_waiting());
   EXPECT_EQ(ask_key(), 'a');

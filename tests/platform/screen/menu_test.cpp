@@ -104,10 +104,8 @@ TEST_F(MenuTest, AOneCharacterVariableStoresTheFirstCharacter) {
   ScreenDesc s;
   s.colour = Colour(0x17);
   s.fields = {
-      stop_field(1, 1),
-      menu_field(2, 1, show_mode.ref()),
-      menu_item(2, 10, "All"),
-      menu_item(2, 15, "Filtered"),
+      stop_field(1, 1),        menu_field(2, 1, show_mode.ref()),
+      menu_item(2, 10, "All"), menu_item(2, 15, "Filtered"),
       stop_field(3, 1),
   };
   open_screen(s);

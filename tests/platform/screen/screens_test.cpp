@@ -5,9 +5,9 @@
 
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
+#include "platform/screen/headless_fixture.h"
 #include "platform/screen/keys.h"
 #include "platform/value/variables.h"
-#include "platform/screen/headless_fixture.h"
 
 namespace rt {
 namespace {
@@ -19,8 +19,9 @@ using ScreensTest = testing::HeadlessTest;
 void paint_pattern() {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c)
-      put_cell(r, c, Cell{static_cast<uint8_t>('A' + (r * 7 + c) % 26),
-                          static_cast<uint8_t>((r + c) % 0x80)});
+      put_cell(
+          r, c,
+          Cell{static_cast<uint8_t>('A' + (r * 7 + c) % 26), static_cast<uint8_t>((r + c) % 0x80)});
 }
 
 ScreenDesc window(int rows, int cols, int row, int col, Colour colour) {
@@ -91,13 +92,13 @@ TEST_F(ScreensTest, KeepBackgroundLeavesTheCellsAndSaveDisplayRestoresAll) {
 TEST_F(ScreensTest, InheritTakesTheAttributeOnTheDisplayAndModifiersApply) {
   colour_area(1, 1, 25, 80, 0x1E);  // yellow on blue everywhere
   colour_area(5, 10, 1, 1, 0x42);   // green on red where one field starts
-  ScreenDesc full;  // inherits: 1E
+  ScreenDesc full;                  // inherits: 1E
   full.keep_background = true;
   full.fields = {
-      text(2, 1, "plain"),                                      // inherits 1E
-      text(3, 1, "bright", Colour(0x12).with_bright()),         // 1A
-      text(4, 1, "blink", Colour(0x12).with_blink()),           // 92
-      text(5, 10, "r", Colour::inherit().with_reverse()),       // 42 reversed: 24
+      text(2, 1, "plain"),                                           // inherits 1E
+      text(3, 1, "bright", Colour(0x12).with_bright()),              // 1A
+      text(4, 1, "blink", Colour(0x12).with_blink()),                // 92
+      text(5, 10, "r", Colour::inherit().with_reverse()),            // 42 reversed: 24
       text(6, 1, "all", Colour(0x97).with_reverse().with_bright()),  // 97|08 = 9F, reversed F9
   };
   open_screen(full);
@@ -116,6 +117,7 @@ TEST_F(ScreensTest, ColourAreasThenTextsWithUnchangedCellsAndRepeats) {
   ScreenDesc full;
   full.colour = Colour(0x07);
   full.keep_background = true;
+  // clang-format off
   full.fields = {
       colour_area(2, 1, 1, 4, Colour(0x70)),                 // attribute only
       colour_area(4, 1, 2, 3, Colour(0x1F), true),           // filled with blanks
@@ -125,6 +127,7 @@ TEST_F(ScreensTest, ColourAreasThenTextsWithUnchangedCellsAndRepeats) {
         colour_area(10, 2, 1, 2, Colour(0x4F)),
       end_repeat(),
   };
+  // clang-format on
   open_screen(full);
   EXPECT_EQ(screen.text(2, 1, 10), "01[3456]89");
   EXPECT_EQ(screen.attr(2, 1), 0x70);
