@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/value/clock.h"  // today()
+
 namespace rt {
 
 inline constexpr int32_t kNoDate = 0;

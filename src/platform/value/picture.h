@@ -25,8 +25,9 @@
 //   - dates: month, day and year separated by '/', '-', '.' or blanks (m/d/yy, mm/dd/yyyy, 1-5-94
 //     ...), or digits only: mmddyy or mmddyyyy (6 or 8 digits); month and day alone mean the
 //     current year; a two-digit year is taken in the hundred years around today (from 50 years
-//     before this year to 49 after). The month and day must exist (2/30 is refused).
-//     Blank input is no date (0).
+//     before this year to 49 after), four digits as they are (1801..2099). The month may also be
+//     written as its name or its first three or more letters ("January 05, 1994", "sep 30 2026",
+//     the @d4 layout). The month and day must exist (2/30 is refused). Blank input is no date (0).
 //   - times: h, hh, h:mm, hh:mm (':' or '.' as separator), or digits hmm, hhmm; hour 0..23 and
 //     minutes 0..59. Blank input is no time (0).
 //   - numbers: blanks and commas are ignored; an optional '-' before the digits or (any numeric

@@ -135,6 +135,11 @@ TEST(Record, AssignmentConvertsBetweenFieldTypes) {
   EXPECT_EQ(t.NAME.clip(), "42.7");
   EXPECT_EQ(t.NAME, s.NAME);
   EXPECT_EQ(s.NAME, "42.7");
+  String<20> held = "Brown";
+  s.NAME = held;  // variable to field: converted to the field's width
+  EXPECT_EQ(s.NAME.str(), "Brown   ");
+  held = s.NUMBER;
+  EXPECT_EQ(held.clip(), "42");
   EXPECT_EQ(s.NUMBER, 42);
   EXPECT_LT(s.NUMBER, 43);
 }
