@@ -25,7 +25,7 @@ extern rt::StrField   C7;         // name of code category 7
 extern rt::StrField   C8;         // name of code category 8
 extern rt::StrField   C9;         // name of code category 9
 extern rt::StrField   C10;        // name of code category 10
-extern rt::LongField  DATE;       // working date: today when the set is set up; start of action plans
+extern rt::LongField  DATE;       // working date: today when the set is set up
 extern rt::LongField  DATE1;      // first day of the period of periodic activities
 extern rt::LongField  DATE2;      // last day of the period of periodic activities
 extern rt::StrField   ACTION;     // default action code

@@ -17,9 +17,11 @@ rt::StrField   CODE       {REC, "CODE",        7, 6};
 rt::StrField   DESCRIPTION{REC, "DESCRIPTION", 13, 20};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef KCGRP{"COD:KCGRP", {data::part(SGRP), data::part(CODE)}, data::kUniqueNoBlanks};
-const rt::KeyDef KCODE{"COD:KCODE", {data::part(CODE)},                   data::kDupsNoBlanks};
+const rt::KeyDef KCGRP{"COD:KCGRP", {part(SGRP), part(CODE)}, data::kUniqueNoBlanks};
+const rt::KeyDef KCODE{"COD:KCODE", {part(CODE)},             data::kDupsNoBlanks};
 // clang-format on
 
 rt::File FILE{

@@ -50,12 +50,14 @@ rt::StrField     PERSON    {REC, "PERSON",     464, 6};
 rt::StrField     ACTION    {REC, "ACTION",     470, 6};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef BY_NUMBER  {"CON:BY_NUMBER",   {data::part(NUMBER)},   data::kUniqueNoBlanks};
-const rt::KeyDef BY_COMPANY {"CON:BY_COMPANY",  {data::part(COMPANY)},  data::kDupsWithBlanks};
-const rt::KeyDef BY_LASTNAME{"CON:BY_LASTNAME", {data::part(LASTNAME)}, data::kDupsWithBlanks};
-const rt::KeyDef KNAMNUM    {"CON:KNAMNUM",     {data::part(NAMNUM)},   data::kDupsWithBlanks};
-const rt::KeyDef KZIP       {"CON:KZIP",        {data::part(ZIP)},      data::kDupsNoBlanks};
+const rt::KeyDef BY_NUMBER  {"CON:BY_NUMBER",   {part(NUMBER)},   data::kUniqueNoBlanks};
+const rt::KeyDef BY_COMPANY {"CON:BY_COMPANY",  {part(COMPANY)},  data::kDupsWithBlanks};
+const rt::KeyDef BY_LASTNAME{"CON:BY_LASTNAME", {part(LASTNAME)}, data::kDupsWithBlanks};
+const rt::KeyDef KNAMNUM    {"CON:KNAMNUM",     {part(NAMNUM)},   data::kDupsWithBlanks};
+const rt::KeyDef KZIP       {"CON:KZIP",        {part(ZIP)},      data::kDupsNoBlanks};
 // clang-format on
 
 rt::File FILE{{"CONTACTS", "DATA\\CON_0001", rt::kCreateWhenMissing | rt::kReuse},

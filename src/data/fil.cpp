@@ -12,9 +12,11 @@ rt::LongField FILID{REC, "FILID", 0};
 rt::StrField  NAME {REC, "NAME",  4, 25};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef KFILID{"FIL:KFILID", {data::part(FILID)}, data::kUniqueWithBlanks};
-const rt::KeyDef KNAME {"FIL:KNAME",  {data::part(NAME)},  data::kDupsNoBlanks};
+const rt::KeyDef KFILID{"FIL:KFILID", {part(FILID)}, data::kUniqueWithBlanks};
+const rt::KeyDef KNAME {"FIL:KNAME",  {part(NAME)},  data::kDupsNoBlanks};
 // clang-format on
 
 rt::File FILE{

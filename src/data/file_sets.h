@@ -21,7 +21,8 @@ bool file_set_names(int32_t set, std::array<std::string, 6>& names);
 // Gives the six files of the record layouts (CON::FILE, COD::FILE, SCH::FILE, NTC::FILE,
 // FLT::FILE, CNT::FILE) the names of set `set` and keeps the names in XME::CONNAME,
 // XME::CODNAME, XME::SCHNAME, XME::LTRNAME, XME::FLTNAME and XME::CTLNAME. A file that is open is
-// closed first. For a set outside 0 to 9999 nothing changes, the function returns false and
+// closed first. Until the first call the six files carry the names of set 1 and the XME names
+// are blank. For a set outside 0 to 9999 nothing changes, the function returns false and
 // `message` (when given) receives the reason, "File set number 10000 is out of range (0 to 9999)".
 bool set_file_set_names(int32_t set, std::string* message = nullptr);
 

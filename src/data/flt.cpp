@@ -35,8 +35,10 @@ rt::StrField  MEMFILT    {REC, "MEMFILT",     124, 15};
 rt::StrField  COMFILT    {REC, "COMFILT",     139, 15};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef KCODE{"FLT:KCODE", {data::part(FILECODE), data::part(CODE)}, data::kUniqueNoBlanks};
+const rt::KeyDef KCODE{"FLT:KCODE", {part(FILECODE), part(CODE)}, data::kUniqueNoBlanks};
 // clang-format on
 
 rt::File FILE{{"FLT", "DATA\\FLT_0001", rt::kCreateWhenMissing | rt::kReuse}, REC, {&KCODE}};

@@ -22,8 +22,10 @@ rt::DecimalField UPDATED  {REC, "UPDATED",   268, 7, 0};
 rt::ByteField    EXPORT   {REC, "EXPORT",    272};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef K_HELP{"HLP:K_HELP", {data::part(HELPNAME)}, data::kUniqueNoBlanks};
+const rt::KeyDef K_HELP{"HLP:K_HELP", {part(HELPNAME)}, data::kUniqueNoBlanks};
 // clang-format on
 
 rt::File FILE{{"VHL_Help", "VHL_HELP.DAT", rt::kCreateWhenMissing | rt::kReuse}, REC, {&K_HELP}};

@@ -34,9 +34,11 @@ rt::StrField   HISTORY    {REC, "HISTORY",     146, 1};
 rt::StrField   REMARKS    {REC, "REMARKS",     147, 31};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef BY_NOTICE{"NTC:BY_NOTICE", {data::part(NOTICE_CODE)}, data::kDupsNoBlanks};
-const rt::KeyDef KNOTICE  {"NTC:KNOTICE",   {data::part(KNOT)},        data::kUniqueNoBlanks};
+const rt::KeyDef BY_NOTICE{"NTC:BY_NOTICE", {part(NOTICE_CODE)}, data::kDupsNoBlanks};
+const rt::KeyDef KNOTICE  {"NTC:KNOTICE",   {part(KNOT)},        data::kUniqueNoBlanks};
 // clang-format on
 
 rt::File FILE{{"NOTICES", "DATA\\LTR_0001", rt::kCreateWhenMissing | rt::kReuse},

@@ -11,8 +11,10 @@ rt::Record REC{"POR", 4};
 rt::StrField PORT{REC, "PORT", 0, 4};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef BY_PORT{"POR:BY_PORT", {data::part(PORT)}, data::kUniqueWithBlanks | rt::kAsStored};
+const rt::KeyDef BY_PORT{"POR:BY_PORT", {part(PORT)}, data::kUniqueWithBlanks | rt::kAsStored};
 // clang-format on
 
 rt::File FILE{{"RP3Port", "data\\rp3port.DAT", rt::kSupplied | rt::kReuse}, REC, {&BY_PORT}};

@@ -81,8 +81,10 @@ rt::ByteField LEN35 {REC, "LEN35",  669};
 rt::StrField  CODE35{REC, "CODE35", 670, 20};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef BY_NAME{"PRN:BY_NAME", {data::part(NAME)}, data::kUniqueWithBlanks | rt::kAsStored};
+const rt::KeyDef BY_NAME{"PRN:BY_NAME", {part(NAME)}, data::kUniqueWithBlanks | rt::kAsStored};
 // clang-format on
 
 rt::ByteField* LEN(int k) {

@@ -28,13 +28,15 @@ rt::StrField     FLAG   {REC, "FLAG",    85, 1};
 rt::ByteField    NFLAG  {REC, "NFLAG",   86};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef KDATE1 {"SCH:KDATE1",  {data::part(DATE1), data::part(TIME)},   data::kDupsNoBlanks};
-const rt::KeyDef KDATE2 {"SCH:KDATE2",  {data::part(DATE2)},                     data::kDupsNoBlanks};
-const rt::KeyDef KPERSON{"SCH:KPERSON", {data::part(PERSON), data::part(DATE1)}, data::kDupsNoBlanks};
-const rt::KeyDef KACTION{"SCH:KACTION", {data::part(ACTION), data::part(DATE1)}, data::kDupsNoBlanks};
-const rt::KeyDef KPLAN  {"SCH:KPLAN",   {data::part(PLAN), data::part(DATE1)},   data::kDupsNoBlanks};
-const rt::KeyDef KNUMBER{"SCH:KNUMBER", {data::part(NUMBER), data::part(DATE1)}, data::kDupsNoBlanks};
+const rt::KeyDef KDATE1 {"SCH:KDATE1",  {part(DATE1), part(TIME)},   data::kDupsNoBlanks};
+const rt::KeyDef KDATE2 {"SCH:KDATE2",  {part(DATE2)},               data::kDupsNoBlanks};
+const rt::KeyDef KPERSON{"SCH:KPERSON", {part(PERSON), part(DATE1)}, data::kDupsNoBlanks};
+const rt::KeyDef KACTION{"SCH:KACTION", {part(ACTION), part(DATE1)}, data::kDupsNoBlanks};
+const rt::KeyDef KPLAN  {"SCH:KPLAN",   {part(PLAN), part(DATE1)},   data::kDupsNoBlanks};
+const rt::KeyDef KNUMBER{"SCH:KNUMBER", {part(NUMBER), part(DATE1)}, data::kDupsNoBlanks};
 // clang-format on
 
 rt::File FILE{{"SCH", "DATA\\SCH_0001", rt::kCreateWhenMissing | rt::kReuse},

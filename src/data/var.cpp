@@ -13,11 +13,15 @@ rt::StrField DESCRIPTION{REC, "DESCRIPTION", 20, 30};
 rt::StrField GROUP      {REC, "GROUP",       50, 1};
 // clang-format on
 
+using data::part;
+
+// Text compares as stored: a variable is named in a document with the case it is kept in.
+constexpr unsigned kAsStoredDups = data::kDupsWithBlanks | rt::kAsStored;
+constexpr unsigned kAsStoredUnique = data::kUniqueWithBlanks | rt::kAsStored;
+
 // clang-format off
-const rt::KeyDef BY_GROUP{"VAR:BY_GROUP", {data::part(GROUP), data::part(NAME)},
-                          data::kDupsWithBlanks | rt::kAsStored};
-const rt::KeyDef BY_NAME {"VAR:BY_NAME",  {data::part(NAME)},
-                          data::kUniqueWithBlanks | rt::kAsStored};
+const rt::KeyDef BY_GROUP{"VAR:BY_GROUP", {part(GROUP), part(NAME)}, kAsStoredDups};
+const rt::KeyDef BY_NAME {"VAR:BY_NAME",  {part(NAME)},              kAsStoredUnique};
 // clang-format on
 
 rt::File FILE{

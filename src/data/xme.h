@@ -14,6 +14,7 @@ namespace XME {
 // The record buffer: 143 bytes.
 extern rt::Record REC;
 
+// The six names are filled by data::set_file_set_names (data/file_sets.h).
 // clang-format off
 extern rt::StrField MODE;     // schedule item type letter (schedule forms and SCHFLAGF)
 extern rt::StrField CONNAME;  // DOS name of the contacts file of the current file set

@@ -14,8 +14,10 @@ rt::StrField STATE  {REC, "STATE",   30, 2};
 rt::StrField COUNTRY{REC, "COUNTRY", 32, 25};
 // clang-format on
 
+using data::part;
+
 // clang-format off
-const rt::KeyDef KZIP{"ZIP:KZIP", {data::part(ZIP)}, data::kDupsNoBlanks};
+const rt::KeyDef KZIP{"ZIP:KZIP", {part(ZIP)}, data::kDupsNoBlanks};
 // clang-format on
 
 rt::File FILE{{"zip", "DATA\\zip.DAT", rt::kCreateWhenMissing | rt::kReuse}, REC, {&KZIP}};
