@@ -270,6 +270,10 @@ int32_t as_time(const Value& value) {
 }
 
 int32_t as_date(const Value& value) {
+  if (value.is_text()) {
+    std::string text = value.text();
+    if (text.find_first_of("/-.,") != std::string::npos) return read_date(text).value_or(0);
+  }
   double n = value.number();
   return std::isfinite(n) && std::fabs(n) < 1e9 ? static_cast<int32_t>(n) : 0;
 }
@@ -358,7 +362,9 @@ std::string format(const Picture& picture, const Value& value) {
     case Picture::Kind::Time:
       return format_time(picture, as_time(value));
     case Picture::Kind::Number: {
-      std::optional<std::string> laid = layout_number(picture, value.number());
+      double n = value.number();
+      if (value.is_text()) n = read_number(value.text()).value_or(n);
+      std::optional<std::string> laid = layout_number(picture, n);
       return laid ? *laid : std::string(picture.width(), '#');
     }
   }

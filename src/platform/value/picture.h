@@ -20,7 +20,10 @@
 //   - a date 0 (or no valid date) and a time 0 (or no valid time) show as blanks;
 //   - date and time pictures read a number as a day or time number; a text given to a time picture
 //     is the stored text form "hh:mm" (or "h:mm") of a time field, shown in the picture's layout
-//     (a blank or unreadable text shows blank); a text given to a date picture reads its number.
+//     (a blank or unreadable text shows blank); a text given to a date picture with a separator
+//     in it is read as a typed date, else as a day number; a text given to a number picture is
+//     read as a typed number ("1,234", "12-"), else by its leading number. So text already
+//     formatted by a picture shows again as it was.
 // Reading typed text (parse_input) accepts:
 //   - dates: month, day and year separated by '/', '-', '.' or blanks (m/d/yy, mm/dd/yyyy, 1-5-94
 //     ...), or digits only: mmddyy or mmddyyyy (6 or 8 digits); month and day alone mean the

@@ -104,6 +104,9 @@ TEST(PictureFormat, Numbers) {
       {"@n4-",   -999,       " 999-"},
       {"@n4-",   0,          "   0 "},
       {"@n5",    "1234",     "1,234"},   // a text gives its number
+      {"@n9.2",  " 1,234.50", " 1,234.50"},  // text formatted before shows as it was
+      {"@n4-",   "  12-",    "  12-"},
+      {"@n5",    "12abc",    "   12"},
   };
   // clang-format on
   for (const FormatCase& c : cases) {
@@ -114,6 +117,9 @@ TEST(PictureFormat, Numbers) {
 }
 
 TEST(PictureFormat, DatesAndTimes) {
+  FakeClock clock;  // two-digit years of dates kept as text are read around this date
+  clock.set_date(date(22, 12, 2026));
+  ScopedClock scoped(clock);
   int32_t jan5 = date(5, 1, 1994);
   int32_t t905 = make_time(9, 5);
   // clang-format off
@@ -135,6 +141,8 @@ TEST(PictureFormat, DatesAndTimes) {
       {"@t01", "9:05",            "09:05"},
       {"@t01", "     ",           "     "},
       {"@t01", "25:00",           "     "},
+      {"@d1",  " 1/05/94",        " 1/05/94"},  // a date kept as text
+      {"@d2",  "72687",           " 1/01/2000"},  // a day number as text
       {"@s5",  "Smithson",        "Smith"},
       {"@s5",  "Al",              "Al   "},
       {"@s4",  12,                "12  "},
