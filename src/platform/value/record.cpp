@@ -43,6 +43,11 @@ const FieldDef* Record::field(std::string_view name) const {
 }
 
 Ref Record::ref(const FieldDef& field) {
+  if (field.offset + field.size > size_) {
+    fatal("Field " + prefix_ + ":" + field.name + " lies outside its record of " +
+          std::to_string(size_) + " bytes");
+    return Ref{bytes_.get(), Type::String, 0};
+  }
   return Ref{bytes_.get() + field.offset, field.type, field.size, field.digits, field.places};
 }
 

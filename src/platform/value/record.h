@@ -57,6 +57,8 @@ class Record {
   const std::vector<FieldDef>& fields() const { return fields_; }
   // The field of that name (without prefix, compared case-insensitively), or nullptr.
   const FieldDef* field(std::string_view name) const;
+  // The place of a field of this record (one of fields()). A definition that does not fit the
+  // record is a programming error: fatal, and the Ref returned is an empty text (size 0).
   Ref ref(const FieldDef& field);
 
   // Blanks in every text field, zero in every number (packed decimals +0), memo empty.
