@@ -46,6 +46,7 @@ void start_screen(Driver& driver) {
   for (auto& row : s.cells) row.fill(Cell{});
   detail::reset_keyboard();
   detail::reset_screens();
+  detail::reset_field_loop();
 }
 
 void stop_screen() {

@@ -14,7 +14,8 @@ namespace rt {
 
 // Starts the screen layer on `driver` (not owned; it must outlive stop_screen()): a blank display
 // in light grey on black, the cursor hidden, no screens open, no alerts, no key aliases, last key
-// code 0, no idle procedure. Starting again discards all of that state.
+// code 0, no idle procedure, no help handler, overtype as the user's typing mode. Starting again
+// discards all of that state.
 void start_screen(Driver& driver);
 // Presents the display one last time and detaches the driver.
 void stop_screen();

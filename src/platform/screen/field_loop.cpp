@@ -8,6 +8,7 @@
 #include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/open_screen.h"
+#include "platform/screen/screen_state.h"
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
 #include "platform/value/picture.h"
@@ -322,6 +323,11 @@ End run_field(const Level& s, int fi) {
 }
 
 }  // namespace
+
+void detail::reset_field_loop() {
+  help_handler() = nullptr;
+  set_user_insert_mode(false);
+}
 
 int accept() {
   if (!detail::top_screen()) {

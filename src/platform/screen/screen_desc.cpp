@@ -6,9 +6,8 @@
 namespace rt {
 
 std::string run(std::string_view utf8_char, int n) {
-  const std::string one = utf8_to_cp437(utf8_char);
   std::string out;
-  for (int i = 0; i < n; ++i) out += one;
+  for (int i = 0; i < n; ++i) out += utf8_char;
   return out;
 }
 

@@ -20,7 +20,7 @@ namespace rt {
 inline constexpr char kUnchanged = '\0';
 // A run of `n` unchanged cells, to splice into a text.
 inline std::string unchanged(int n) { return std::string(n > 0 ? n : 0, kUnchanged); }
-// A run of `n` copies of one character (UTF-8 in, code page 437 out).
+// A run of `n` copies of one character, in UTF-8 like the texts it goes into.
 std::string run(std::string_view utf8_char, int n);
 
 enum class FieldKind : uint8_t {

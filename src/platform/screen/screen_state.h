@@ -3,7 +3,8 @@
 
 namespace rt::detail {
 
-void reset_keyboard();  // keyboard.cpp
-void reset_screens();   // screens.cpp
+void reset_keyboard();    // keyboard.cpp
+void reset_screens();     // screens.cpp
+void reset_field_loop();  // field_loop.cpp: the help handler and the user's Ins mode
 
 }  // namespace rt::detail

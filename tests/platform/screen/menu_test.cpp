@@ -13,13 +13,14 @@ namespace {
 
 class MenuTest : public testing::HeadlessTest {
  protected:
-  // A vertical menu of four items at rows 2..5, highlighted in 70 on a 17 window.
+  // A window at row 5, column 10 with a vertical menu of four items on its rows 2..5 (display
+  // rows 6..9, column 11), highlighted in 70 on 17.
   void open_vertical(const Ref& var) {
     ScreenDesc s;
     s.rows = 8;
     s.cols = 20;
-    s.row = 1;
-    s.col = 1;
+    s.row = 5;
+    s.col = 10;
     s.colour = Colour(0x17);
     s.fields = {
         menu_field(1, 1, var, {}, SelectedColour(0x70)),
@@ -34,7 +35,7 @@ class MenuTest : public testing::HeadlessTest {
   int highlighted() {
     int found = 0;
     for (int i = 1; i <= 4; ++i)
-      if (screen.attr(1 + i, 2) == 0x70) found = found ? -1 : i;
+      if (screen.attr(5 + i, 11) == 0x70) found = found ? -1 : i;
     return found;
   }
 };

@@ -122,6 +122,7 @@ TEST_F(ScreensTest, ColourAreasThenTextsWithUnchangedCellsAndRepeats) {
       colour_area(2, 1, 1, 4, Colour(0x70)),                 // attribute only
       colour_area(4, 1, 2, 3, Colour(0x1F), true),           // filled with blanks
       text(2, 3, "[" + unchanged(4) + "]"),                  // frame over what is there
+      text(7, 1, "┌" + run("─", 3) + "┐"),
       repeat_group(3, 2, 1, 10),
         text(10, 1, "│"),
         colour_area(10, 2, 1, 2, Colour(0x4F)),
@@ -133,6 +134,7 @@ TEST_F(ScreensTest, ColourAreasThenTextsWithUnchangedCellsAndRepeats) {
   EXPECT_EQ(screen.attr(2, 1), 0x70);
   EXPECT_EQ(screen.attr(2, 3), 0x70);  // the text inherits the area's colour
   EXPECT_EQ(screen.attr(2, 5), 0x07);
+  EXPECT_EQ(screen.text(7, 1, 5), "┌───┐");
   EXPECT_EQ(screen.text(4, 1, 3), "   ");
   EXPECT_EQ(screen.attr(5, 3), 0x1F);
   // Three rows down and two blocks ten columns across.
