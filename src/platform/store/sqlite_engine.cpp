@@ -573,14 +573,13 @@ class SqliteEngine : public Engine {
   Status create(const std::string& path, const TableSpec& spec) override {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
+      return {kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
+    }
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
-    if (!s.ok()) {
-      if (s.code == kStoreError && !exists(path)) {
-        return {kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
-      }
-      return s;
-    }
+    if (!s.ok()) return s;
     // Build beside and rename, so that a failure leaves the old file or none, never half of one.
     std::string fresh = path + ".NEW";
     remove_beside(fresh);

@@ -1,0 +1,283 @@
+// What a crash, a damaged file, a read-only folder or a failing disk leave behind.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "platform/store/child_process.h"
+#include "platform/store/fault.h"
+#include "platform/store/store_fixture.h"
+#include "platform/store/transaction_log.h"
+
+namespace rt_test {
+namespace {
+
+using rt::error_code;
+using rt::error_text;
+
+std::string integrity(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  std::string out;
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) out += (const char*)sqlite3_column_text(st, 0);
+  } else {
+    out = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return out;
+}
+
+TEST_F(StoreTest, WriterKilledMidwayLosesNoReturnedAdd) {
+  people().FILE.close();
+  Child writer([](int up, int) {
+    People p;
+    for (int i = 1; i <= 20000; ++i) {
+      p.set("Crash", i, "Co", "12345");
+      p.REC.memo = std::string(100, 'm');
+      p.FILE.add();
+      if (error_code() != 0) {
+        tell(up, "error " + error_text());
+        return;
+      }
+      tell(up, std::to_string(i));  // only after the add has returned
+    }
+  });
+  std::set<int> returned;
+  while (returned.size() < 2000) {
+    std::string line = writer.read_line();
+    ASSERT_FALSE(line.empty() || line.rfind("error", 0) == 0) << line;
+    returned.insert(std::stoi(line));
+  }
+  writer.kill_hard();
+  for (std::string line = writer.read_line(); !line.empty(); line = writer.read_line()) {
+    returned.insert(std::stoi(line));
+  }
+
+  People p;
+  p.FILE.share();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_EQ(integrity(p.FILE.path()), "ok");
+  EXPECT_GE(p.FILE.records(), returned.size());
+  EXPECT_LE(p.FILE.records(), returned.size() + 1);  // the add under way may have committed
+  for (int n : returned) {
+    p.set("", n);
+    p.FILE.get(p.BY_NUMBER);
+    ASSERT_EQ(error_code(), 0) << "add " << n << " lost";
+    ASSERT_EQ(p.REC.memo, std::string(100, 'm'));
+  }
+}
+
+// Overwrites page `page` (1-based) of a closed database file with garbage.
+void smash_page(const std::string& path, int page) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr);
+  sqlite3_step(st);
+  long size = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  FILE* f = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, (page - 1) * size, SEEK_SET);
+  std::string junk(size, '\xA5');
+  std::fwrite(junk.data(), 1, junk.size(), f);
+  std::fclose(f);
+}
+
+int root_page(const std::string& path, const std::string& name) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = ?1", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  int page = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return page;
+}
+
+TEST_F(StoreTest, DamagedKeyGivesRebuildAndBuildRepairs) {
+  People& p = people();
+  for (int i = 1; i <= 300; ++i) p.add(i % 2 ? "Odd" : "Even", i, "Co");
+  p.FILE.get(7);
+  p.FILE.erase();  // a free number that must survive the rebuild
+  p.FILE.close();
+  const std::string path = p.FILE.path();
+  smash_page(path, root_page(path, "xk2"));  // the BY_LASTNAME index
+
+  p.FILE.share();
+  ASSERT_EQ(error_code(), 0);  // damage shows where the key is used
+  p.FILE.set_start(&p.BY_LASTNAME);
+  p.FILE.next();
+  EXPECT_EQ(error_code(), rt::kRebuildKeys);
+  EXPECT_EQ(error_text(), "KEY FILE MUST BE REBUILT");
+  p.FILE.close();
+  p.FILE.share();  // and is remembered: the file manager rebuilds on its next open
+  EXPECT_EQ(error_code(), rt::kRebuildKeys);
+
+  p.FILE.build();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_EQ(integrity(path), "ok");
+  EXPECT_EQ(p.FILE.records(), 299u);
+  int evens = 0;
+  p.FILE.set_start(&p.BY_LASTNAME);
+  for (p.FILE.next(); error_code() == 0 && p.last() == "Even"; p.FILE.next()) ++evens;
+  EXPECT_EQ(evens, 150);
+  EXPECT_EQ(p.add("New", 1000), 7u);  // the deleted number is reused
+  EXPECT_EQ(p.add("New", 1001), 301u);
+}
+
+TEST_F(StoreTest, DamagedRecordsGiveAClearErrorAndKeepTheFile) {
+  People& p = people();
+  for (int i = 1; i <= 300; ++i) p.add("Rec", i, "Co");
+  p.FILE.close();
+  const std::string path = p.FILE.path();
+  smash_page(path, root_page(path, "rec"));
+  const std::string before = read_file(path);
+  p.FILE.build();
+  EXPECT_EQ(error_code(), rt::kStoreError);
+  EXPECT_NE(error_text().find(path + ": damaged beyond rebuilding its keys"), std::string::npos)
+      << error_text();
+  EXPECT_EQ(read_file(path), before);  // never swapped for an empty file
+}
+
+TEST_F(StoreTest, NotADataFileIsReportedByName) {
+  People p;
+  std::filesystem::create_directories(home_.path() / "DATA");
+  write_file(p.FILE.path(), std::string(4096, 'x'));
+  p.FILE.share();
+  EXPECT_EQ(error_code(), rt::kStoreError);
+  EXPECT_NE(error_text().find(p.FILE.path() + ": not a data file"), std::string::npos)
+      << error_text();
+}
+
+TEST_F(StoreTest, FailingWriteChangesNothingAndSaysWhy) {
+  People& p = people();
+  p.add("One", 1);
+  p.add("Two", 2);
+  rt::inject_write_fault(2, SQLITE_FULL);
+  p.add("Three", 3);
+  EXPECT_EQ(error_code(), 0);
+  p.set("Four", 4);
+  p.FILE.add();
+  EXPECT_EQ(error_code(), rt::kStoreError);
+  EXPECT_EQ(error_text(), p.FILE.path() + ": the disk is full (database or disk is full)");
+  EXPECT_EQ(p.FILE.records(), 3u);
+  p.set("", 4);
+  p.FILE.get(p.BY_NUMBER);
+  EXPECT_EQ(error_code(), rt::kRecordNotFound);
+  EXPECT_EQ(p.add("Four", 4), 4u);  // the failed add took no number
+
+  p.FILE.get(1);
+  p.LASTNAME = "Uno";
+  rt::inject_write_fault(1, SQLITE_IOERR_WRITE);
+  p.FILE.put();
+  EXPECT_EQ(error_code(), rt::kStoreError);
+  EXPECT_NE(error_text().find("disk I/O error"), std::string::npos) << error_text();
+  rt::inject_write_fault(1, SQLITE_FULL);
+  p.FILE.erase();
+  EXPECT_EQ(error_code(), rt::kStoreError);
+  p.FILE.get(1);
+  EXPECT_EQ(p.last(), "One");
+  EXPECT_EQ(p.FILE.records(), 4u);
+}
+
+// In a read-only folder (checked as an unprivileged user, since root writes anywhere).
+TEST_F(StoreTest, ReadOnlyFolderGivesClearErrorsAndWritesNothing) {
+  People& p = people();
+  p.add("Kept", 1);
+  p.FILE.close();
+  const std::string data = (home_.path() / "DATA").string();
+  const std::string before = read_file(p.FILE.path());
+  chmod(home_.path().c_str(), 0755);
+  chmod(p.FILE.path().c_str(), 0444);
+  chmod(data.c_str(), 0555);
+  Child station([](int up, int) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+      tell(up, "cannot drop privileges");
+      return;
+    }
+    People other("DATA\\OTHER");
+    other.FILE.create();
+    tell(up, std::to_string(error_code()) + " " + error_text());
+    People q;
+    q.set("Lost", 2);
+    q.FILE.add();
+    tell(up, std::to_string(error_code()) + " " + error_text());
+    tell(up, std::to_string(q.FILE.records()));
+  });
+  const std::string create = station.read_line();
+  const std::string add = station.read_line();
+  station.wait();
+  chmod(data.c_str(), 0755);
+  chmod(p.FILE.path().c_str(), 0644);
+  ASSERT_NE(create, "cannot drop privileges");
+  EXPECT_EQ(create, "90 Cannot create " + data + "/OTHER.DAT: Permission denied");
+  EXPECT_EQ(add.substr(0, 3), "90 ") << add;
+  EXPECT_NE(add.find(p.FILE.path()), std::string::npos) << add;
+  EXPECT_FALSE(std::filesystem::exists(data + "/OTHER.DAT"));
+  EXPECT_EQ(read_file(p.FILE.path()), before);
+  EXPECT_EQ(p.FILE.records(), 1u);
+}
+
+TEST_F(StoreTest, TransactionLogUndoesAnUnfinishedUpdate) {
+  rt::recover_transaction_log("logout.trn");  // no log: nothing happens
+  EXPECT_EQ(error_code(), 0);
+
+  People& p = people();
+  p.set("First", 1);
+  p.REC.memo = "first notes";
+  p.FILE.add();
+  p.add("Second", 2);
+  {
+    rt::TransactionLog log("logout.trn");
+    ASSERT_EQ(error_code(), 0);
+    log.note(p.FILE, 1);
+    p.FILE.get(1);
+    p.LASTNAME = "Changed";
+    p.REC.memo.clear();
+    p.FILE.put();
+    log.note(p.FILE, 1);  // a second change of the same record: the first note wins
+    p.FILE.put();
+    log.note(p.FILE, 2);
+    p.FILE.get(2);
+    p.FILE.erase();
+    log.note(p.FILE, 3);  // the number the next add takes
+    p.add("Added", 3);
+  }  // the program stops before commit()
+  ASSERT_TRUE(std::filesystem::exists(home_.path() / "LOGOUT.TRN"));
+
+  rt::recover_transaction_log("logout.trn");
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_FALSE(std::filesystem::exists(home_.path() / "LOGOUT.TRN"));
+  EXPECT_EQ(p.FILE.records(), 2u);
+  p.FILE.get(1);
+  EXPECT_EQ(p.last(), "First");
+  EXPECT_EQ(p.REC.memo, "first notes");
+  p.set("second", 0);
+  p.FILE.get(p.BY_LASTNAME);  // back in its keys too
+  EXPECT_EQ(p.FILE.pointer(), 2u);
+  p.FILE.get(3);
+  EXPECT_EQ(error_code(), rt::kRecordNotFound);
+
+  rt::TransactionLog done("logout.trn");
+  done.note(p.FILE, 1);
+  done.commit();
+  EXPECT_FALSE(std::filesystem::exists(home_.path() / "LOGOUT.TRN"));
+
+  write_file(home_.path() / "LOGOUT.TRN", "something else\n");
+  rt::recover_transaction_log("logout.trn");
+  EXPECT_EQ(error_code(), rt::kStoreError);
+  EXPECT_NE(error_text().find("not a transaction log"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(home_.path() / "LOGOUT.TRN"));  // kept for a look
+}
+
+}  // namespace
+}  // namespace rt_test
