@@ -369,6 +369,13 @@ int chosen_item() {
   return s ? s->chosen : 0;
 }
 
+int highlighted_item() {
+  const OpenScreen* s = detail::top_screen();
+  if (!s || s->field < 1 || s->field > static_cast<int>(s->stops.size())) return 0;
+  const int fi = s->stops[s->field - 1];
+  return s->desc.fields[fi].kind == FieldKind::Menu ? s->info[fi].current_item : 0;
+}
+
 bool field_changed() {
   const OpenScreen* s = detail::top_screen();
   return s && s->changed;

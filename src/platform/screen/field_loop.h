@@ -42,6 +42,9 @@ int accept();
 int current_field();
 // The number of the item chosen in the last menu completed (0: none).
 int chosen_item();
+// The item highlighted in the menu that is the current field of the top screen, also while the
+// loop waits in it (the idle procedure shows help for it); 0 when the current field is no menu.
+int highlighted_item();
 // True when the user typed into the field the last accept() ended in.
 bool field_changed();
 

@@ -88,6 +88,20 @@ TEST_F(MenuTest, FirstLettersChooseAUniqueItemAndStepThroughShared) {
   EXPECT_EQ(choice, 4);
 }
 
+TEST_F(MenuTest, TheIdleProcedureSeesTheHighlightedItem) {
+  std::vector<int> seen;
+  set_idle_procedure([&] { seen.push_back(highlighted_item()); });
+  int32_t choice = 0;
+  open_vertical(ref(choice));
+  EXPECT_EQ(highlighted_item(), 0);  // not yet the current field
+  keys().no_key_for(50).key(key::kDown).no_key_for(50).key(key::kDown).no_key_for(50);
+  keys().key(key::kEnter);
+  accept();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(highlighted_item(), 3);
+  set_idle_procedure(nullptr);
+}
+
 TEST_F(MenuTest, TheMenuReopensOnTheItemItsVariableHolds) {
   int32_t choice = 3;
   open_vertical(ref(choice));
