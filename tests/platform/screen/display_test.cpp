@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/screen/headless_fixture.h"
+#include "platform/screen/key_names.h"
 #include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 
@@ -74,6 +75,20 @@ TEST_F(DisplayTest, AnEmptyScriptAnswersEscThenStopsARunawayLoop) {
         for (;;) ask_key();  // a loop that ignores Esc
       },
       std::runtime_error);
+}
+
+TEST(KeyName, NamesEveryKindOfCode) {
+  EXPECT_EQ(key_name(key::kEnter), "Enter");
+  EXPECT_EQ(key_name(key::kCtrlSpace), "Ctrl-Space");
+  EXPECT_EQ(key_name(key::ctrl('a')), "Ctrl-A");
+  EXPECT_EQ(key_name(key::alt('C')), "Alt-C");
+  EXPECT_EQ(key_name(key::alt_digit(7)), "Alt-7");
+  EXPECT_EQ(key_name(key::f(10)), "F10");
+  EXPECT_EQ(key_name(key::alt_f(1)), "Alt-F1");
+  EXPECT_EQ(key_name(key::shift_f(3)), "Shift-F3");
+  EXPECT_EQ(key_name('x'), "'x'");
+  EXPECT_EQ(key_name(key::kHelp), "help (7000)");
+  EXPECT_EQ(key_name(4000), "key 4000");
 }
 
 }  // namespace
