@@ -138,6 +138,7 @@ End run_entry(const Level& s, int fi) {
   rules.numeric = info.picture.numeric();
   rules.mode = typing_mode(f.options);
   EntryEditor editor(shown, rules);
+  const std::string start = editor.text();  // upper case already applied
   auto draw = [&](bool active) {
     const Position p = detail::field_position(*s, fi);
     show(p.row, p.col, editor.text(), active ? s->info[fi].selected : s->info[fi].attr);
@@ -149,14 +150,14 @@ End run_entry(const Level& s, int fi) {
     const int code = field_key(s);
     if (ends_field(s, code)) {
       draw(false);
-      s->changed = editor.text() != shown;
+      s->changed = editor.text() != start;
       return End::Stay;
     }
     const bool forward = is_forward(code) || code == key::kDown;
     const bool back = is_back(code) || code == key::kUp;
     if (forward || back) {
       if (take_entry(s, fi, editor.text(), forward)) {
-        s->changed = editor.text() != shown;
+        s->changed = editor.text() != start;
         return forward ? End::Forward : End::Back;
       }
       beep();
