@@ -1,8 +1,6 @@
 // Wording and line breaking of the terminal-too-small notice.
 #include "platform/terminal/size_notice.h"
 
-#include <sstream>
-
 #include "platform/screen/driver.h"
 
 namespace rt {
@@ -10,13 +8,14 @@ namespace rt {
 std::vector<std::string> size_notice_lines(int cols, int rows) {
   std::vector<std::string> lines;
   if (cols < 1) return lines;
-  std::string text = "Ordyle needs a terminal of at least " + std::to_string(kCols) + " x " +
-                     std::to_string(kRows) + "; this one is " + std::to_string(cols) + " x " +
-                     std::to_string(rows);
-  std::istringstream words(text);
-  std::string word, line;
+  auto size = [](int c, int r) { return std::to_string(c) + " x " + std::to_string(r); };
+  // A size stays on one line.
+  const std::vector<std::string> words = {"Ordyle", "needs", "a",    "terminal", "of", "at",
+                                          "least",  size(kCols, kRows) + ";", "this", "one",
+                                          "is",     size(cols, rows)};
+  std::string line;
   const auto width = static_cast<std::size_t>(cols);
-  while (words >> word) {
+  for (const std::string& word : words) {
     if (!line.empty() && line.size() + 1 + word.size() > width) {
       lines.push_back(line);
       line.clear();

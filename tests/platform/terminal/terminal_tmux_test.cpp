@@ -1,0 +1,285 @@
+// The terminal driver in a real terminal: a probe program in a private tmux server's pane, its
+// picture read back with capture-pane and keys sent with send-keys, under both terminal types.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/screen/keys.h"
+#include "tmux_server.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using terminal_test::eventually;
+using terminal_test::TmuxServer;
+
+// One cell of a captured pane: its character (UTF-8) and colours as tmux numbers them
+// (-1 the default colour).
+struct PaneCell {
+  std::string ch;
+  int fg = -1, bg = -1;
+  bool bold = false, blink = false;
+};
+
+// Reads capture-pane -e rows into cells, following the SGR escapes tmux writes.
+std::vector<std::vector<PaneCell>> parse_cells(const std::vector<std::string>& rows) {
+  std::vector<std::vector<PaneCell>> out;
+  PaneCell pen;
+  for (const std::string& row : rows) {
+    std::vector<PaneCell>& cells = out.emplace_back();
+    for (std::size_t i = 0; i < row.size();) {
+      if (row[i] == '\x1b' && i + 1 < row.size() && row[i + 1] == '[') {
+        std::size_t end = row.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+                                            i + 2);
+        if (end == std::string::npos) break;
+        if (row[end] == 'm') {
+          std::vector<int> p;
+          std::string params = row.substr(i + 2, end - i - 2);
+          std::size_t start = 0;
+          while (start <= params.size()) {
+            std::size_t semi = params.find(';', start);
+            if (semi == std::string::npos) semi = params.size();
+            p.push_back(semi > start ? std::stoi(params.substr(start, semi - start)) : 0);
+            start = semi + 1;
+          }
+          for (std::size_t k = 0; k < p.size(); ++k) {
+            int v = p[k];
+            if (v == 0) pen = PaneCell{};
+            else if (v == 1) pen.bold = true;
+            else if (v == 5) pen.blink = true;
+            else if (v == 22) pen.bold = false;
+            else if (v == 25) pen.blink = false;
+            else if (v >= 30 && v <= 37) pen.fg = v - 30;
+            else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
+            else if (v >= 40 && v <= 47) pen.bg = v - 40;
+            else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
+            else if (v == 39) pen.fg = -1;
+            else if (v == 49) pen.bg = -1;
+            else if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) {
+              (v == 38 ? pen.fg : pen.bg) = p[k + 2];
+              k += 2;
+            }
+          }
+        }
+        i = end + 1;
+        continue;
+      }
+      std::size_t len = 1;
+      unsigned char b = row[i];
+      if (b >= 0xf0) len = 4;
+      else if (b >= 0xe0) len = 3;
+      else if (b >= 0xc0) len = 2;
+      PaneCell cell = pen;
+      cell.ch = row.substr(i, len);
+      cells.push_back(cell);
+      i += len;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> read_lines(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class TerminalInTmux : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    log_ = fs::temp_directory_path() /
+           ("ordyle-terminal-probe-" + std::to_string(getpid()) + "-" + name + ".log");
+    fs::remove(log_);
+  }
+  void TearDown() override { fs::remove(log_); }
+
+  // Starts the probe in a pane of `cols` x `rows` and waits for its first picture.
+  void start(int cols, int rows, bool report_end = false) {
+    std::string probe = std::string(ORDYLE_BUILD_DIR) + "/tests/platform/terminal/terminal_probe";
+    std::vector<std::string> args = {"new-session", "-d", "-s", "t", "-x", std::to_string(cols),
+                                      "-y", std::to_string(rows), "env",
+                                      std::string("TERM=") + GetParam(), probe, log_.string()};
+    if (report_end) args.push_back("--report-end");
+    tmux_->run(args);
+    tmux_->run({"set", "-s", "extended-keys", "on"});
+    tmux_->run({"set", "-g", "remain-on-exit", "on"});
+    ASSERT_TRUE(eventually([&] { return log_lines().size() >= 3; })) << "the probe did not start";
+    EXPECT_EQ(log_lines()[1], "first 0");
+  }
+
+  std::vector<std::string> log_lines() { return read_lines(log_); }
+  std::string last_line() {
+    std::vector<std::string> lines = log_lines();
+    return lines.empty() ? "" : lines.back();
+  }
+
+  // The key codes logged after "ready".
+  std::vector<int> logged_keys() {
+    std::vector<int> keys;
+    bool ready = false;
+    for (const std::string& line : log_lines()) {
+      if (ready && !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+        keys.push_back(std::stoi(line));
+      if (line == "ready") ready = true;
+    }
+    return keys;
+  }
+
+  std::string pane(const std::string& format) {
+    std::string s = tmux_->run({"display-message", "-p", "-t", "t", format});
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+  }
+
+  bool screen_shows(const std::string& text) {
+    for (const std::string& row : tmux_->capture(false))
+      if (row.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::unique_ptr<TmuxServer> tmux_ = std::make_unique<TmuxServer>();
+  fs::path log_;
+};
+
+TEST_P(TerminalInTmux, DrawsCp437GlyphsInTheirColours) {
+  start(80, 25);
+  ASSERT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
+  auto rows = tmux_->capture(false);
+  ASSERT_GE(rows.size(), 25u);
+  EXPECT_EQ(rows[1].substr(0, 12), "┌──┐");
+  EXPECT_EQ(rows[2].substr(0, 15), "█▀▄▌▐");
+  EXPECT_EQ(rows[3].substr(0, 12), "↑↓→←");
+  EXPECT_EQ(rows[24].substr(rows[24].size() - 3), "■");
+
+  auto cells = parse_cells(tmux_->capture(true));
+  ASSERT_GE(cells.size(), 5u);
+  struct Expect {
+    int row, col, fg, bg;
+    bool blink;
+  } expected[] = {
+      {0, 0, 11, 4, false},  // yellow on blue
+      {1, 0, 15, 1, false},  // white on red
+      {2, 0, 10, 0, false},  // light green on black
+      {3, 0, 7, 0, false},   // light grey on black
+      {4, 0, 9, 0, true},    // blinking light red
+  };
+  for (const Expect& e : expected) {
+    ASSERT_GT(cells[e.row].size(), static_cast<std::size_t>(e.col));
+    const PaneCell& c = cells[e.row][e.col];
+    EXPECT_EQ(c.fg, e.fg) << "row " << e.row;
+    EXPECT_EQ(c.bg, e.bg) << "row " << e.row;
+    EXPECT_EQ(c.blink, e.blink) << "row " << e.row;
+  }
+  EXPECT_EQ(pane("#{cursor_x},#{cursor_y},#{cursor_flag}"), "3,5,1");
+}
+
+TEST_P(TerminalInTmux, KeysArriveAsTheirCodes) {
+  start(80, 25);
+  const std::vector<std::pair<std::string, int>> keys = {
+      {"F1", key::f(1)},           {"F5", key::f(5)},
+      {"F12", key::f(12)},         {"C-F1", key::ctrl_f(1)},
+      {"S-F5", key::shift_f(5)},   {"M-F10", key::alt_f(10)},
+      {"Up", key::kUp},            {"C-Left", key::kCtrlLeft},
+      {"Home", key::kHome},        {"End", key::kEnd},
+      {"C-Home", key::kCtrlHome},  {"PPage", key::kPgUp},
+      {"NPage", key::kPgDn},       {"IC", key::kIns},
+      {"DC", key::kDel},           {"Tab", key::kTab},
+      {"BTab", key::kShiftTab},    {"BSpace", key::kBackspace},
+      {"C-h", key::ctrl('H')},     {"C-a", key::ctrl('A')},
+      {"C-j", key::ctrl('J')},     {"M-a", key::alt('A')},
+      {"M-m", key::ctrl('M')},     {"M-5", key::alt_digit(5)},
+      {"KP+", key::kGreyPlus},     {"KP-", key::kGreyMinus},
+      {"KP*", key::kGreyStar},     {"Enter", key::kEnter},
+      {"C-Enter", key::kCtrlEnter}, {"S-Enter", key::kShiftEnter},
+      {"C-Escape", key::kCtrlEsc}, {"x", 'x'},
+  };
+  std::vector<std::string> send = {"send-keys", "-t", "t"};
+  std::vector<int> codes;
+  for (const auto& [name, code] : keys) {
+    send.push_back(name);
+    codes.push_back(code);
+  }
+  tmux_->run(send);
+  tmux_->run({"send-keys", "-t", "t", "-l", "┌é"});
+  codes.push_back(218);
+  codes.push_back(130);
+  ASSERT_TRUE(eventually([&] { return logged_keys().size() >= codes.size(); }));
+  EXPECT_EQ(logged_keys(), codes);
+
+  // A lone Esc comes once the escape delay has passed.
+  tmux_->run({"send-keys", "-t", "t", "Escape"});
+  codes.push_back(key::kEsc);
+  ASSERT_TRUE(eventually([&] { return logged_keys().size() >= codes.size(); }));
+  EXPECT_EQ(logged_keys(), codes);
+  EXPECT_TRUE(eventually([&] { return screen_shows("last key: 256"); }));
+}
+
+TEST_P(TerminalInTmux, TooSmallPaneShowsTheNoticeUntilItGrows) {
+  start(60, 20);
+  EXPECT_TRUE(eventually([&] { return screen_shows("needs a terminal of at least 80 x 25") && screen_shows("60 x 20"); }));
+  EXPECT_FALSE(screen_shows("ORDYLE PROBE"));
+  tmux_->run({"resize-window", "-t", "t", "-x", "80", "-y", "25"});
+  EXPECT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
+  EXPECT_FALSE(screen_shows("needs a terminal"));
+}
+
+TEST_P(TerminalInTmux, SuspendAndResumeGiveBackThePicture) {
+  start(80, 25);
+  tmux_->run({"send-keys", "-t", "t", "C-r"});
+  ASSERT_TRUE(eventually([&] { return last_line() == "resumed"; }));
+  EXPECT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
+  EXPECT_EQ(pane("#{alternate_on}"), "1");
+}
+
+struct Ending {
+  const char* name;
+  int signal;  // 0: the program ends normally (Ctrl-X)
+};
+
+// After the program ends, however it ends, the pane is back on its normal screen with the normal
+// keypad, and a signal still ends the program as the signal.
+TEST_P(TerminalInTmux, TerminalIsRestoredHoweverTheProgramEnds) {
+  const Ending endings[] = {{"normal exit", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT},
+                            {"SIGHUP", SIGHUP}, {"SIGSEGV", SIGSEGV}, {"SIGABRT", SIGABRT}};
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    fs::remove(log_);
+    start(80, 25, true);
+    EXPECT_EQ(pane("#{alternate_on} #{keypad_flag}"), "1 1");
+    if (ending.signal == 0) {
+      tmux_->run({"send-keys", "-t", "t", "C-x"});
+    } else {
+      kill(std::stoi(log_lines()[0].substr(4)), ending.signal);
+    }
+    const std::string how = ending.signal == 0 ? "ended status 0"
+                                               : "ended signal " + std::to_string(ending.signal);
+    ASSERT_TRUE(eventually([&] { return last_line().starts_with("ended"); }));
+    EXPECT_EQ(last_line(), how);
+    EXPECT_TRUE(eventually([&] {
+      return pane("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag} #{cursor_flag}") ==
+             "0 0 0 1";
+    })) << pane("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag} #{cursor_flag}");
+    tmux_ = std::make_unique<TmuxServer>();  // a new server with a socket of its own
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTerminalTypes, TerminalInTmux,
+                         ::testing::Values("xterm-256color", "tmux-256color"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('-'));
+                         });
+
+}  // namespace
+}  // namespace rt
