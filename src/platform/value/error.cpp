@@ -26,6 +26,12 @@ std::string standard_error_text(int code) {
   switch (code) {
     case kNoError: return "";
     case kFileNotFound: return "FILE NOT FOUND";
+    case 3: return "PATH NOT FOUND";
+    case 4: return "TOO MANY FILES OPEN";
+    case 5: return "ACCESS DENIED";
+    case 21: return "DEVICE NOT READY";
+    case 29: return "WRITE FAULT";
+    case 31: return "READ FAULT";
     case kEntryNotFound: return "ENTRY NOT FOUND";
     case kRecordNotAvailable: return "RECORD NOT AVAILABLE";
     case kEndOfFile: return "END OF FILE";
