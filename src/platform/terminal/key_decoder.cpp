@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/screen/keys.h"
-#include "platform/terminal/cp437_glyphs.h"
+#include "platform/value/cp437.h"
 
 namespace rt {
 namespace {
@@ -25,6 +25,7 @@ Mods mods_from_param(int param) {
 // The keys whose modified forms have codes of their own.
 enum class Named { kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel };
 
+// clang-format off
 int named_key(Named k, Mods m) {
   switch (k) {
     case Named::kUp: return key::kUp;
@@ -40,6 +41,7 @@ int named_key(Named k, Mods m) {
   }
   return key::kNone;
 }
+// clang-format on
 
 // F1..F12; only F1..F10 have Shift, Ctrl and Alt codes.
 int function_key(int n, Mods m) {
@@ -53,9 +55,12 @@ int function_key(int n, Mods m) {
 
 int grey_key(char which, Mods m) {
   switch (which) {
-    case '+': return m.shift ? key::kShiftGreyPlus : key::kGreyPlus;
-    case '-': return m.shift ? key::kShiftGreyMinus : key::kGreyMinus;
-    default: return key::kGreyStar;
+    case '+':
+      return m.shift ? key::kShiftGreyPlus : key::kGreyPlus;
+    case '-':
+      return m.shift ? key::kShiftGreyMinus : key::kGreyMinus;
+    default:
+      return key::kGreyStar;
   }
 }
 
@@ -73,12 +78,18 @@ int alt_key(int c) {
 // A control byte on its own (0x00 to 0x1f and 0x7f).
 int control_byte(unsigned char b, bool backspace_is_ctrl_h) {
   switch (b) {
-    case 0x00: return key::kCtrlSpace;
-    case 0x08: return backspace_is_ctrl_h ? key::kBackspace : key::ctrl('H');
-    case 0x09: return key::kTab;
-    case 0x0d: return key::kEnter;
-    case 0x1b: return key::kEsc;
-    case 0x7f: return key::kBackspace;
+    case 0x00:
+      return key::kCtrlSpace;
+    case 0x08:
+      return backspace_is_ctrl_h ? key::kBackspace : key::ctrl('H');
+    case 0x09:
+      return key::kTab;
+    case 0x0d:
+      return key::kEnter;
+    case 0x1b:
+      return key::kEsc;
+    case 0x7f:
+      return key::kBackspace;
   }
   if (b >= 0x01 && b <= 0x1a) return key::ctrl(static_cast<char>('A' + b - 1));
   return key::kNone;  // Ctrl-\ ] ^ _ have no codes
@@ -116,13 +127,13 @@ int unicode_key(long code, Mods m) {
   if (m.ctrl) return key::kNone;
   if (m.alt) return code < 128 ? alt_key(static_cast<int>(code)) : key::kNone;
   if (m.shift && code >= 'a' && code <= 'z') code -= 'a' - 'A';
-  int c = cp437_from_glyph(static_cast<char32_t>(code));
+  int c = unicode_to_cp437(static_cast<char32_t>(code));
   return c >= 32 && c <= 254 ? c : key::kNone;
 }
 
 // The parts of a control sequence: ESC [ <private> <params> <intermediates> <final>.
 struct Csi {
-  char priv = 0;                         // '<' '=' '>' '?' or 0
+  char priv = 0;                          // '<' '=' '>' '?' or 0
   std::vector<std::vector<long>> params;  // ';'-separated, each with its ':' sub-parameters
   char final = 0;
   std::size_t length = 0;
@@ -166,6 +177,7 @@ long param_at(const Csi& csi, std::size_t index, long fallback) {
   return csi.params[index][0];
 }
 
+// clang-format off
 // The key of a complete CSI sequence, or kNone.
 int csi_key(const Csi& csi) {
   if (csi.priv != 0) return key::kNone;  // replies to queries, mouse reports
@@ -217,7 +229,9 @@ int csi_key(const Csi& csi) {
   }
   return key::kNone;
 }
+// clang-format on
 
+// clang-format off
 // The key of SS3 (ESC O) followed by `final`, with an optional modifier digit before it.
 int ss3_key(char final, Mods m) {
   switch (final) {
@@ -248,6 +262,7 @@ int ss3_key(char final, Mods m) {
   if (final >= 'p' && final <= 'y') return '0' + (final - 'p');
   return key::kNone;
 }
+// clang-format on
 
 // Length of the UTF-8 sequence a lead byte announces, 0 for a byte that cannot lead one.
 std::size_t utf8_length(unsigned char lead) {
@@ -276,7 +291,7 @@ DecodeResult decode_utf8(std::string_view bytes, bool more_may_follow) {
   }
   char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7f >> n);
   for (std::size_t i = 1; i < n; ++i) u = (u << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3f);
-  int c = cp437_from_glyph(u);
+  int c = unicode_to_cp437(u);
   return key_of(c >= 32 && c <= 254 ? c : key::kNone, n);
 }
 

@@ -10,9 +10,9 @@ std::vector<std::string> size_notice_lines(int cols, int rows) {
   if (cols < 1) return lines;
   auto size = [](int c, int r) { return std::to_string(c) + " x " + std::to_string(r); };
   // A size stays on one line.
-  const std::vector<std::string> words = {"Ordyle", "needs", "a",    "terminal", "of", "at",
-                                          "least",  size(kCols, kRows) + ";", "this", "one",
-                                          "is",     size(cols, rows)};
+  const std::vector<std::string> words = {"Ordyle", "needs", "a",     "terminal",
+                                          "of",     "at",    "least", size(kCols, kRows) + ";",
+                                          "this",   "one",   "is",    size(cols, rows)};
   std::string line;
   const auto width = static_cast<std::size_t>(cols);
   for (const std::string& word : words) {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "platform/screen/keys.h"
-#include "platform/terminal/cp437_glyphs.h"
 #include "platform/terminal/size_notice.h"
 #include "platform/terminal/terminal_restore.h"
+#include "platform/value/cp437.h"
 
 namespace rt {
 namespace {
@@ -33,7 +33,7 @@ constexpr char kKeyboardModesOff[] = "\x1b[<u\x1b[>4;0m";
 
 // The display's colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown, grey) as
 // curses numbers them.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // SIGWINCH sets the flag and wakes a waiting read_key through the pipe.
@@ -119,7 +119,8 @@ TerminalDriver::TerminalDriver() {
 
   keyboard_on_ = capability("smkx") + kKeyboardModesOn;
   keyboard_off_ = std::string(kKeyboardModesOff) + capability("rmkx");
-  std::string reset = keyboard_off_ + capability("sgr0") + capability("cnorm") + capability("rmcup");
+  std::string reset =
+      keyboard_off_ + capability("sgr0") + capability("cnorm") + capability("rmcup");
   install_terminal_restore(STDOUT_FILENO, original, reset);
   enter_keyboard_modes();
   check_size();
@@ -163,13 +164,14 @@ void TerminalDriver::set_up_keys() {
     const char* cap;
     int key;
   } kCapabilities[] = {
-      {"kf1", key::f(1)},     {"kf2", key::f(2)},    {"kf3", key::f(3)},    {"kf4", key::f(4)},
-      {"kf5", key::f(5)},     {"kf6", key::f(6)},    {"kf7", key::f(7)},    {"kf8", key::f(8)},
-      {"kf9", key::f(9)},     {"kf10", key::f(10)},  {"kf11", key::f(11)},  {"kf12", key::f(12)},
-      {"khome", key::kHome},  {"kend", key::kEnd},   {"kich1", key::kIns},  {"kdch1", key::kDel},
-      {"kpp", key::kPgUp},    {"knp", key::kPgDn},   {"kcuu1", key::kUp},   {"kcud1", key::kDown},
-      {"kcub1", key::kLeft},  {"kcuf1", key::kRight}, {"kcbt", key::kShiftTab},
-      {"kent", key::kEnter},
+      {"kf1", key::f(1)},     {"kf2", key::f(2)},       {"kf3", key::f(3)},
+      {"kf4", key::f(4)},     {"kf5", key::f(5)},       {"kf6", key::f(6)},
+      {"kf7", key::f(7)},     {"kf8", key::f(8)},       {"kf9", key::f(9)},
+      {"kf10", key::f(10)},   {"kf11", key::f(11)},     {"kf12", key::f(12)},
+      {"khome", key::kHome},  {"kend", key::kEnd},      {"kich1", key::kIns},
+      {"kdch1", key::kDel},   {"kpp", key::kPgUp},      {"knp", key::kPgDn},
+      {"kcuu1", key::kUp},    {"kcud1", key::kDown},    {"kcub1", key::kLeft},
+      {"kcuf1", key::kRight}, {"kcbt", key::kShiftTab}, {"kent", key::kEnter},
   };
   for (const auto& c : kCapabilities) decoder_.add_sequence(capability(c.cap), c.key);
 }
@@ -257,7 +259,9 @@ void TerminalDriver::draw_cells(const CellGrid& cells) {
         if (bg != 0) attrs |= A_REVERSE;
         if (fg & 8) attrs |= A_BOLD;
       }
-      wchar_t text[2] = {static_cast<wchar_t>(cp437_glyph(cell.ch)), L'\0'};
+      // Code 0 is a blank on the display.
+      char32_t glyph = cell.ch == 0 ? U' ' : cp437_to_unicode(cell.ch);
+      wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
       setcchar(&run[c - first], text, attrs, pair, nullptr);
     }
     mvwadd_wchnstr(stdscr, r, first, run.data(), last - first + 1);
@@ -339,8 +343,8 @@ int TerminalDriver::read_key(int timeout_hundredths) {
     using std::chrono::milliseconds;
     long long wait_ms = limited ? ceil<milliseconds>(deadline - now).count() : -1;
     if (!pending_.empty()) {
-      long long escape_ms = std::max<long long>(
-          0, ceil<milliseconds>(pending_since_ + escape_delay_ - now).count());
+      long long escape_ms =
+          std::max<long long>(0, ceil<milliseconds>(pending_since_ + escape_delay_ - now).count());
       wait_ms = wait_ms < 0 ? escape_ms : std::min(wait_ms, escape_ms);
     }
     wait_and_read(static_cast<int>(std::min<long long>(wait_ms, 1 << 30)));

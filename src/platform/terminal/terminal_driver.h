@@ -70,8 +70,8 @@ class TerminalDriver : public Driver {
   CellGrid drawn_{};
   int cursor_row_ = 0, cursor_col_ = 0;
   bool cursor_visible_ = false;
-  std::string pending_;                 // bytes read but not yet decoded
-  Clock::time_point pending_since_{};   // when the last byte of `pending_` arrived
+  std::string pending_;                // bytes read but not yet decoded
+  Clock::time_point pending_since_{};  // when the last byte of `pending_` arrived
   std::chrono::milliseconds escape_delay_{50};
   std::deque<int> keys_;
   std::string keyboard_on_, keyboard_off_;

@@ -24,8 +24,8 @@ RestoreState state;
 std::atomic<bool> armed{false};
 bool hooks_installed = false;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                  SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 
 void write_all(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {

@@ -20,9 +20,12 @@ struct Case {
 std::ostream& operator<<(std::ostream& os, const Case& c) {
   os << c.what << " [";
   for (unsigned char b : c.bytes) {
-    if (b == 0x1b) os << "ESC ";
-    else if (b < 0x20 || b >= 0x7f) os << "\\x" << std::hex << int(b) << std::dec << ' ';
-    else os << b << ' ';
+    if (b == 0x1b)
+      os << "ESC ";
+    else if (b < 0x20 || b >= 0x7f)
+      os << "\\x" << std::hex << int(b) << std::dec << ' ';
+    else
+      os << b << ' ';
   }
   return os << "] -> " << c.key;
 }
@@ -188,16 +191,14 @@ TEST_P(WaitsForTheRest, EveryProperPrefixAsksForMore) {
 
 INSTANTIATE_TEST_SUITE_P(XtermAndTmux, DecodesOneKey, testing::ValuesIn(kCommonCases));
 INSTANTIATE_TEST_SUITE_P(ConsoleAndRxvt, DecodesOneKey, testing::ValuesIn(kOtherTerminalCases));
-INSTANTIATE_TEST_SUITE_P(XtermAndTmux, WaitsForTheRest,
-                         testing::ValuesIn(sequences(kCommonCases)));
+INSTANTIATE_TEST_SUITE_P(XtermAndTmux, WaitsForTheRest, testing::ValuesIn(sequences(kCommonCases)));
 INSTANTIATE_TEST_SUITE_P(ConsoleAndRxvt, WaitsForTheRest,
                          testing::ValuesIn(sequences(kOtherTerminalCases)));
 
 TEST(KeyDecoder, SequencesRunTogetherSplitIntoKeys) {
   KeyDecoder decoder;
   EXPECT_EQ(decode_all(decoder, E + "[A" + "x" + E + "OP" + "\r" + E + E + "[13;5u"),
-            (std::vector<int>{key::kUp, 'x', key::f(1), key::kEnter, key::kEsc,
-                              key::kCtrlEnter}));
+            (std::vector<int>{key::kUp, 'x', key::f(1), key::kEnter, key::kEsc, key::kCtrlEnter}));
 }
 
 TEST(KeyDecoder, LoneEscWaitsUntilTheDelayIsOver) {
@@ -216,7 +217,10 @@ TEST(KeyDecoder, UnfinishedSequencesAreDroppedWhenNoMoreCome) {
   EXPECT_EQ(decoder.decode(E + "[1;5", false), (DecodeResult{DecodeResult::kSkip, 0, 5}));
   EXPECT_EQ(decoder.decode("\xe2\x94", false), (DecodeResult{DecodeResult::kSkip, 0, 2}));
   // A broken UTF-8 sequence drops its lead byte only; the next byte is read again.
-  EXPECT_EQ(decode_all(decoder, "\xe2" "a"), (std::vector<int>{'a'}));
+  EXPECT_EQ(decode_all(decoder,
+                       "\xe2"
+                       "a"),
+            (std::vector<int>{'a'}));
   // A control byte inside a CSI ends it; the byte is a key of its own.
   EXPECT_EQ(decode_all(decoder, E + "[1\r"), (std::vector<int>{key::kEnter}));
 }

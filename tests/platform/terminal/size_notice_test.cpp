@@ -7,9 +7,9 @@ namespace rt {
 namespace {
 
 TEST(SizeNotice, FitsOnOneLineWhenWideEnough) {
-  EXPECT_EQ(size_notice_lines(79, 30),
-            std::vector<std::string>{
-                "Ordyle needs a terminal of at least 80 x 25; this one is 79 x 30"});
+  EXPECT_EQ(
+      size_notice_lines(79, 30),
+      std::vector<std::string>{"Ordyle needs a terminal of at least 80 x 25; this one is 79 x 30"});
 }
 
 TEST(SizeNotice, BreaksAtBlanksButKeepsEachSizeWhole) {

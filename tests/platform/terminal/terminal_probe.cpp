@@ -2,14 +2,15 @@
 // glyphs and colours, then writes every key code it reads to a log file, one a line.
 //
 // Usage: terminal_probe LOG [--report-end]. Ctrl-R suspends and resumes the driver (logging
-// "resumed"), Ctrl-X ends the program. With --report-end the driver runs in a child process,
-// whose pid is logged first ("pid N"), and the parent logs how it ended ("ended status N" or
-// "ended signal N") and waits to be ended.
+// "resumed"), Ctrl-X ends the program normally and Ctrl-E by exit(3) with the driver alive. With
+// --report-end the driver runs in a child process, whose pid is logged first ("pid N"), and the
+// parent logs how it ended ("ended status N" or "ended signal N") and waits to be ended.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -49,9 +50,9 @@ int main(int argc, char** argv) {
 
   rt::CellGrid cells{};
   put(cells, 0, 0, "ORDYLE PROBE", 0x1E);
-  put(cells, 1, 0, "\xDA\xC4\xC4\xBF", 0x4F);  // a box top
+  put(cells, 1, 0, "\xDA\xC4\xC4\xBF", 0x4F);      // a box top
   put(cells, 2, 0, "\xDB\xDF\xDC\xDD\xDE", 0x0A);  // blocks
-  put(cells, 3, 0, "\x18\x19\x1A\x1B", 0x07);  // arrows
+  put(cells, 3, 0, "\x18\x19\x1A\x1B", 0x07);      // arrows
   put(cells, 4, 0, "BLINK", 0x8C);
   put(cells, 24, 79, "\xFE", 0x70);  // the last cell
   // Reading with a time-out and nothing typed must come back empty.
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     int key = driver.read_key(-1);
     log << key << std::endl;
     if (key == rt::key::ctrl('X')) break;
+    if (key == rt::key::ctrl('E')) std::exit(3);
     if (key == rt::key::ctrl('R')) {
       driver.suspend();
       driver.resume();

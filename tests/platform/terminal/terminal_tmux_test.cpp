@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +30,39 @@ struct PaneCell {
   bool bold = false, blink = false;
 };
 
+// Applies the parameters of one SGR escape ("1;38;5;11") to the pen.
+void apply_sgr(const std::string& params, PaneCell& pen) {
+  std::vector<int> p;
+  for (std::size_t start = 0; start <= params.size();) {
+    std::size_t semi = std::min(params.find(';', start), params.size());
+    p.push_back(semi > start ? std::stoi(params.substr(start, semi - start)) : 0);
+    start = semi + 1;
+  }
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    int v = p[k];
+    if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) {
+      (v == 38 ? pen.fg : pen.bg) = p[k + 2];
+      k += 2;
+      continue;
+    }
+    if (v >= 30 && v <= 37) pen.fg = v - 30;
+    if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
+    if (v >= 40 && v <= 47) pen.bg = v - 40;
+    if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
+    // clang-format off
+    switch (v) {
+      case 0: pen = PaneCell{}; break;
+      case 1: pen.bold = true; break;
+      case 5: pen.blink = true; break;
+      case 22: pen.bold = false; break;
+      case 25: pen.blink = false; break;
+      case 39: pen.fg = -1; break;
+      case 49: pen.bg = -1; break;
+    }
+    // clang-format on
+  }
+}
+
 // Reads capture-pane -e rows into cells, following the SGR escapes tmux writes.
 std::vector<std::vector<PaneCell>> parse_cells(const std::vector<std::string>& rows) {
   std::vector<std::vector<PaneCell>> out;
@@ -35,47 +70,15 @@ std::vector<std::vector<PaneCell>> parse_cells(const std::vector<std::string>& r
   for (const std::string& row : rows) {
     std::vector<PaneCell>& cells = out.emplace_back();
     for (std::size_t i = 0; i < row.size();) {
-      if (row[i] == '\x1b' && i + 1 < row.size() && row[i + 1] == '[') {
-        std::size_t end = row.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
-                                            i + 2);
-        if (end == std::string::npos) break;
-        if (row[end] == 'm') {
-          std::vector<int> p;
-          std::string params = row.substr(i + 2, end - i - 2);
-          std::size_t start = 0;
-          while (start <= params.size()) {
-            std::size_t semi = params.find(';', start);
-            if (semi == std::string::npos) semi = params.size();
-            p.push_back(semi > start ? std::stoi(params.substr(start, semi - start)) : 0);
-            start = semi + 1;
-          }
-          for (std::size_t k = 0; k < p.size(); ++k) {
-            int v = p[k];
-            if (v == 0) pen = PaneCell{};
-            else if (v == 1) pen.bold = true;
-            else if (v == 5) pen.blink = true;
-            else if (v == 22) pen.bold = false;
-            else if (v == 25) pen.blink = false;
-            else if (v >= 30 && v <= 37) pen.fg = v - 30;
-            else if (v >= 90 && v <= 97) pen.fg = v - 90 + 8;
-            else if (v >= 40 && v <= 47) pen.bg = v - 40;
-            else if (v >= 100 && v <= 107) pen.bg = v - 100 + 8;
-            else if (v == 39) pen.fg = -1;
-            else if (v == 49) pen.bg = -1;
-            else if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) {
-              (v == 38 ? pen.fg : pen.bg) = p[k + 2];
-              k += 2;
-            }
-          }
-        }
+      if (row.compare(i, 2, "\x1b[") == 0) {
+        std::size_t end = i + 2;
+        while (end < row.size() && !std::isalpha(static_cast<unsigned char>(row[end]))) ++end;
+        if (end < row.size() && row[end] == 'm') apply_sgr(row.substr(i + 2, end - i - 2), pen);
         i = end + 1;
         continue;
       }
-      std::size_t len = 1;
-      unsigned char b = row[i];
-      if (b >= 0xf0) len = 4;
-      else if (b >= 0xe0) len = 3;
-      else if (b >= 0xc0) len = 2;
+      unsigned char lead = row[i];
+      std::size_t len = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
       PaneCell cell = pen;
       cell.ch = row.substr(i, len);
       cells.push_back(cell);
@@ -107,9 +110,12 @@ class TerminalInTmux : public ::testing::TestWithParam<const char*> {
   // Starts the probe in a pane of `cols` x `rows` and waits for its first picture.
   void start(int cols, int rows, bool report_end = false) {
     std::string probe = std::string(ORDYLE_BUILD_DIR) + "/tests/platform/terminal/terminal_probe";
-    std::vector<std::string> args = {"new-session", "-d", "-s", "t", "-x", std::to_string(cols),
-                                      "-y", std::to_string(rows), "env",
-                                      std::string("TERM=") + GetParam(), probe, log_.string()};
+    std::vector<std::string> args = {"new-session", "-d",
+                                     "-s",          "t",
+                                     "-x",          std::to_string(cols),
+                                     "-y",          std::to_string(rows),
+                                     "env",         std::string("TERM=") + GetParam(),
+                                     probe,         log_.string()};
     if (report_end) args.push_back("--report-end");
     tmux_->run(args);
     tmux_->run({"set", "-s", "extended-keys", "on"});
@@ -187,22 +193,42 @@ TEST_P(TerminalInTmux, DrawsCp437GlyphsInTheirColours) {
 TEST_P(TerminalInTmux, KeysArriveAsTheirCodes) {
   start(80, 25);
   const std::vector<std::pair<std::string, int>> keys = {
-      {"F1", key::f(1)},           {"F5", key::f(5)},
-      {"F12", key::f(12)},         {"C-F1", key::ctrl_f(1)},
-      {"S-F5", key::shift_f(5)},   {"M-F10", key::alt_f(10)},
-      {"Up", key::kUp},            {"C-Left", key::kCtrlLeft},
-      {"Home", key::kHome},        {"End", key::kEnd},
-      {"C-Home", key::kCtrlHome},  {"PPage", key::kPgUp},
-      {"NPage", key::kPgDn},       {"IC", key::kIns},
-      {"DC", key::kDel},           {"Tab", key::kTab},
-      {"BTab", key::kShiftTab},    {"BSpace", key::kBackspace},
-      {"C-h", key::ctrl('H')},     {"C-a", key::ctrl('A')},
-      {"C-j", key::ctrl('J')},     {"M-a", key::alt('A')},
-      {"M-m", key::ctrl('M')},     {"M-5", key::alt_digit(5)},
-      {"KP+", key::kGreyPlus},     {"KP-", key::kGreyMinus},
-      {"KP*", key::kGreyStar},     {"Enter", key::kEnter},
-      {"C-Enter", key::kCtrlEnter}, {"S-Enter", key::kShiftEnter},
-      {"C-Escape", key::kCtrlEsc}, {"x", 'x'},
+      {"F1", key::f(1)},
+      {"F5", key::f(5)},
+      {"F12", key::f(12)},
+      {"C-F1", key::ctrl_f(1)},
+      {"S-F5", key::shift_f(5)},
+      {"M-F10", key::alt_f(10)},
+      {"Up", key::kUp},
+      {"C-Left", key::kCtrlLeft},
+      {"Home", key::kHome},
+      {"End", key::kEnd},
+      {"C-Home", key::kCtrlHome},
+      {"PPage", key::kPgUp},
+      {"NPage", key::kPgDn},
+      {"IC", key::kIns},
+      {"DC", key::kDel},
+      {"Tab", key::kTab},
+      {"BTab", key::kShiftTab},
+      {"BSpace", key::kBackspace},
+      {"C-h", key::ctrl('H')},
+      {"C-a", key::ctrl('A')},
+      {"C-j", key::ctrl('J')},
+      {"M-a", key::alt('A')},
+      {"C-c", key::ctrl('C')},
+      {"C-s", key::ctrl('S')},  // raw mode: no signal, no XOFF
+      {"C-q", key::ctrl('Q')},
+      {"C-z", key::ctrl('Z')},
+      {"M-m", key::ctrl('M')},
+      {"M-5", key::alt_digit(5)},
+      {"KP+", key::kGreyPlus},
+      {"KP-", key::kGreyMinus},
+      {"KP*", key::kGreyStar},
+      {"Enter", key::kEnter},
+      {"C-Enter", key::kCtrlEnter},
+      {"S-Enter", key::kShiftEnter},
+      {"C-Escape", key::kCtrlEsc},
+      {"x", 'x'},
   };
   std::vector<std::string> send = {"send-keys", "-t", "t"};
   std::vector<int> codes;
@@ -227,7 +253,9 @@ TEST_P(TerminalInTmux, KeysArriveAsTheirCodes) {
 
 TEST_P(TerminalInTmux, TooSmallPaneShowsTheNoticeUntilItGrows) {
   start(60, 20);
-  EXPECT_TRUE(eventually([&] { return screen_shows("needs a terminal of at least 80 x 25") && screen_shows("60 x 20"); }));
+  EXPECT_TRUE(eventually([&] {
+    return screen_shows("needs a terminal of at least 80 x 25") && screen_shows("60 x 20");
+  }));
   EXPECT_FALSE(screen_shows("ORDYLE PROBE"));
   tmux_->run({"resize-window", "-t", "t", "-x", "80", "-y", "25"});
   EXPECT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
@@ -244,28 +272,32 @@ TEST_P(TerminalInTmux, SuspendAndResumeGiveBackThePicture) {
 
 struct Ending {
   const char* name;
-  int signal;  // 0: the program ends normally (Ctrl-X)
+  int signal;       // 0: the program ends by the key below
+  const char* key;  // C-x: returns from main; C-e: exit() with the driver alive
+  const char* result;
 };
 
 // After the program ends, however it ends, the pane is back on its normal screen with the normal
 // keypad, and a signal still ends the program as the signal.
 TEST_P(TerminalInTmux, TerminalIsRestoredHoweverTheProgramEnds) {
-  const Ending endings[] = {{"normal exit", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT},
-                            {"SIGHUP", SIGHUP}, {"SIGSEGV", SIGSEGV}, {"SIGABRT", SIGABRT}};
+  const Ending endings[] = {
+      {"normal end", 0, "C-x", "ended status 0"},  {"exit()", 0, "C-e", "ended status 3"},
+      {"SIGTERM", SIGTERM, "", "ended signal 15"}, {"SIGINT", SIGINT, "", "ended signal 2"},
+      {"SIGHUP", SIGHUP, "", "ended signal 1"},    {"SIGSEGV", SIGSEGV, "", "ended signal 11"},
+      {"SIGABRT", SIGABRT, "", "ended signal 6"},
+  };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
     fs::remove(log_);
     start(80, 25, true);
     EXPECT_EQ(pane("#{alternate_on} #{keypad_flag}"), "1 1");
     if (ending.signal == 0) {
-      tmux_->run({"send-keys", "-t", "t", "C-x"});
+      tmux_->run({"send-keys", "-t", "t", ending.key});
     } else {
       kill(std::stoi(log_lines()[0].substr(4)), ending.signal);
     }
-    const std::string how = ending.signal == 0 ? "ended status 0"
-                                               : "ended signal " + std::to_string(ending.signal);
     ASSERT_TRUE(eventually([&] { return last_line().starts_with("ended"); }));
-    EXPECT_EQ(last_line(), how);
+    EXPECT_EQ(last_line(), ending.result);
     EXPECT_TRUE(eventually([&] {
       return pane("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag} #{cursor_flag}") ==
              "0 0 0 1";

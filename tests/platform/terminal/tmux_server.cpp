@@ -1,8 +1,8 @@
 // The private tmux server of the terminal tests: tmux run with argument lists, never a shell.
 #include "tmux_server.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
