@@ -142,18 +142,26 @@ TerminalDriver::~TerminalDriver() {
 void TerminalDriver::set_up_colours() {
   colour_mode_ = 0;
   if (!has_colors() || start_color() == ERR || COLORS < 8) return;
-  if (COLORS >= 16 && COLOR_PAIRS > 128) {
-    colour_mode_ = 16;
-    for (int bg = 0; bg < 8; ++bg)
-      for (int fg = 0; fg < 16; ++fg)
-        init_pair(static_cast<short>(1 + bg * 16 + fg),
-                  static_cast<short>(kCursesColour[fg & 7] + (fg & 8)), kCursesColour[bg]);
-  } else if (COLOR_PAIRS > 64) {
-    colour_mode_ = 8;
-    for (int bg = 0; bg < 8; ++bg)
-      for (int fg = 0; fg < 8; ++fg)
-        init_pair(static_cast<short>(1 + bg * 8 + fg), kCursesColour[fg], kCursesColour[bg]);
+  colour_mode_ = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
+  if (colour_mode_ == 0) return;
+  // Pair 0 cannot be defined, only given colours: make it light grey on black.
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < colour_mode_; ++fg) {
+      short pair = colour_pair(fg, bg);
+      if (pair != 0)
+        init_pair(pair, static_cast<short>(kCursesColour[fg & 7] + (fg & 8)), kCursesColour[bg]);
+    }
   }
+}
+
+short TerminalDriver::colour_pair(int fg, int bg) const {
+  // One pair per foreground (16, or 8 where bright is bold) and background; light grey on black
+  // and black on black trade places, so that the first needs no pair of its own.
+  int pair = bg * colour_mode_ + (fg % colour_mode_);
+  if (pair == 7) return 0;
+  if (pair == 0) return 7;
+  return static_cast<short>(pair);
 }
 
 void TerminalDriver::set_up_keys() {
@@ -223,7 +231,7 @@ void TerminalDriver::draw_notice() {
   erase();
   std::vector<std::string> lines = size_notice_lines(COLS, LINES);
   int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
-  attrset(colour_mode_ != 0 ? COLOR_PAIR(1 + 7) : A_NORMAL);  // light grey on black
+  attrset(A_NORMAL);  // light grey on black (pair 0)
   for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < LINES; ++i) {
     int left = std::max(0, (COLS - static_cast<int>(lines[i].size())) / 2);
     mvaddnstr(top + static_cast<int>(i), left, lines[i].c_str(), COLS - left);
@@ -250,11 +258,9 @@ void TerminalDriver::draw_cells(const CellGrid& cells) {
       int fg = cell.attr & 0x0f, bg = (cell.attr >> 4) & 0x07;
       attr_t attrs = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
       short pair = 0;
-      if (colour_mode_ == 16) {
-        pair = static_cast<short>(1 + bg * 16 + fg);
-      } else if (colour_mode_ == 8) {
-        pair = static_cast<short>(1 + bg * 8 + (fg & 7));
-        if (fg & 8) attrs |= A_BOLD;
+      if (colour_mode_ != 0) {
+        pair = colour_pair(fg, bg);
+        if (colour_mode_ == 8 && (fg & 8)) attrs |= A_BOLD;
       } else {
         if (bg != 0) attrs |= A_REVERSE;
         if (fg & 8) attrs |= A_BOLD;

@@ -47,6 +47,7 @@ class TerminalDriver : public Driver {
  private:
   using Clock = std::chrono::steady_clock;
   void set_up_colours();
+  short colour_pair(int fg, int bg) const;
   void set_up_keys();
   void enter_keyboard_modes();
   void leave_keyboard_modes();

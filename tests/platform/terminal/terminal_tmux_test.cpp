@@ -190,6 +190,32 @@ TEST_P(TerminalInTmux, DrawsCp437GlyphsInTheirColours) {
   EXPECT_EQ(pane("#{cursor_x},#{cursor_y},#{cursor_flag}"), "3,5,1");
 }
 
+// A terminal of 8 colours and 64 pairs shows bright foregrounds as bold.
+class EightColourTerminal : public TerminalInTmux {};
+
+TEST_P(EightColourTerminal, ShowsBrightForegroundsAsBold) {
+  start(80, 25);
+  ASSERT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
+  auto cells = parse_cells(tmux_->capture(true));
+  ASSERT_GE(cells.size(), 4u);
+  struct Expect {
+    int row, fg, bg;
+    bool bold;
+  } expected[] = {
+      {0, 3, 4, true},   // yellow on blue: bold brown
+      {1, 7, 1, true},   // white on red: bold light grey
+      {3, 7, 0, false},  // light grey on black
+  };
+  for (const Expect& e : expected) {
+    ASSERT_FALSE(cells[e.row].empty());
+    EXPECT_EQ(cells[e.row][0].fg, e.fg) << "row " << e.row;
+    EXPECT_EQ(cells[e.row][0].bg, e.bg) << "row " << e.row;
+    EXPECT_EQ(cells[e.row][0].bold, e.bold) << "row " << e.row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xterm, EightColourTerminal, ::testing::Values("xterm"));
+
 TEST_P(TerminalInTmux, KeysArriveAsTheirCodes) {
   start(80, 25);
   const std::vector<std::pair<std::string, int>> keys = {
