@@ -368,6 +368,7 @@ bool TerminalDriver::key_waiting() {
 void TerminalDriver::beep() { ::beep(); }
 
 void TerminalDriver::suspend() {
+  hold_interrupts(true);
   leave_keyboard_modes();
   def_prog_mode();
   curs_set(1);
@@ -380,6 +381,7 @@ void TerminalDriver::resume() {
   enter_keyboard_modes();
   resize_flag = 1;  // the size may have changed while the other program ran
   handle_resize();
+  hold_interrupts(false);
 }
 
 }  // namespace rt

@@ -39,8 +39,8 @@ class TerminalDriver : public Driver {
   bool key_waiting() override;
   void beep() override;
   // suspend() leaves the alternate screen and the keyboard modes and gives back the terminal's
-  // original modes; resume() takes them again and forgets what is on the display, so the next
-  // present() draws every cell.
+  // original modes; until resume(), Ctrl-C and Ctrl-\ (SIGINT, SIGQUIT) reach only the other
+  // program. resume() takes the terminal again and draws the last cells afresh.
   void suspend() override;
   void resume() override;
 

@@ -22,6 +22,7 @@ struct RestoreState {
 };
 RestoreState state;
 std::atomic<bool> armed{false};
+volatile sig_atomic_t interrupts_held = 0;
 bool hooks_installed = false;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
@@ -38,12 +39,18 @@ void write_all(int fd, const char* bytes, std::size_t length) {
 }
 
 void on_ending_signal(int sig) {
+  if (interrupts_held && (sig == SIGINT || sig == SIGQUIT)) return;
   int saved_errno = errno;
   restore_terminal();
-  errno = saved_errno;
-  // The handler was installed with SA_RESETHAND, so the default action is back; the signal is
-  // blocked while the handler runs and takes effect as soon as it returns.
+  // Back to the default action; the signal is blocked while the handler runs and ends the
+  // program as soon as it returns.
+  struct sigaction default_action;
+  std::memset(&default_action, 0, sizeof default_action);
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(sig, &default_action, nullptr);
   raise(sig);
+  errno = saved_errno;
 }
 
 void restore_at_exit() { restore_terminal(); }
@@ -56,7 +63,7 @@ void install_hooks() {
   std::memset(&action, 0, sizeof action);
   action.sa_handler = on_ending_signal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = 0;
   for (int sig : kEndingSignals) sigaction(sig, &action, nullptr);
 }
 
@@ -77,6 +84,8 @@ void restore_terminal() {
   write_all(state.fd, state.reset, state.reset_length);
   tcsetattr(state.fd, TCSANOW, &state.modes);
 }
+
+void hold_interrupts(bool hold) { interrupts_held = hold ? 1 : 0; }
 
 void disarm_terminal_restore() { armed.store(false); }
 

@@ -21,6 +21,11 @@ void install_terminal_restore(int fd, const termios& modes, const std::string& r
 // install. Async-signal-safe (write(2) and tcsetattr only).
 void restore_terminal();
 
+// While held, SIGINT and SIGQUIT do nothing to this program: an external program that has the
+// terminal (see Driver::suspend) gets Ctrl-C and Ctrl-\ for itself. The handlers do not survive
+// exec, so that program is interrupted as usual.
+void hold_interrupts(bool hold);
+
 // The program has restored the terminal itself (the driver's normal end): disarm, so that the
 // hooks do nothing. The signal handlers stay installed.
 void disarm_terminal_restore();

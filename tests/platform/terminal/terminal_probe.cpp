@@ -2,9 +2,11 @@
 // glyphs and colours, then writes every key code it reads to a log file, one a line.
 //
 // Usage: terminal_probe LOG [--report-end]. Ctrl-R suspends and resumes the driver (logging
-// "resumed"), Ctrl-X ends the program normally and Ctrl-E by exit(3) with the driver alive. With
-// --report-end the driver runs in a child process, whose pid is logged first ("pid N"), and the
-// parent logs how it ended ("ended status N" or "ended signal N") and waits to be ended.
+// "resumed"), Ctrl-T does so with a SIGINT while suspended ("survived"), Ctrl-X ends the program
+// normally and Ctrl-E by exit(3) with the driver alive. With --report-end the driver runs in a
+// child process, whose pid is logged first ("pid N"), and the parent logs how it ended
+// ("ended status N" or "ended signal N") and waits to be ended.
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
       driver.suspend();
       driver.resume();
       log << "resumed" << std::endl;
+    }
+    if (key == rt::key::ctrl('T')) {  // as if the user pressed Ctrl-C in an external program
+      driver.suspend();
+      raise(SIGINT);
+      driver.resume();
+      log << "survived" << std::endl;
     }
     put(cells, 23, 0, "last key: " + std::to_string(key) + "      ", 0x07);
     driver.present(cells, 5, 3, true);

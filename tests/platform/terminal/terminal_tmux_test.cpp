@@ -294,6 +294,12 @@ TEST_P(TerminalInTmux, SuspendAndResumeGiveBackThePicture) {
   ASSERT_TRUE(eventually([&] { return last_line() == "resumed"; }));
   EXPECT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
   EXPECT_EQ(pane("#{alternate_on}"), "1");
+
+  // Ctrl-C meant for the external program does not end this one.
+  tmux_->run({"send-keys", "-t", "t", "C-t"});
+  ASSERT_TRUE(eventually([&] { return last_line() == "survived"; }));
+  tmux_->run({"send-keys", "-t", "t", "x"});
+  EXPECT_TRUE(eventually([&] { return last_line() == "120"; }));
 }
 
 struct Ending {
