@@ -2,9 +2,10 @@
 // and decodes the terminal's key sequences itself (key_decoder.h lists the keys that need an
 // alternative on most terminals).
 //
-// Input is raw: Ctrl-C, Ctrl-S, Ctrl-Q, Ctrl-Z and Ctrl-\ are keys, not signals or flow
-// control. A lone Esc is told from an Alt key (ESC x) after an escape delay of 50 ms, or the
-// milliseconds in the environment variable ESCDELAY (1 to 1000).
+// Input is raw: Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z are keys, not signals or flow control; the
+// other control bytes without a key code (such as Ctrl-backslash) are ignored. A lone Esc is told
+// from an Alt key (ESC x) after an escape delay of 50 ms, or the milliseconds in the environment
+// variable ESCDELAY (1 to 1000).
 #pragma once
 
 #include <chrono>
