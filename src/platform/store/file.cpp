@@ -19,6 +19,10 @@
 namespace rt {
 namespace {
 
+// Rows read ahead per search while a cache is requested.
+constexpr uint32_t kFirstReadAhead = 12;
+constexpr uint32_t kReadAhead = 32;
+
 double& interval() {
   static double seconds = kDefaultWaitInterval;
   return seconds;
@@ -79,6 +83,10 @@ struct File::Cursor {
   uint32_t hi = 0;
   bool position_known = true;  // `position` is the key position of the On record
   uint32_t position = 0;
+  // Rows read ahead beyond the position in one direction (while a cache is requested).
+  std::vector<Row> ahead;
+  size_t ahead_next = 0;
+  bool ahead_forward = true;
 
   // At the start (position 0, known) or the end (position unknown) of an order.
   static Cursor edge(int key, Where where) {
@@ -260,14 +268,14 @@ void File::set_at(const KeyDef& key, uint32_t pointer) {
   } else {
     // With a pointer, both ways stop at it; without one, the whole value lies ahead either way.
     uint32_t hi = pointer ? pointer : UINT32_MAX;
-    *cursor_ = Cursor{k, Cursor::At, *image, pointer, hi, false, 0};
+    *cursor_ = Cursor{k, Cursor::At, *image, pointer, hi, false, 0, {}, 0, true};
   }
   clear_error();
 }
 
 void File::set_at_pointer(uint32_t pointer) {
   if (!ensure_open()) return;
-  *cursor_ = Cursor{-1, Cursor::At, "", pointer, pointer, false, 0};
+  *cursor_ = Cursor{-1, Cursor::At, "", pointer, pointer, false, 0, {}, 0, true};
   clear_error();
 }
 
@@ -308,7 +316,7 @@ void File::skip(int32_t count) {
     Cursor& c = *cursor_;
     uint32_t pos = c.position + (forward ? 1 : -1);
     bool known = c.position_known;
-    c = Cursor{c.key, Cursor::On, row.image, row.recno, row.recno, known, pos};
+    c = Cursor{c.key, Cursor::On, row.image, row.recno, row.recno, known, pos, {}, 0, true};
   }
   clear_error();
 }
@@ -363,21 +371,56 @@ bool File::read_held(Row* row) {
   return true;
 }
 
+// The next row in the cursor's order: read ahead while a cache is requested (the first batch
+// small, since a browse page is a dozen rows; then larger), else one search per read.
+bool File::next_row(bool forward, Row* row) {
+  Cursor& c = *cursor_;
+  if (c.ahead_next < c.ahead.size() && c.ahead_forward == forward) {
+    *row = std::move(c.ahead[c.ahead_next++]);
+    return true;
+  }
+  if (!cache_) return find_step(forward, true, row);
+  const uint32_t batch = c.ahead.empty() ? kFirstReadAhead : kReadAhead;
+  c.ahead.clear();
+  c.ahead_next = 0;
+  if (c.where == Cursor::Start && !forward) return find_step(false, true, row);
+  if (c.where == Cursor::End && forward) return find_step(true, true, row);
+  Bound b;
+  b.key = c.key;
+  if (c.where == Cursor::At || c.where == Cursor::On) {
+    b.unbounded = false;
+    b.inclusive = c.where == Cursor::At;
+    b.image = c.image;
+    b.recno = forward || c.where == Cursor::On ? c.lo : c.hi;
+  }
+  std::vector<Row> rows;
+  if (!report(table_->find_many(b, forward, batch, &rows))) return false;
+  *row = std::move(rows[0]);
+  c.ahead = std::move(rows);
+  c.ahead_next = 1;
+  c.ahead_forward = forward;
+  return true;
+}
+
 bool File::read_step(bool forward) {
   if (!ensure_open()) return false;
   for (;;) {
     Row row;
-    if (!find_step(forward, true, &row)) return false;
+    if (!next_row(forward, &row)) return false;
     if (hold_armed_ && !read_held(&row)) {
-      if (error_code() != kRecordNotFound) return false;
+      if (error_code() != kRecordNotFound) {
+        cursor_->ahead.clear();  // retried by a fresh search
+        return false;
+      }
       hold_armed_ = true;  // deleted meanwhile: read on to the next record, holding it
       continue;
     }
     if (!load(row)) return false;
     Cursor& c = *cursor_;
-    uint32_t pos = c.position + (forward ? 1 : -1);
-    bool known = c.position_known;
-    c = Cursor{c.key, Cursor::On, row.image, row.recno, row.recno, known, pos};
+    c.where = Cursor::On;
+    c.image = row.image;
+    c.lo = c.hi = row.recno;
+    c.position += forward ? 1 : -1;
     clear_error();
     return true;
   }
@@ -448,6 +491,7 @@ bool File::write_guard(uint32_t recno) {
 
 void File::add() {
   if (!ensure_open()) return;
+  cursor_->ahead.clear();  // rows read ahead may be what this write changes
   Row row;
   row.data.assign(buffer_.data(), buffer_.size());
   row.memo = buffer_.memo.substr(0, buffer_.memo_max());
@@ -460,6 +504,7 @@ void File::add() {
 
 void File::put() {
   if (!ensure_open()) return;
+  cursor_->ahead.clear();  // rows read ahead may be what this write changes
   if (current_ == 0) {
     set_error(kRecordNotAvailable);
     return;
@@ -476,6 +521,7 @@ void File::put() {
 
 void File::erase() {
   if (!ensure_open()) return;
+  cursor_->ahead.clear();  // rows read ahead may be what this write changes
   if (current_ == 0) {
     set_error(kRecordNotAvailable);
     return;
@@ -576,8 +622,16 @@ bool File::duplicate() {
   return false;
 }
 
-void File::request_cache(const KeyDef&, double) { clear_error(); }
-void File::release_cache() { clear_error(); }
+void File::request_cache(const KeyDef&, double) {
+  cache_ = true;
+  clear_error();
+}
+
+void File::release_cache() {
+  cache_ = false;
+  cursor_->ahead.clear();
+  clear_error();
+}
 
 void File::clear(int how) {
   if (how < 0) {

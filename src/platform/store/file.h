@@ -200,7 +200,10 @@ class File {
   // The same over every unique key of the file.
   bool duplicate();
 
-  // Read-ahead cache on a key. The engine needs none: both only clear the error.
+  // Read-ahead: while requested, next() and previous() in a row fetch the records beyond the
+  // position a batch at a time (one search per batch, not per record). Rows so read come from
+  // the moment of the batch's search; any positioning or write of this file starts afresh, so
+  // another station's change is seen from the next positioning on. `fraction` is not used.
   void request_cache(const KeyDef& key, double fraction);
   void release_cache();
 
@@ -219,6 +222,7 @@ class File {
   void open_as(bool exclusive);
   bool known_key(const KeyDef* key, int* index);
   bool find_step(bool forward, bool with_data, Row* row);
+  bool next_row(bool forward, Row* row);
   bool read_step(bool forward);
   bool read_held(Row* row);
   bool acquire(uint32_t recno, double timeout);
@@ -238,6 +242,7 @@ class File {
   uint32_t held_ = 0;
   bool hold_armed_ = false;
   double hold_timeout_ = 0;
+  bool cache_ = false;
 };
 
 // Tests whether a file of DOS name `dos_name` can be opened for reading: sets 0 when it can, 2

@@ -112,8 +112,11 @@ std::optional<std::string> key_image(const KeyDef& key, const char* record) {
 std::string key_signature(const KeyDef& key) {
   std::string s = key.name + ":" + std::to_string(key.flags);
   for (const KeyPart& part : key.parts) {
-    s += "," + std::to_string(part.offset) + "/" + std::to_string(part.size) + "/" +
-         std::to_string(static_cast<int>(part.type)) + "/" + std::to_string(part.digits);
+    const int values[] = {part.offset, part.size, static_cast<int>(part.type), part.digits};
+    for (size_t i = 0; i < std::size(values); ++i) {
+      s.push_back(i == 0 ? ',' : '/');
+      s.append(std::to_string(values[i]));
+    }
   }
   return s;
 }

@@ -55,7 +55,10 @@ void remove_beside(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
 }
 
-std::string key_column(size_t i) { return "k" + std::to_string(i); }
+std::string key_column(size_t i) {
+  std::string name(1, 'k');
+  return name.append(std::to_string(i));
+}
 
 // The schema of a table with `spec`'s keys.
 std::string schema_sql(const TableSpec& spec) {
@@ -90,7 +93,8 @@ class Db {
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMillis);
-    return exec("PRAGMA synchronous=NORMAL; PRAGMA cell_size_check=ON;");
+    // FULL: a committed write survives a power cut too, not only a crash of the program.
+    return exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON;");
   }
   void close() {
     for (auto& [sql, st] : cache_) sqlite3_finalize(st);
@@ -230,36 +234,27 @@ class SqliteTable : public Table {
   }
 
   Status find(const Bound& b, bool forward, bool data, Row* row) override {
-    std::string sql = "SELECT recno, ";
-    sql += b.key < 0 ? "NULL" : key_column(b.key);
-    sql += data ? ", data, memo" : "";
-    sql += " FROM rec";
-    const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
-    const char* dir = forward ? "" : " DESC";
-    if (b.key < 0) {
-      // Record order from an end is still a search: from number 0 up, or from the top down.
-      if (b.unbounded) op = forward ? ">=" : "<=";
-      sql += std::string(" WHERE recno ") + op + " ?2";
-      sql += std::string(" ORDER BY recno") + dir;
-    } else {
-      std::string k = key_column(b.key);
-      if (b.unbounded) {
-        sql += " WHERE " + k + " IS NOT NULL";
-      } else {
-        sql += " WHERE (" + k + ", n) " + op + " (?1, ?2)";
-      }
-      sql += " ORDER BY " + k + dir + ", n" + dir;
-    }
-    sql += " LIMIT 1";
-    sqlite3_stmt* st = db_.stmt(sql);
+    sqlite3_stmt* st = find_statement(b, forward, data, 1);
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
-    if (!b.unbounded) {
-      if (b.key >= 0) bind_blob(st, 1, b.image);
-      sqlite3_bind_int64(st, 2, b.recno);
-    } else if (b.key < 0) {
-      sqlite3_bind_int64(st, 2, forward ? 0 : INT64_MAX);
-    }
     return step_row(st, data, kRecordNotAvailable, row);
+  }
+
+  Status find_many(const Bound& b, bool forward, uint32_t limit, std::vector<Row>* rows) override {
+    sqlite3_stmt* st = find_statement(b, forward, true, limit);
+    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
+    rows->clear();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      Row& row = rows->emplace_back();
+      row.recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+      row.image = column_blob(st, 1);
+      row.data = column_blob(st, 2);
+      row.memo = column_blob(st, 3);
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) return on_error(rc);
+    if (rows->empty()) return {kRecordNotAvailable, standard_error_text(kRecordNotAvailable)};
+    return {};
   }
 
   Status get(uint32_t recno, Row* row) override {
@@ -426,6 +421,41 @@ class SqliteTable : public Table {
 
  private:
   static constexpr int kGone = -35;  // a write found no such record
+
+  // The bound search for find(): one index (or record number) search in the order's direction.
+  sqlite3_stmt* find_statement(const Bound& b, bool forward, bool data, uint32_t limit) {
+    std::string sql = "SELECT recno, ";
+    sql += b.key < 0 ? "NULL" : key_column(b.key);
+    sql += data ? ", data, memo" : "";
+    sql += " FROM rec";
+    const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
+    const char* dir = forward ? "" : " DESC";
+    if (b.key < 0) {
+      // Record order from an end is still a search: from number 0 up, or from the top down.
+      if (b.unbounded) op = forward ? ">=" : "<=";
+      sql += std::string(" WHERE recno ") + op + " ?2";
+      sql += std::string(" ORDER BY recno") + dir;
+    } else {
+      std::string k = key_column(b.key);
+      if (b.unbounded) {
+        sql += " WHERE " + k + " IS NOT NULL";
+      } else {
+        sql += " WHERE (" + k + ", n) " + op + " (?1, ?2)";
+      }
+      sql += " ORDER BY " + k + dir + ", n" + dir;
+    }
+    sql += " LIMIT ?3";
+    sqlite3_stmt* st = db_.stmt(sql);
+    if (!st) return nullptr;
+    if (!b.unbounded) {
+      if (b.key >= 0) bind_blob(st, 1, b.image);
+      sqlite3_bind_int64(st, 2, b.recno);
+    } else if (b.key < 0) {
+      sqlite3_bind_int64(st, 2, forward ? 0 : INT64_MAX);
+    }
+    sqlite3_bind_int64(st, 3, limit);
+    return st;
+  }
 
   template <typename Fn>
   Status write(Fn body) {

@@ -46,8 +46,11 @@ std::vector<Row> page_up(People& p, const Row& first) {
   return page;
 }
 
-TEST_F(StoreTest, PagingAcrossManyEqualValuesNeitherRepeatsNorSkips) {
+class PagingTest : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PagingTest, AcrossManyEqualValuesNeitherRepeatsNorSkips) {
   People& p = people();
+  if (GetParam()) p.FILE.request_cache(p.BY_LASTNAME, 0.25);
   p.FILE.begin_batch(1000);
   // Smiths interleaved in record numbers with other names, so that pointer order within the
   // value differs from insertion order of the neighbours.
@@ -93,6 +96,41 @@ TEST_F(StoreTest, PagingAcrossManyEqualValuesNeitherRepeatsNorSkips) {
   for (size_t i = 0; i < all.size(); ++i) ASSERT_EQ(back[adams + i].pointer, all[i].pointer) << i;
 }
 
+INSTANTIATE_TEST_SUITE_P(ReadAhead, PagingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Cached" : "Uncached"; });
+
+TEST_F(StoreTest, ReadAheadSeesChangesFromTheNextPositioning) {
+  People& p = people();
+  for (const char* n : {"A", "B", "C", "D"}) p.add(n, 0);
+  People other;
+  p.FILE.request_cache(p.BY_LASTNAME, 0.25);
+  p.FILE.set_start(&p.BY_LASTNAME);
+  p.FILE.next();
+  EXPECT_EQ(p.last(), "A");
+  other.FILE.get(2);
+  other.LASTNAME = "Bee";
+  other.FILE.put();
+  p.FILE.next();  // from the batch read with A
+  EXPECT_EQ(p.last(), "B");
+  p.FILE.set_at(p.BY_LASTNAME, 2);  // positioning searches afresh
+  p.FILE.next();
+  EXPECT_EQ(p.last(), "Bee");
+  // A write of this file drops what was read ahead.
+  p.FILE.set_start(&p.BY_LASTNAME);
+  p.FILE.next();
+  p.FILE.get(4);
+  p.FILE.erase();
+  p.FILE.next();
+  p.FILE.next();
+  EXPECT_EQ(p.last(), "C");
+  p.FILE.next();
+  EXPECT_EQ(error_code(), rt::kRecordNotAvailable);
+  // Turning direction reads the other way from the record read.
+  p.FILE.previous();
+  EXPECT_EQ(p.last(), "Bee");
+  p.FILE.release_cache();
+}
+
 std::set<std::string>& statements() {
   static std::set<std::string> s;
   return s;
@@ -105,27 +143,34 @@ TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
   rt::observe_statements([](const std::string& sql) { statements().insert(sql); });
   People& p = people();
   for (int i = 1; i <= 20; ++i) p.add(i % 2 ? "Smith" : "Jones", i, "Co", i % 3 ? "12345" : "");
-  for (const rt::KeyDef* key : p.FILE.keys()) {
-    p.FILE.set_start(key);
-    p.FILE.next();
-    p.FILE.key_position();
-    p.FILE.previous();
-    p.FILE.bof();
-    p.FILE.set_end(key);
-    p.FILE.previous();
-    p.FILE.key_position();
-    p.FILE.next();
-    p.FILE.eof();
-    p.FILE.set_at(*key);
-    p.FILE.next();
-    p.FILE.set_at(*key, p.FILE.pointer());
-    p.FILE.previous();
-    p.FILE.skip(2);
-    p.FILE.skip(-1);
-    p.FILE.get(*key);
-    p.FILE.duplicate(*key);
-    p.FILE.get(3);
-    p.FILE.key_position();
+  for (bool cached : {false, true}) {
+    if (cached) p.FILE.request_cache(p.BY_LASTNAME, 0.25);
+    for (const rt::KeyDef* key : p.FILE.keys()) {
+      p.FILE.set_start(key);
+      p.FILE.next();
+      p.FILE.key_position();
+      p.FILE.previous();
+      p.FILE.bof();
+      p.FILE.set_end(key);
+      p.FILE.previous();
+      p.FILE.key_position();
+      p.FILE.next();
+      p.FILE.eof();
+      p.FILE.set_at(*key);
+      p.FILE.next();
+      p.FILE.set_at(*key, p.FILE.pointer());
+      p.FILE.previous();
+      p.FILE.skip(2);
+      p.FILE.skip(-1);
+      p.FILE.get(*key);
+      p.FILE.duplicate(*key);
+      p.FILE.get(3);
+      p.FILE.key_position();
+      p.FILE.set_start(key);
+      for (int i = 0; i < 15; ++i) p.FILE.next();
+      p.FILE.set_end(key);
+      for (int i = 0; i < 15; ++i) p.FILE.previous();
+    }
   }
   for (const rt::KeyDef* key : {static_cast<const rt::KeyDef*>(nullptr)}) {
     p.FILE.set_start(key);
