@@ -50,9 +50,10 @@ bool report(const Status& s) {
   return false;
 }
 
+// Never destroyed: files declared at namespace scope leave it during the program's exit.
 std::vector<File*>& declared() {
-  static std::vector<File*> files;
-  return files;
+  static auto* files = new std::vector<File*>;
+  return *files;
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ File::File(FileDef def, Record& buffer, std::vector<const KeyDef*> keys)
 }
 
 File::~File() {
-  close();
+  shut();  // without touching the error state, which may be gone at the program's exit
   auto& d = declared();
   d.erase(std::remove(d.begin(), d.end(), this), d.end());
 }
@@ -189,7 +190,7 @@ void File::create() {
   report(engine().create(path(), spec()));
 }
 
-void File::close() {
+void File::shut() {
   if (table_) {
     if (held_) table_->release_hold(held_);
     table_->end_batch();
@@ -199,6 +200,10 @@ void File::close() {
   hold_armed_ = false;
   current_ = 0;
   exclusive_ = false;
+}
+
+void File::close() {
+  shut();
   clear_error();
 }
 

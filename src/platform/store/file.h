@@ -62,14 +62,17 @@ void set_hold_sleeper(HoldSleeper sleeper);
 // Every operation sets the run-time error (error_code(), error_text()): 0 after success.
 // A failed operation leaves the record buffer and the memo as they were unless it says
 // otherwise. An operation on a file that is not open first opens it shared; when that fails the
-// operation fails with the open's error (2 for a missing file, 46 for damaged keys ...).
+// operation fails with the open's error (2 for a missing file, 46 for damaged keys ...). An
+// operation that finds the file damaged fails with 46 and marks it, so that its next open
+// gives 46 as well, until build() mends it.
 //
 // Positions: each file has one sequential position in one order (a key, or record numbers).
 // set_*() place it; next() reads the first record after it and previous() the last record
 // before it, and either leaves the position on the record read. A position set at a key value
 // (and record pointer) is inclusive both ways: next() reads the first record at or after it,
 // previous() the last record at or before it. Reads by key value or number (get) and writes do
-// not move the position. Records added, changed or deleted by anyone are seen by the next read.
+// not move the position. Records added, changed or deleted by anyone are seen by the next read
+// (with a read-ahead cache requested: by the next read after a positioning).
 //
 // Current record: the last record read (by next, previous or get) or added; pointer() gives its
 // number and put() / erase() act on it. Its number stays current after a failed read.
@@ -114,7 +117,8 @@ class File {
   // is not created when missing; 51 when this File has it open; 5 when another station has it
   // open.
   void create();
-  // Releases the held record and closes. Closing a closed file does nothing.
+  // Commits a batch under way, releases the held record and closes. Closing a closed file does
+  // nothing.
   void close();
   // Closes the file and deletes it with its keys, memos and lock file. 2 when it is missing.
   void remove();
@@ -219,6 +223,7 @@ class File {
   struct Cursor;
 
   bool ensure_open();
+  void shut();
   void open_as(bool exclusive);
   bool known_key(const KeyDef* key, int* index);
   bool find_step(bool forward, bool with_data, Row* row);
