@@ -73,6 +73,33 @@ TEST_F(StoreTest, WriterKilledMidwayLosesNoReturnedAdd) {
   }
 }
 
+TEST_F(StoreTest, CrashInABatchLosesOnlyTheStepUnderWay) {
+  people().FILE.close();
+  constexpr int kStep = 50;
+  Child writer([](int up, int) {
+    People p;
+    p.FILE.begin_batch(kStep);
+    for (int i = 1; i <= 100000; ++i) {
+      p.set("Batch", i);
+      p.FILE.add();
+      if (i % kStep == 0) tell(up, std::to_string(i));  // this add committed the step
+    }
+  });
+  int committed = 0;
+  while (committed < 40 * kStep) committed = std::stoi(writer.read_line());
+  writer.kill_hard();
+  for (std::string line = writer.read_line(); !line.empty(); line = writer.read_line()) {
+    committed = std::stoi(line);
+  }
+  People p;
+  EXPECT_EQ(integrity(p.FILE.path()), "ok");
+  EXPECT_GE(p.FILE.records(), static_cast<uint32_t>(committed));
+  EXPECT_EQ(p.FILE.records() % kStep, 0u);  // whole steps, never part of one
+  p.FILE.set_end(&p.BY_NUMBER);
+  p.FILE.previous();
+  EXPECT_EQ(p.NUMBER.integer(), p.FILE.records());
+}
+
 // Overwrites page `page` (1-based) of a closed database file with garbage.
 void smash_page(const std::string& path, int page) {
   sqlite3* db = nullptr;
