@@ -424,6 +424,29 @@ class SqliteTable : public Table {
 
   // The bound search for find(): one index (or record number) search in the order's direction.
   sqlite3_stmt* find_statement(const Bound& b, bool forward, bool data, uint32_t limit) {
+    // Each shape's statement is found by a small number, not by building its text each time.
+    const int mode = b.unbounded ? 0 : b.inclusive ? 1 : 2;
+    const int shape = (((b.key + 1) * 2 + forward) * 3 + mode) * 2 + data;
+    sqlite3_stmt*& cached = shapes_[shape];
+    if (cached) {
+      sqlite3_reset(cached);
+      sqlite3_clear_bindings(cached);
+    } else {
+      cached = prepare_find(b, forward, data);
+      if (!cached) return nullptr;
+    }
+    sqlite3_stmt* st = cached;
+    if (!b.unbounded) {
+      if (b.key >= 0) bind_blob(st, 1, b.image);
+      sqlite3_bind_int64(st, 2, b.recno);
+    } else if (b.key < 0) {
+      sqlite3_bind_int64(st, 2, forward ? 0 : INT64_MAX);
+    }
+    sqlite3_bind_int64(st, 3, limit);
+    return st;
+  }
+
+  sqlite3_stmt* prepare_find(const Bound& b, bool forward, bool data) {
     std::string sql = "SELECT recno, ";
     sql += b.key < 0 ? "NULL" : key_column(b.key);
     sql += data ? ", data, memo" : "";
@@ -445,16 +468,7 @@ class SqliteTable : public Table {
       sql += " ORDER BY " + k + dir + ", n" + dir;
     }
     sql += " LIMIT ?3";
-    sqlite3_stmt* st = db_.stmt(sql);
-    if (!st) return nullptr;
-    if (!b.unbounded) {
-      if (b.key >= 0) bind_blob(st, 1, b.image);
-      sqlite3_bind_int64(st, 2, b.recno);
-    } else if (b.key < 0) {
-      sqlite3_bind_int64(st, 2, forward ? 0 : INT64_MAX);
-    }
-    sqlite3_bind_int64(st, 3, limit);
-    return st;
+    return db_.stmt(sql);
   }
 
   template <typename Fn>
@@ -576,6 +590,7 @@ class SqliteTable : public Table {
 
   Db db_;
   size_t keys_;
+  std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
   LockFile locks_;
   uint32_t batch_step_ = 0;
   uint32_t batch_done_ = 0;
