@@ -1,0 +1,58 @@
+// Line peek and poke, bounded by both buffers.
+#include "ext/grp_pp.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The bytes to copy between a line of `len` and a memo of `size` at 1-based `pos`: the memo
+// offset and the count, 0 when nothing of the line falls inside the memo.
+struct Span {
+  size_t offset = 0;
+  size_t count = 0;
+};
+
+Span overlap(int32_t len, size_t line_size, int32_t size, size_t memo_size, int32_t pos) {
+  const int64_t line_bytes = std::clamp<int64_t>(len, 0, static_cast<int64_t>(line_size));
+  const int64_t memo_bytes = std::clamp<int64_t>(size, 0, static_cast<int64_t>(memo_size));
+  if (pos < 1 || pos > memo_bytes) return {};
+  const int64_t offset = pos - 1;
+  return {static_cast<size_t>(offset),
+          static_cast<size_t>(std::min(line_bytes, memo_bytes - offset))};
+}
+
+}  // namespace
+
+void GRP_PEEK(std::span<char> line, int32_t len, std::span<const char> memo, int32_t size,
+              int32_t pos) {
+  const size_t line_bytes = std::clamp<int64_t>(len, 0, static_cast<int64_t>(line.size()));
+  const Span s = overlap(len, line.size(), size, memo.size(), pos);
+  if (s.count > 0) std::memcpy(line.data(), memo.data() + s.offset, s.count);
+  std::fill(line.begin() + s.count, line.begin() + line_bytes, ' ');
+}
+
+void GRP_POKE(std::span<const char> line, int32_t len, std::span<char> memo, int32_t size,
+              int32_t pos) {
+  const Span s = overlap(len, line.size(), size, memo.size(), pos);
+  if (s.count > 0) std::memcpy(memo.data() + s.offset, line.data(), s.count);
+}
+
+void GRP_PEEK(std::span<char> line, int32_t len, const std::string& memo, int32_t size,
+              int32_t pos) {
+  // Bytes past the memo text's end read as blanks, as far as `size` reaches.
+  const size_t line_bytes = std::clamp<int64_t>(len, 0, static_cast<int64_t>(line.size()));
+  std::fill(line.begin(), line.begin() + line_bytes, ' ');
+  if (pos < 1 || pos > size) return;
+  const Span s = overlap(len, line.size(), size, memo.size(), pos);
+  if (s.count > 0) std::memcpy(line.data(), memo.data() + s.offset, s.count);
+}
+
+void GRP_POKE(std::span<const char> line, int32_t len, std::string& memo, int32_t size,
+              int32_t pos) {
+  if (size < 0 || pos < 1 || pos > size) return;
+  const int64_t line_bytes = std::clamp<int64_t>(len, 0, static_cast<int64_t>(line.size()));
+  const size_t reach = static_cast<size_t>(std::min<int64_t>(pos - 1 + line_bytes, size));
+  if (memo.size() < reach) memo.resize(reach, ' ');
+  GRP_POKE(line, len, std::span<char>(memo), size, pos);
+}
