@@ -38,21 +38,7 @@ void GRP_POKE(std::span<const char> line, int32_t len, std::span<char> memo, int
   if (s.count > 0) std::memcpy(memo.data() + s.offset, line.data(), s.count);
 }
 
-void GRP_PEEK(std::span<char> line, int32_t len, const std::string& memo, int32_t size,
-              int32_t pos) {
-  // Bytes past the memo text's end read as blanks, as far as `size` reaches.
-  const size_t line_bytes = std::clamp<int64_t>(len, 0, static_cast<int64_t>(line.size()));
-  std::fill(line.begin(), line.begin() + line_bytes, ' ');
-  if (pos < 1 || pos > size) return;
-  const Span s = overlap(len, line.size(), size, memo.size(), pos);
-  if (s.count > 0) std::memcpy(line.data(), memo.data() + s.offset, s.count);
-}
-
-void GRP_POKE(std::span<const char> line, int32_t len, std::string& memo, int32_t size,
-              int32_t pos) {
-  if (size < 0 || pos < 1 || pos > size) return;
-  const int64_t line_bytes = std::clamp<int64_t>(len, 0, static_cast<int64_t>(line.size()));
-  const size_t reach = static_cast<size_t>(std::min<int64_t>(pos - 1 + line_bytes, size));
-  if (memo.size() < reach) memo.resize(reach, ' ');
-  GRP_POKE(line, len, std::span<char>(memo), size, pos);
+std::span<char> memo_bytes(std::string& memo, int32_t size) {
+  if (size > 0 && memo.size() < static_cast<size_t>(size)) memo.resize(size, ' ');
+  return std::span<char>(memo);
 }

@@ -22,12 +22,10 @@ void GRP_PEEK(std::span<char> line, int32_t len, std::span<const char> memo, int
 void GRP_POKE(std::span<const char> line, int32_t len, std::span<char> memo, int32_t size,
               int32_t pos);
 
-// The same on a record's memo text, which may be shorter than `size`: bytes past its end read as
-// blanks, and a poke first pads it with blanks as far as the copy reaches (never beyond `size`).
-void GRP_PEEK(std::span<char> line, int32_t len, const std::string& memo, int32_t size,
-              int32_t pos);
-void GRP_POKE(std::span<const char> line, int32_t len, std::string& memo, int32_t size,
-              int32_t pos);
+// A record's memo text (which may be shorter than its size) padded with blanks to `size` bytes,
+// as the memo buffer for the calls above; a longer text is not cut. Peeking from the text as it
+// stands needs no padding: bytes past its end read as blanks.
+std::span<char> memo_bytes(std::string& memo, int32_t size);
 
 // The bytes of a procedure variable or record field (a line group), for the calls above.
 inline std::span<char> bytes_of(const rt::Var& var) {

@@ -53,7 +53,8 @@ bool serve(uint8_t interrupt, uint16_t ax, uint16_t dx, uint16_t& result) {
 void INTERRUPT(std::span<char, kRegisterGroupSize> group) {
   const uint8_t interrupt = static_cast<uint8_t>(group[regs::kInterrupt]);
   uint16_t ax = 0;
-  const bool served = serve(interrupt, regs::get(group, regs::kAX), regs::get(group, regs::kDX), ax);
+  const bool served =
+      serve(interrupt, regs::get(group, regs::kAX), regs::get(group, regs::kDX), ax);
   uint16_t flags = regs::get(group, regs::kFlags);
   if (served) {
     regs::set(group, regs::kAX, ax);
