@@ -386,6 +386,7 @@ void select_field(int field) {
   OpenScreen* s = detail::top_screen();
   if (!s) return;
   if (field == 0) field = s->field;
+  s->select_all = false;  // choosing a field ends a pass of select_all()
   s->next = std::clamp(field, 1, std::max(1, static_cast<int>(s->stops.size())));
 }
 

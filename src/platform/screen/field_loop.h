@@ -49,7 +49,7 @@ int highlighted_item();
 bool field_changed();
 
 // The field the next accept() starts with. 0 means the current field; a number beyond the fields
-// is held within 1..field_count().
+// is held within 1..field_count(). It ends a pass of select_all() under way.
 void select_field(int field);
 // Completes the screen: from the selected field on, each accept() passes one field without a key
 // (last key code 0) taking the value on the screen, until a field refuses its value (it then waits
