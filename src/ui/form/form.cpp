@@ -1,0 +1,414 @@
+// The update form engine: start, the field loop, the field actions and the end.
+#include "ui/form/form.h"
+
+#include <array>
+#include <string>
+
+#include "platform/screen/display.h"
+#include "platform/screen/field_loop.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/screens.h"
+#include "platform/value/cp437.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+#include "ui/form/form_calls.h"
+
+namespace ui {
+namespace {
+
+namespace key = rt::key;
+
+constexpr int kKeyHelpRow = 22;
+constexpr uint8_t kKeyHelpColour = 0x3F;
+
+bool is_input(rt::FieldKind kind) {
+  return kind == rt::FieldKind::Entry || kind == rt::FieldKind::Menu ||
+         kind == rt::FieldKind::Pause || kind == rt::FieldKind::Bar;
+}
+
+bool is_stop_field(const rt::ScreenField& f) {
+  return f.kind == rt::FieldKind::Entry && f.picture.empty();
+}
+
+// The key as the form reads it: F2 and F7 are the accept and leave keys, aliased or not.
+int form_key(int code) {
+  if (code == key::f(2)) return key::kCtrlEnter;
+  if (code == key::f(7)) return key::kCtrlEsc;
+  return code;
+}
+
+bool is_section_key(int code) { return code >= key::alt_digit(1) && code <= key::alt_digit(9); }
+
+// The key-help line on display row 22, with the cells it covers given back when the form ends.
+// Drawn on the display rather than opened as a screen, so that a form window placed near the
+// current field is placed near the caller's field.
+class KeyHelpLine {
+ public:
+  explicit KeyHelpLine(const char* utf8) {
+    for (int c = 1; c <= rt::kCols; ++c) under_[c - 1] = rt::cell(kKeyHelpRow, c);
+    std::string text = rt::utf8_to_cp437(utf8);
+    text.resize(rt::kCols, ' ');
+    rt::show(kKeyHelpRow, 1, text, kKeyHelpColour);
+  }
+  ~KeyHelpLine() {
+    for (int c = 1; c <= rt::kCols; ++c) rt::put_cell(kKeyHelpRow, c, under_[c - 1]);
+  }
+  KeyHelpLine(const KeyHelpLine&) = delete;
+  KeyHelpLine& operator=(const KeyHelpLine&) = delete;
+
+ private:
+  std::array<rt::Cell, rt::kCols> under_;
+};
+
+}  // namespace
+
+void run_form(const FormDesc& form) {
+  Form instance(form);
+  instance.run();
+}
+
+Form::Form(const FormDesc& desc) : desc_(desc) {
+  for (const rt::ScreenField& f : desc_.screen.fields)
+    numbers_.push_back(is_input(f.kind) ? ++count_ : 0);
+  last_ = file_form() ? count_ - 1 : count_;
+}
+
+int Form::field_number(const rt::Var& field) const {
+  for (size_t i = 0; i < numbers_.size(); ++i)
+    if (numbers_[i] && desc_.screen.fields[i].var.data == field.ref().data) return numbers_[i];
+  return 0;
+}
+
+bool Form::is_stop(int field) const {
+  for (size_t i = 0; i < numbers_.size(); ++i)
+    if (numbers_[i] == field) return is_stop_field(desc_.screen.fields[i]);
+  return false;
+}
+
+const FieldAction* Form::action_of(int field) const {
+  for (const FieldAction& a : desc_.actions)
+    if (a.field && field_number(*a.field) == field) return &a;
+  return nullptr;
+}
+
+// The first input field and the last-field sentinel are stops; a file form ends with a pause.
+bool Form::valid_layout() const {
+  std::vector<const rt::ScreenField*> inputs;
+  for (size_t i = 0; i < numbers_.size(); ++i)
+    if (numbers_[i]) inputs.push_back(&desc_.screen.fields[i]);
+  const size_t sentinels = file_form() ? 3 : 2;
+  if (inputs.size() < sentinels) return false;
+  if (!is_stop_field(*inputs.front()) || !is_stop_field(*inputs[last_ - 1])) return false;
+  return !file_form() || inputs.back()->kind == rt::FieldKind::Pause;
+}
+
+void Form::run() {
+  if (!valid_layout()) {
+    rt::fatal("Form " + desc_.procedure + ": its fields must begin with a first-field sentinel " +
+              "and end with a last-field sentinel" + (file_form() ? " and a pause field" : ""));
+    return;
+  }
+  help_.emplace(desc_.procedure.c_str(), file_form() ? "VeltoForm" : "MemForm");
+  level_ = form_calls::enter(desc_.procedure);
+  if (desc_.file) form_calls::check_out(*desc_.file, level_, desc_.procedure);
+  for (rt::File* f : desc_.other_files) form_calls::check_out(*f, level_, desc_.procedure);
+  rt::save_aliases(aliases_);
+  message_kept_ = false;
+  caller_request_ = ctx::REQUEST;
+  saved_status_ = ctx::STATUS_MESSAGE;
+  {
+    KeyHelpLine keys(file_form() ? kFileFormKeys : kMemoryFormKeys);
+    rt::open_screen(desc_.screen);
+    rt::hide_cursor();
+    start();
+    while (pass()) {
+    }
+    rt::close_screen();
+  }
+  end();
+}
+
+void Form::start() {
+  if (!file_form()) ctx::STATUS_MESSAGE = "";
+  if (file_form()) {
+    if (ctx::REQUEST == ctx::kAdd) desc_.file->clear_pointer();
+    original_ = take_snapshot();
+  }
+  // A form starts with no key: the key that opened it is not one of its own.
+  rt::post_last_key(key::kNone);
+  op_ = ctx::REQUEST;
+  if (desc_.start) desc_.start(*this);
+  if (file_form() && desc_.file->pointer() != original_.pointer) original_ = take_snapshot();
+  run_display();
+  rt::display();
+  completing_ = false;
+}
+
+void Form::set_request(int op) {
+  op_ = op;
+  ctx::REQUEST = static_cast<uint8_t>(op);
+}
+
+// Steps 1 to 4 of the field loop: prepare, then let the user work in the field.
+bool Form::pass() {
+  help_->reset();
+  if (!completing_) set_status();
+  if (!keep_typing_) {
+    run_display();
+    rt::display();
+  }
+  keep_typing_ = false;
+  field_help();
+  set_alerts();
+  rt::select_field(next_);
+  if (completing_) rt::select_all();
+  key_before_ = rt::last_key();
+  field_ = rt::accept();
+  const int raw = rt::last_key();
+  key_ = form_key(raw);
+  const bool stays = !is_stop(field_) && (raw == key::kEsc || rt::alerted(raw));
+  next_ = stays ? field_ : (field_ == count_ ? 1 : field_ + 1);
+  if (on_key()) return !ended_;
+  if (!ended_) on_field();
+  return !ended_;
+}
+
+void Form::set_status() {
+  if (!file_form()) return;
+  if (message_kept_) {
+    message_kept_ = false;
+    return;
+  }
+  switch (op_) {
+    case ctx::kAdd:
+      ctx::STATUS_MESSAGE = ctx::ACTION_MESSAGES[ctx::kAdding];
+      break;
+    case ctx::kChange:
+      ctx::STATUS_MESSAGE = ctx::ACTION_MESSAGES[ctx::kEditing];
+      break;
+    case ctx::kDelete:
+      ctx::STATUS_MESSAGE = ctx::ACTION_MESSAGES[ctx::kPressEnterToDelete];
+      break;
+    case ctx::kSelect:
+      ctx::STATUS_MESSAGE = rt::center("Press ENTER to select", 30);
+      break;
+    case ctx::kView:
+      ctx::STATUS_MESSAGE = ctx::ACTION_MESSAGES[ctx::kViewOnly];
+      break;
+    default:
+      break;
+  }
+}
+
+void Form::run_display() {
+  if (desc_.display) desc_.display(*this);
+}
+
+void Form::field_help() {
+  if (op_ == ctx::kDelete)
+    form_calls::field_help("Delete");
+  else
+    form_calls::field_help("Field" + std::to_string(next_ - 1));
+}
+
+// The help key is left to the screen layer (not alerted): it shows the help of the form's window
+// and the field stays, which is what the form would do with it.
+void Form::set_alerts() {
+  rt::clear_alerts();
+  if (next_ < last_) {
+    rt::alert(key::kUp);
+    rt::alert(key::kEsc);
+    rt::alert(key::kCtrlEsc, key::kCtrlEnter);
+    rt::alert(key::f(2));
+    rt::alert(key::f(7));
+    if (!desc_.sections.empty()) rt::alert(key::alt_digit(1), key::alt_digit(9));
+  }
+  rt::alert(key::f(8));
+  rt::alert(key::alt_f(1));
+}
+
+// Steps 5 to 14: the keys that end the field. True when the key has been dealt with and the
+// field's own action is not to run.
+bool Form::on_key() {
+  if (completing_ && field_ != last_) {
+    if (key_ == key::kNone) {  // passed by the completing pass: the field keeps its value
+      const FieldAction* a = action_of(field_);
+      refused_ = false;
+      if (a && a->while_completing && a->check && !a->check(*this) && !refused_) refuse();
+      return true;
+    }
+    completing_ = false;  // the user pressed a key: the pass is over
+  }
+  const bool typed_here = !is_stop(field_);
+  if (typed_here && key_ == key::alt_f(1)) {
+    form_calls::help_editor();
+    next_ = field_;
+    keep_typing_ = true;
+    return true;
+  }
+  if (key_ == key::kEsc && op_ == ctx::kDelete) {
+    abandon();
+    return true;
+  }
+  if (key_ == key::kEsc && typed_here && field_ > 1 && field_ < last_ && rt::field_changed()) {
+    rt::display(field_);  // undo the typing
+    next_ = field_;
+    return true;
+  }
+  if (typed_here && key_ == key::f(8)) {
+    form_calls::file_status();
+    next_ = field_;
+    keep_typing_ = true;
+    return true;
+  }
+  if (key_ == key::kEsc || key_ == key::kUp) {
+    if (field_ == 1) {
+      abandon();
+    } else {
+      if (op_ != ctx::kDelete) rt::update(field_);
+      next_ = field_ - 1;
+    }
+    return true;
+  }
+  if (key_ == key::kCtrlEsc) {
+    abandon();
+    return true;
+  }
+  if (typed_here && is_section_key(key_)) {
+    const size_t section = static_cast<size_t>(key_ - key::alt_digit(1));
+    if (key_ != key_before_ && section < desc_.sections.size() && section < 8) {
+      if (op_ != ctx::kDelete) rt::update(field_);  // what was typed here is kept
+      next_ = field_number(*desc_.sections[section]);
+    } else {
+      next_ = field_;  // Alt-9, or a section the form does not have
+      keep_typing_ = true;
+    }
+    return true;
+  }
+  if (key_ == key::kCtrlEnter) {
+    rt::update();
+    begin_completing();
+    next_ = first_data_field();
+  }
+  if (completing_) {
+    if (field_ - 1 == expected_) {  // the field's check selected it again: it refused its value
+      stop_completing();
+      next_ = field_;
+      return true;
+    }
+    ++expected_;
+  }
+  return false;
+}
+
+void Form::begin_completing() {
+  completing_ = true;
+  expected_ = 0;
+}
+
+void Form::stop_completing() { completing_ = false; }
+
+// Step 15: the action of the field just completed.
+bool Form::on_field() {
+  if (field_ == 1) return on_first_field();
+  if (field_ == last_) return on_last_field();
+  if (file_form() && field_ == last_ + 1) return on_pause_field();
+  return on_data_field();
+}
+
+bool Form::on_first_field() {
+  if (file_form() && (op_ == ctx::kDelete || op_ == ctx::kView)) {
+    next_ = last_ + 1;  // show the record and wait at the pause field
+    rt::display();
+  } else {
+    next_ = first_data_field();
+  }
+  return true;
+}
+
+bool Form::on_data_field() {
+  const FieldAction* a = action_of(field_);
+  if (!a || !a->check) return true;
+  refused_ = false;
+  if (a->check(*this)) return true;
+  if (!refused_) refuse();
+  return false;
+}
+
+bool Form::on_last_field() {
+  if (!file_form()) {
+    if (desc_.final_action && !desc_.final_action(*this)) {
+      if (next_ == 1 || next_ == last_ + 1) next_ = first_data_field();
+      stop_completing();
+      return false;
+    }
+    ctx::REQUEST = ctx::kNone;
+    carried_out_ = true;
+    ended_ = true;
+    return true;
+  }
+  const bool view_or_delete = op_ == ctx::kDelete || op_ == ctx::kView;
+  if (!view_or_delete && key_ == key::kNone) run_display();
+  if (desc_.revalidate && !completing_ && !view_or_delete) {
+    rt::update();
+    begin_completing();
+    next_ = first_data_field();
+    return true;
+  }
+  return write();
+}
+
+bool Form::on_pause_field() {
+  if (key_ == key::kEnter || key_ == key::kCtrlEnter || completing_) {
+    begin_completing();
+    next_ = last_;
+  } else {
+    rt::beep();
+    next_ = field_;
+  }
+  return true;
+}
+
+void Form::refuse(std::string_view message, const rt::Var* field) {
+  if (!message.empty()) form_calls::message(message);
+  next_ = field ? field_number(*field) : field_;
+  if (next_ == 0) next_ = field_;
+  stop_completing();
+  refused_ = true;
+}
+
+void Form::select(const rt::Var& field) {
+  if (const int n = field_number(field)) next_ = n;
+}
+
+void Form::select(int field) {
+  if (field >= 1 && field <= count_) next_ = field;
+}
+
+void Form::show(const rt::Var& field) {
+  if (const int n = field_number(field)) rt::display(n);
+}
+
+void Form::show_all() {
+  run_display();
+  rt::display();
+}
+
+void Form::keep_status(const rt::Value& text) {
+  ctx::STATUS_MESSAGE = text;
+  message_kept_ = true;
+}
+
+void Form::abandon() {
+  ctx::REQUEST = static_cast<uint8_t>(caller_request_);
+  ended_ = true;
+}
+
+void Form::end() {
+  ctx::STATUS_MESSAGE = saved_status_;
+  form_calls::leave(desc_.procedure, level_);
+  help_.reset();
+  rt::restore_aliases(aliases_);
+}
+
+}  // namespace ui

@@ -1,0 +1,189 @@
+// The update form engine: every form (file form or memory form) is a FormDesc run by run_form().
+//
+// A form is called like any procedure: it reads ctx::REQUEST (1 add, 2 change, 3 delete, 9 view)
+// and the file's record buffer, lets the user work through its fields, writes the record and
+// sets ctx::REQUEST to 0; when the user abandons it the request code is left as it was on entry.
+// The buffer holds the record as written, or as edited when abandoned.
+//
+// Sharing between stations. A form that changes or deletes a record keeps a copy of it as it was
+// when the form opened (the buffer on entry; when the start actions make another record current,
+// the buffer after them). Before writing it holds the record and reads it again:
+//   - changed meanwhile by another station: nothing is written; the buffer and the screen show
+//     the other station's record, the status message says "Changed by another station" and the
+//     user edits again from the first data field (a delete waits at the pause field again);
+//   - deleted meanwhile: a change says "Changed by another station" and, kept on the screen,
+//     becomes an add that the next save writes as a new record; a delete has nothing left to do
+//     and ends as carried out;
+//   - held by another station past the wait interval (rt::set_wait_interval): the message box
+//     says so, nothing is written and the user's typing stays, to save again later.
+// The hold lasts while the record is written (and while the before-write actions run).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/context.h"
+#include "platform/screen/keyboard.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/store/file.h"
+#include "platform/value/value.h"
+#include "platform/value/var.h"
+
+namespace ui {
+
+class Form;
+
+// A field's own behaviour (a check, a look-up, a derived value), run when the user completes the
+// field. Returns true to go on; false when it refused the value, after saying why with
+// form.refuse() (a false without refuse() refuses the field silently).
+using FieldCheck = std::function<bool(Form& form)>;
+
+struct FieldAction {
+  const rt::Var* field = nullptr;  // the input field, by the variable it edits
+  FieldCheck check;
+  // Also run when the completing pass (after Ctrl-Enter) goes through the field without a key; a
+  // check that must hold for every record saved (the contact form's zip code).
+  bool while_completing = false;
+};
+
+// What the before-write actions decide.
+enum class WriteStep {
+  kWrite,  // perform the write operation
+  kDone,   // the actions did what was needed themselves: the form ends as carried out
+  kStay,   // nothing is written; editing goes on where the actions selected (first data field)
+};
+
+// The description of one form. File forms name their file; memory forms have none.
+//
+// Field order of `screen` (checked when the form opens; a wrong one is a fatal stop): a
+// first-field sentinel (stop_field), the data fields, a last-field sentinel (stop_field) and, in
+// file forms, a pause field.
+struct FormDesc {
+  std::string procedure;     // "ZIPF": the help context's procedure name and the file manager's
+  rt::ScreenDesc screen;     // the form window; its help identifier is the F1 topic
+  rt::File* file = nullptr;  // the file written; nullptr: a memory form
+  std::vector<rt::File*> other_files;            // checked out with the file manager as well
+  std::vector<FieldAction> actions;              // per field
+  std::function<void(Form&)> display;            // recomputes the derived display fields
+  std::function<void(Form&)> start;              // defaults for a new record, related records ...
+  std::function<WriteStep(Form&)> before_write;  // file forms
+  std::function<void(Form&)> after_write;        // file forms, after a successful write
+  // Memory forms: run at the last-field sentinel; false keeps the form open (it refused).
+  std::function<bool(Form&)> final_action;
+  // Alt-1 .. Alt-8 go to the first field of each section (at most 8); Alt-9 is ignored.
+  std::vector<const rt::Var*> sections;
+  // Reaching the end by moving forward first runs a completing pass over every field.
+  bool revalidate = false;
+};
+
+// Runs the form on the record buffer and ctx::REQUEST. F2 and F7 act as Ctrl-Enter and Ctrl-Esc
+// whether or not the start-up aliases are installed.
+void run_form(const FormDesc& form);
+
+// The key-help lines shown on display row 22 (white on cyan) while a form is open.
+inline constexpr const char* kFileFormKeys = " F1=Help │?=select│F2=save│F7=cancel│";
+inline constexpr const char* kMemoryFormKeys = " F1=Help│?=select│F2=done│F7=cancel│";
+
+// One form instance, as the description's actions see it.
+class Form {
+ public:
+  explicit Form(const FormDesc& desc);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Runs the form (run_form() builds a Form and calls this once).
+  void run();
+
+  const FormDesc& desc() const { return desc_; }
+  bool file_form() const { return desc_.file != nullptr; }
+  // The write operation: the request code the form carries out (1 add, 2 change, 3 delete,
+  // 9 view; another code writes nothing).
+  int request() const { return op_; }
+  int caller_request() const { return caller_request_; }
+  // Start actions may change the operation (a form on a file that may still be empty adds).
+  void set_request(int op);
+  bool completing() const { return completing_; }
+  // The key that ended the field (0: passed by the completing pass), F2/F7 as Ctrl-Enter/Ctrl-Esc.
+  int key() const { return key_; }
+  // The field the last accept ended in, and the number of a field by its variable (0: none).
+  int current_field() const { return field_; }
+  int field_number(const rt::Var& field) const;
+  int first_data_field() const { return 2; }
+  int last_field() const { return last_; }  // the last-field sentinel
+
+  // Refuses the current field's value: shows `message` in the message box (none when empty),
+  // selects `field` (the current field when nullptr) and ends completing.
+  void refuse(std::string_view message = {}, const rt::Var* field = nullptr);
+  // The field the loop goes to next.
+  void select(const rt::Var& field);
+  void select(int field);
+  // Shows the value of one field, or of all fields after running the display routine.
+  void show(const rt::Var& field);
+  void show_all();
+  // Puts `text` into the status message for the next pass of the field loop.
+  void keep_status(const rt::Value& text);
+
+ private:
+  struct Snapshot {
+    uint32_t pointer = 0;
+    std::string bytes;
+    std::string memo;
+    bool operator==(const Snapshot&) const = default;
+  };
+  enum class Recheck { kSame, kChanged, kGone, kHeld, kFailed };
+
+  bool valid_layout() const;
+  void start();
+  bool pass();  // one pass of the field loop; false when the form ends
+  bool on_key();
+  bool on_field();
+  bool on_first_field();
+  bool on_data_field();
+  bool on_last_field();
+  bool on_pause_field();
+  bool write();
+  Recheck recheck();
+  bool refuse_write(Recheck why);
+  void finish_write();
+  void end();
+  void abandon();
+  void set_status();
+  void run_display();
+  void set_alerts();
+  void field_help();
+  void begin_completing();
+  void stop_completing();
+  const FieldAction* action_of(int field) const;
+  bool is_stop(int field) const;
+  Snapshot take_snapshot() const;
+  void put_back(const Snapshot& snapshot);
+
+  const FormDesc& desc_;
+  std::vector<int> numbers_;  // field number of each entry of desc_.screen.fields (0: no input)
+  int count_ = 0;             // input fields
+  int last_ = 0;
+  int level_ = 0;
+  int caller_request_ = 0;
+  int op_ = 0;
+  bool completing_ = false;
+  int expected_ = 0;
+  rt::String<30> saved_status_;
+  bool message_kept_ = false;
+  int key_before_ = 0;
+  int key_ = 0;
+  int field_ = 0;
+  int next_ = 1;
+  bool refused_ = false;      // the last check called refuse()
+  bool keep_typing_ = false;  // the field stays with its typed text: do not redisplay it
+  bool ended_ = false;
+  bool carried_out_ = false;
+  std::array<char, rt::kAliasBufferSize> aliases_{};
+  std::optional<ctx::HelpContext> help_;
+  Snapshot original_;
+};
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+// The form engine's calls to the file manager, the help system and the message box.
+#include "ui/form/form_calls.h"
+
+#include "platform/screen/keyboard.h"
+#include "platform/value/error.h"
+
+namespace ui::form_calls {
+
+int enter(const std::string& procedure) {
+  (void)procedure;
+  return 1;
+}
+
+void check_out(rt::File& file, int level, const std::string& procedure) {
+  (void)level;
+  (void)procedure;
+  if (file.is_open()) return;
+  file.share();
+  if (rt::error_code() == rt::kFileNotFound && file.def().create_when_missing()) {
+    file.create();
+    file.share();
+  }
+}
+
+void leave(const std::string& procedure, int level) {
+  (void)procedure;
+  (void)level;
+}
+
+void message(std::string_view text) {
+  (void)text;
+  rt::ask_key();
+}
+
+void field_help(std::string_view label) { (void)label; }
+
+void help_editor() {}
+
+void file_status() {}
+
+}  // namespace ui::form_calls

@@ -1,0 +1,150 @@
+// The form engine's write: the record checked against other stations' changes under a hold, the
+// add, put or delete, and what a failed write leaves.
+#include <cstring>
+
+#include "platform/screen/display.h"
+#include "platform/screen/screens.h"
+#include "platform/value/error.h"
+#include "ui/form/form.h"
+#include "ui/form/form_calls.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* kHeldElsewhere =
+    "Record held by another station: nothing saved, try again later";
+
+}  // namespace
+
+Form::Snapshot Form::take_snapshot() const {
+  const rt::Record& buffer = desc_.file->buffer();
+  return Snapshot{desc_.file->pointer(), std::string(buffer.data(), buffer.size()), buffer.memo};
+}
+
+void Form::put_back(const Snapshot& snapshot) {
+  rt::Record& buffer = desc_.file->buffer();
+  std::memcpy(buffer.data(), snapshot.bytes.data(), buffer.size());
+  buffer.memo = snapshot.memo;
+}
+
+// Holds the record and reads it again. kSame leaves it held with the user's record back in the
+// buffer; kChanged leaves the other station's record in the buffer (and as the new original);
+// the other outcomes leave the user's record in the buffer and hold nothing.
+Form::Recheck Form::recheck() {
+  rt::File& file = *desc_.file;
+  const Snapshot edited = take_snapshot();
+  file.hold();
+  file.get(edited.pointer);
+  const int code = rt::error_code();
+  if (code != rt::kNoError) {
+    const std::string text = rt::error_text();
+    put_back(edited);
+    file.release();
+    if (code == rt::kRecordHeld) return Recheck::kHeld;
+    if (code == rt::kRecordNotFound) return Recheck::kGone;
+    rt::fatal(text);
+    return Recheck::kFailed;
+  }
+  Snapshot stored = take_snapshot();
+  if (stored.bytes != original_.bytes || stored.memo != original_.memo) {
+    original_ = std::move(stored);
+    file.release();
+    return Recheck::kChanged;
+  }
+  put_back(edited);
+  return Recheck::kSame;
+}
+
+// Write steps 1 to 5.
+bool Form::write() {
+  rt::File& file = *desc_.file;
+  const bool rewrites = (op_ == ctx::kChange || op_ == ctx::kDelete) && file.pointer() != 0;
+  if (rewrites) {
+    const Recheck found = recheck();
+    if (found == Recheck::kGone && op_ == ctx::kDelete) {  // nothing left to delete
+      finish_write();
+      return true;
+    }
+    if (found != Recheck::kSame) return refuse_write(found);
+  }
+  const WriteStep step = desc_.before_write ? desc_.before_write(*this) : WriteStep::kWrite;
+  if (step == WriteStep::kStay) {
+    file.release();
+    stop_completing();
+    if (next_ == 1 || next_ >= last_) next_ = op_ == ctx::kDelete ? last_ + 1 : first_data_field();
+    return false;
+  }
+  if (step == WriteStep::kWrite) {
+    switch (op_) {
+      case ctx::kAdd:
+        file.add();
+        break;
+      case ctx::kChange:
+        file.put();
+        break;
+      case ctx::kDelete:
+        file.erase();
+        break;
+      default:  // view and the others write nothing
+        rt::clear_error();
+        break;
+    }
+  }
+  const int code = rt::error_code();
+  const std::string text = rt::error_text();
+  file.release();
+  if (code == rt::kDuplicateKey) {
+    stop_completing();
+    rt::beep();
+    keep_status(ctx::ACTION_MESSAGES[ctx::kKeyExists]);
+    next_ = first_data_field();
+    return false;
+  }
+  if (code != rt::kNoError && step == WriteStep::kWrite) {
+    rt::fatal(text);
+    stop_completing();
+    next_ = first_data_field();
+    return false;
+  }
+  finish_write();
+  return true;
+}
+
+// Nothing is written: says why and lets the user go on.
+bool Form::refuse_write(Recheck why) {
+  stop_completing();
+  next_ = op_ == ctx::kDelete ? last_ + 1 : first_data_field();
+  switch (why) {
+    case Recheck::kChanged:
+      rt::beep();
+      keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
+      show_all();
+      break;
+    case Recheck::kGone:  // a change of a record deleted meanwhile: saving again adds it
+      rt::beep();
+      keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
+      desc_.file->clear_pointer();
+      op_ = ctx::kAdd;
+      break;
+    case Recheck::kHeld:
+      rt::beep();
+      form_calls::message(kHeldElsewhere);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// Write step 5: the request is carried out.
+void Form::finish_write() {
+  form_calls::check_out(*desc_.file, level_, desc_.procedure);
+  for (rt::File* f : desc_.other_files) form_calls::check_out(*f, level_, desc_.procedure);
+  stop_completing();
+  if (desc_.after_write) desc_.after_write(*this);
+  ctx::REQUEST = ctx::kNone;
+  carried_out_ = true;
+  ended_ = true;
+}
+
+}  // namespace ui

@@ -1,0 +1,168 @@
+// Two stations on one file: a form writes nothing over another station's change, and waits for
+// a record another station holds, then says so and keeps the user's typing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/store/child_process.h"
+#include "ui/form/form_fixture.h"
+
+namespace ui_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The other station: a child process with its own connection to the zip code file, obeying one
+// word at a time: "change" renames the city, "erase" deletes the record, "hold" holds it,
+// "release", and "read" tells the city as it is stored.
+rt_test::Child other_station(uint32_t record) {
+  return rt_test::Child([record](int up, int down) {
+    for (std::string word = rt_test::hear(down); !word.empty(); word = rt_test::hear(down)) {
+      if (word == "change") {
+        ZIP::FILE.get(record);
+        ZIP::CITY = "Other";
+        ZIP::FILE.put();
+      } else if (word == "erase") {
+        ZIP::FILE.get(record);
+        ZIP::FILE.erase();
+      } else if (word == "hold") {
+        ZIP::FILE.hold();
+        ZIP::FILE.get(record);
+      } else if (word == "release") {
+        ZIP::FILE.release();
+      } else if (word == "read") {
+        ZIP::FILE.get(record);
+        rt_test::tell(up, ZIP::CITY.clip());
+        continue;
+      }
+      rt_test::tell(up, rt::error_code() == 0 ? "done" : rt::error_text());
+    }
+  });
+}
+
+class SharingTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    albany = add_zip("12207", "Albany", "NY", "USA");
+    ZIP::FILE.close();  // no connection is carried into the other station
+  }
+  // Tells the other station a word and returns its answer.
+  static std::string ask(rt_test::Child& station, const std::string& word) {
+    station.send(word);
+    return station.read_line();
+  }
+  uint32_t albany = 0;
+};
+
+TEST_F(SharingTest, ChangedByAnotherStationShowsTheirRecordAndWritesNothingOverIt) {
+  rt_test::Child station = other_station(albany);
+  ASSERT_TRUE(station.started());
+  std::string stored_at_refusal;
+  bool changed_elsewhere = false;
+  ui::FormDesc form = zip_form();
+  // The other station changes the record while this one types the city.
+  form.actions = {{&ZIP::CITY, [&](ui::Form&) {
+                     if (!changed_elsewhere) {
+                       EXPECT_EQ(ask(station, "change"), "done");
+                     }
+                     changed_elsewhere = true;
+                     return true;
+                   }}};
+  form.display = [&](ui::Form&) {
+    if (stored_at_refusal.empty() &&
+        rt::clip(rt::left(ctx::STATUS_MESSAGE.str())) == "Changed by another station")
+      stored_at_refusal = ask(station, "read");
+  };
+  ZIP::FILE.get(albany);
+  keys()
+      .key(key::kEnter)
+      .type("Troy  ")
+      .key(key::kEnter)
+      .key(key::kCtrlEnter)  // refused: the other station's record comes back
+      .key(key::kEnter)
+      .type("Cohoes")
+      .key(key::kCtrlEnter);  // the user's deliberate second save
+  run(form, ctx::kChange);
+
+  EXPECT_EQ(stored_at_refusal, "Other");
+  EXPECT_TRUE(saw_status("Changed by another station"));
+  // At the first key after the refusal the screen showed the other station's city.
+  bool showed_other = false;
+  for (const rt::CellGrid& g : keys().seen())
+    showed_other =
+        showed_other || rt::HeadlessDriver::text_of(g, kCityRow, kFieldCol, 6) == "Other ";
+  EXPECT_TRUE(showed_other);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_EQ(ask(station, "read"), "Cohoes");
+  EXPECT_THAT(fatal_texts, ::testing::IsEmpty());
+}
+
+TEST_F(SharingTest, DeletingARecordAnotherStationChangedIsRefused) {
+  rt_test::Child station = other_station(albany);
+  bool changed = false;
+  ui::FormDesc form = zip_form();
+  form.display = [&](ui::Form&) {
+    if (!changed) {
+      EXPECT_EQ(ask(station, "change"), "done");  // as soon as the form is open
+    }
+    changed = true;
+  };
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter).key(key::kEsc);  // delete: refused; then leave
+  run(form, ctx::kDelete);
+  EXPECT_EQ(ctx::REQUEST, ctx::kDelete);
+  EXPECT_EQ(ask(station, "read"), "Other");
+  EXPECT_EQ(seen(-1, kCityRow, kFieldCol, 6), "Other ");  // shown at the pause field again
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Other|NY|USA"));
+}
+
+TEST_F(SharingTest, DeletingARecordAnotherStationDeletedEndsAsDone) {
+  rt_test::Child station = other_station(albany);
+  ui::FormDesc form = zip_form();
+  form.start = [&](ui::Form&) { EXPECT_EQ(ask(station, "erase"), "done"); };
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter);
+  run(form, ctx::kDelete);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ::testing::IsEmpty());
+}
+
+rt::FakeClock* g_clock = nullptr;
+void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
+
+TEST_F(SharingTest, ARecordHeldElsewhereIsWaitedForThenReportedAndNothingIsLost) {
+  rt_test::Child station = other_station(albany);
+  ASSERT_EQ(ask(station, "hold"), "done");
+  g_clock = &screen.clock();
+  rt::set_hold_sleeper(fake_sleep);
+  rt::set_wait_interval(2);
+  int64_t waited = -1;
+  std::string stored_while_held;
+  ui::FormDesc form = zip_form();
+  const int64_t start = screen.clock().monotonic_hundredths();
+  form.display = [&](ui::Form&) {
+    // Once the save has waited for the hold, the other station lets go.
+    if (waited < 0 && screen.clock().monotonic_hundredths() > start) {
+      waited = screen.clock().monotonic_hundredths() - start;
+      stored_while_held = ask(station, "read");
+      EXPECT_EQ(ask(station, "release"), "done");
+    }
+  };
+  ZIP::FILE.get(albany);
+  keys()
+      .key(key::kEnter)
+      .type("Troy  ")
+      .key(key::kCtrlEnter)  // waits two seconds for the hold, then the message box
+      .key(key::kEnter)      // closes the box; the typing is still there
+      .key(key::kCtrlEnter);
+  run(form, ctx::kChange);
+
+  EXPECT_EQ(waited, 200);
+  EXPECT_EQ(stored_while_held, "Albany");
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_EQ(ask(station, "read"), "Troy");
+  EXPECT_EQ(keys().runouts(), 0);
+}
+
+}  // namespace
+}  // namespace ui_test

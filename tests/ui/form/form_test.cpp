@@ -1,0 +1,376 @@
+// The form engine on one station: adding, completing, field checks, duplicate keys, delete and
+// view at the pause field, undo and abandoning, section keys and memory forms.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/value/variables.h"
+#include "ui/form/form_fixture.h"
+
+namespace ui_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(FormTest, CtrlEnterOnTheFirstDataFieldAddsTheRecord) {
+  add_zip("10001", "New York", "NY", "USA");
+  ZIP::FILE.clear();  // as the browse does for Ins
+  keys().type("12207").key(key::kTab).type("Albany").key(key::kCtrlEnter);
+  run(zip_form(), ctx::kAdd);
+
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("10001|New York|NY|USA", "12207|Albany||"));
+  EXPECT_TRUE(saw_status("Adding a new record"));
+  EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "before");  // restored on the way out
+  // The new record starts blank (the buffer was cleared by the caller) and the key-help line
+  // stands on row 22 while the form is open, in white on cyan.
+  EXPECT_EQ(seen(0, kZipRow, kFieldCol, 5), "     ");
+  EXPECT_EQ(seen(0, 22, 1, 40), " F1=Help │?=select│F2=save│F7=cancel│   ");
+  EXPECT_EQ(keys().seen()[0][21][0].attr, 0x3F);
+  EXPECT_EQ(keys().seen()[0][21][79].attr, 0x3F);
+  EXPECT_EQ(screen.row_text(22), std::string(80, ' '));  // given back
+  EXPECT_THAT(fatal_texts, IsEmpty());
+}
+
+TEST_F(FormTest, F2SavesAndF7CancelsWithoutTheStartUpAliases) {
+  keys().type("12207").key(key::f(2));
+  run(zip_form(), ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  keys().type("99999").key(key::f(7));
+  run(zip_form(), ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kAdd);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|||"));
+}
+
+TEST_F(FormTest, AddingTheFirstRecordCreatesTheFile) {
+  ZIP::FILE.close();
+  ZIP::FILE.remove();
+  keys().type("12207").key(key::kCtrlEnter);
+  run(zip_form(), ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|||"));
+}
+
+// A check that holds even while completing stops the pass in its field; a field the screen
+// layer refuses (a required field left blank) stops it too.
+TEST_F(FormTest, ACheckFailingDuringCompletingStopsThere) {
+  int state_checks = 0;
+  ui::FormDesc form = zip_form();
+  form.actions = {{&ZIP::STATE,
+                   [&](ui::Form& f) {
+                     ++state_checks;
+                     if (!ZIP::STATE.blank()) return true;
+                     f.refuse("State required");
+                     return false;
+                   },
+                   true}};
+  keys()
+      .type("12207")
+      .key(key::kCtrlEnter)  // the pass stops in State
+      .key(key::kEnter)      // the message box
+      .type("NY")
+      .key(key::kCtrlEnter);
+  run(form, ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207||NY|"));
+  EXPECT_EQ(state_checks, 3);  // the refusal, the user's completing, the second pass
+  // The user typed into State after the refusal: the cursor stood there.
+  EXPECT_EQ(seen(-2, kStateRow, kFieldCol, 2), "N ");
+
+  keys().key(key::kCtrlEnter).type("10001").key(key::kCtrlEnter);
+  ZIP::FILE.clear();
+  ZIP::STATE = "CA";
+  run(zip_form(), ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207||NY|", "10001||CA|"));
+}
+
+TEST_F(FormTest, ARefusingCheckSelectsTheFieldItNames) {
+  ui::FormDesc form = zip_form();
+  form.actions = {{&ZIP::COUNTRY, [](ui::Form& f) {
+                     if (!ZIP::CITY.blank() || !ZIP::COUNTRY.blank()) return true;
+                     f.refuse("Must enter City or Country", &ZIP::CITY);
+                     return false;
+                   }}};
+  keys()
+      .type("12207")
+      .keys({key::kEnter, key::kEnter, key::kEnter, key::kEnter})  // to Country and past it
+      .key(key::kEnter)                                            // the message box
+      .type("Albany")
+      .key(key::kCtrlEnter);
+  run(form, ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Albany||"));
+}
+
+TEST_F(FormTest, DuplicateKeyKeepsTheFormOpenUntilTheKeyIsChanged) {
+  FIL::FILE.clear();
+  FIL::FILID = 1;
+  FIL::NAME = "Main";
+  FIL::FILE.add();
+  FIL::FILE.clear();
+  const int beeps = keys().beeps();
+  keys()
+      .type("1")
+      .key(key::kTab)
+      .type("Second")
+      .key(key::kCtrlEnter)  // refused: the cursor goes back to the number
+      .type("2")
+      .key(key::kEnter)
+      .key(key::kCtrlEnter);
+  run(fil_form(), ctx::kAdd);
+
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(fil_records(), ElementsAre("1|Main", "2|Second"));
+  EXPECT_TRUE(saw_status("This key already exists"));
+  EXPECT_GE(keys().beeps(), beeps + 1);
+  // The status shows the refusal for one pass of the field loop, then the request's text again.
+  auto refused = std::find(statuses.begin(), statuses.end(), "This key already exists");
+  ASSERT_NE(refused, statuses.end());
+  ASSERT_NE(refused + 1, statuses.end());
+  EXPECT_EQ(*(refused + 1), "Adding a new record");
+}
+
+TEST_F(FormTest, DeleteWaitsAtThePauseFieldEnterDeletesEscLeaves) {
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  add_zip("10001", "New York", "NY", "USA");
+
+  ZIP::FILE.get(albany);
+  keys().key(key::kEsc);
+  run(zip_form(), ctx::kDelete);
+  EXPECT_EQ(ctx::REQUEST, ctx::kDelete);
+  EXPECT_EQ(zip_records().size(), 2u);
+
+  ZIP::FILE.get(albany);
+  const int beeps = keys().beeps();
+  keys().type("x").key(key::kEnter);
+  run(zip_form(), ctx::kDelete);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("10001|New York|NY|USA"));
+  EXPECT_EQ(keys().beeps(), beeps + 1);  // "x" at the pause field
+  // The record was on the screen while the form waited.
+  EXPECT_EQ(seen(-1, kZipRow, kFieldCol, 5), "12207");
+  EXPECT_EQ(seen(-1, kCityRow, kFieldCol, 6), "Albany");
+  EXPECT_TRUE(saw_status("Press ENTER to DELETE"));
+}
+
+TEST_F(FormTest, ViewMovesThroughTheFieldsAndWritesNothing) {
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ZIP::FILE.get(albany);
+  keys()
+      .key(key::kUp)  // from the pause field into the fields
+      .type("Canada")
+      .key(key::kEnter)  // on to the end
+      ;
+  run(zip_form(), ctx::kView);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA"));
+  EXPECT_TRUE(saw_status("View Only, press any key"));
+
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter);
+  run(zip_form(), ctx::kView);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA"));
+}
+
+TEST_F(FormTest, EscAfterTypingRestoresTheStoredValueAndASecondEscGoesBack) {
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ZIP::FILE.get(albany);
+  keys()
+      .key(key::kEnter)  // to City
+      .type("Troy")
+      .key(key::kEsc)  // undo
+      .key(key::kEsc)  // back to Zip
+      .key(key::kEsc)  // back to the first-field sentinel: abandoned
+      ;
+  run(zip_form(), ctx::kChange);
+  EXPECT_EQ(ctx::REQUEST, ctx::kChange);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA"));
+  // The read after the first Esc saw the stored city again, still in City; the read after the
+  // second Esc had the cursor in Zip.
+  ASSERT_EQ(keys().seen().size(), 8u);
+  EXPECT_EQ(seen(-2, kCityRow, kFieldCol, 6), "Albany");
+  const rt::CellGrid& last = keys().seen().back();
+  EXPECT_EQ(last[kZipRow - 1][kFieldCol - 1].attr, rt::reverse_attr(0x17));  // Zip is active
+  EXPECT_EQ(last[kCityRow - 1][kFieldCol - 1].attr, 0x17);
+  EXPECT_EQ(ZIP::CITY.clip(), "Albany");
+}
+
+// Every way of leaving without saving leaves the request code and the file as they were.
+TEST_F(FormTest, AbandoningKeepsTheRequestAndWritesNothing) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"Esc in the first data field", {key::kEsc}},
+      {"Up in the first data field", {key::kUp}},
+      {"Ctrl-Esc after typing", {'9', '9', key::kCtrlEsc}},
+      {"F7 in a later field", {key::kEnter, 'T', key::f(7)}},
+      {"Up back to the first field", {key::kEnter, key::kUp, key::kUp}},
+  };
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  for (const Case& c : cases) {
+    ZIP::FILE.get(albany);
+    for (int k : c.keys) keys().key(k);
+    run(zip_form(), ctx::kChange);
+    EXPECT_EQ(ctx::REQUEST, ctx::kChange) << c.what;
+    EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA")) << c.what;
+    EXPECT_EQ(keys().keys_left(), 0u) << c.what;
+  }
+  EXPECT_EQ(keys().runouts(), 0);
+}
+
+TEST_F(FormTest, ChangeRewritesTheRecordInPlace) {
+  add_zip("10001", "New York", "NY", "USA");
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter).type("Troy  ").key(key::kCtrlEnter);
+  run(zip_form(), ctx::kChange);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_EQ(ZIP::FILE.pointer(), albany);
+  EXPECT_THAT(zip_records(), ElementsAre("10001|New York|NY|USA", "12207|Troy|NY|USA"));
+  EXPECT_TRUE(saw_status("Editing an existing record"));
+}
+
+TEST_F(FormTest, SectionKeysJumpAndAltNineIsIgnored) {
+  ui::FormDesc form = zip_form();
+  form.sections = {&ZIP::ZIP, &ZIP::STATE};
+  keys()
+      .key(key::alt_digit(2))  // to State
+      .type("CA")
+      .key(key::alt_digit(9))  // ignored: still in State, the typing kept
+      .key(key::alt_digit(3))  // no third section: ignored
+      .key(key::kEnter)
+      .type("USA")
+      .key(key::alt_digit(1))  // back to Zip
+      .type("90001")
+      .key(key::kCtrlEnter);
+  run(form, ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("90001||CA|USA"));
+}
+
+TEST_F(FormTest, RevalidatingFormRunsTheCompletingPassBeforeWriting) {
+  int zip_checks = 0;
+  ui::FormDesc form = zip_form();
+  form.revalidate = true;
+  form.actions = {{&ZIP::ZIP, [&](ui::Form&) { return ++zip_checks > 0; }, true}};
+  keys().type("12207").keys({key::kEnter, key::kEnter, key::kEnter, key::kEnter});
+  run(form, ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|||"));
+  EXPECT_EQ(zip_checks, 2);  // by the user, then by the pass from the first field
+}
+
+TEST_F(FormTest, BeforeWriteActionsMayWriteThemselvesOrRefuse) {
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ui::FormDesc form = zip_form();
+  int calls = 0;
+  form.before_write = [&](ui::Form& f) {
+    if (++calls == 1) {
+      f.refuse("Not yet");
+      return ui::WriteStep::kStay;
+    }
+    ZIP::CITY = "Protected";
+    ZIP::FILE.put();  // instead of the delete
+    return ui::WriteStep::kDone;
+  };
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter).key(key::kEnter).key(key::kEnter);  // delete, box, delete again
+  run(form, ctx::kDelete);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_EQ(calls, 2);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Protected|NY|USA"));
+}
+
+TEST_F(FormTest, StartActionsSetDefaultsAndTheDisplayRoutineShowsDerivedFields) {
+  rt::String<20> place;
+  ui::FormDesc form = zip_form();
+  form.screen.fields.insert(form.screen.fields.begin(), rt::display_field(8, 2, "@s20", place));
+  form.start = [](ui::Form&) { ZIP::COUNTRY = "USA"; };
+  form.display = [&](ui::Form&) { place = ZIP::CITY.clip() + " " + ZIP::STATE.clip(); };
+  keys().type("12207").key(key::kEnter).type("Albany").key(key::kEnter).type("NY").key(key::kEnter);
+  keys().key(key::kCtrlEnter);
+  run(form, ctx::kAdd);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA"));
+  EXPECT_EQ(seen(0, kCountryRow, kFieldCol, 3), "USA");
+  EXPECT_EQ(seen(-1, 12, 21, 9), "Albany NY");
+}
+
+TEST_F(FormTest, MemoryFormRunsItsFinalActionAndClearsTheStatus) {
+  rt::String<10> from, to;
+  std::vector<std::string> finals;
+  ui::FormDesc form;
+  form.procedure = "MEMDATRG";
+  form.screen.rows = 3;
+  form.screen.cols = 30;
+  form.screen.row = 10;
+  form.screen.col = 10;
+  form.screen.colour = 0x1F;
+  // clang-format off
+  form.screen.fields = {
+      rt::stop_field (1, 1),
+      rt::entry_field(1, 2, "@s10", from, "FROM"),
+      rt::entry_field(2, 2, "@s10", to,   "TO"),
+      rt::stop_field (3, 30),
+  };
+  // clang-format on
+  form.final_action = [&](ui::Form& f) {
+    finals.push_back(from.clip() + "-" + to.clip());
+    if (to < from) {
+      f.refuse("Ending date must be later than beginning date", &to);
+      return false;
+    }
+    return true;
+  };
+  std::string model_inside;
+  form.display = [&](ui::Form&) { model_inside = ctx::MODEL_NAME.clip(); };
+  keys()
+      .type("b")
+      .key(key::kEnter)
+      .type("a")
+      .key(key::kEnter)  // refused
+      .key(key::kEnter)  // the message box
+      .type("c")
+      .key(key::kEnter);
+  ctx::REQUEST = 7;
+  ui::run_form(form);
+  EXPECT_EQ(ctx::REQUEST, 0);
+  EXPECT_THAT(finals, ElementsAre("b-a", "b-c"));
+  EXPECT_EQ(model_inside, "MemForm");
+  EXPECT_EQ(seen(0, 22, 1, 36), " F1=Help│?=select│F2=done│F7=cancel│");
+  EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "before");
+
+  keys().type("x").key(key::kCtrlEsc);
+  ctx::REQUEST = 7;
+  form.display = [](ui::Form&) { EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), ""); };
+  ui::run_form(form);
+  EXPECT_EQ(ctx::REQUEST, 7);
+  EXPECT_EQ(finals.size(), 2u);
+}
+
+TEST_F(FormTest, AFormWithoutItsSentinelsIsAFaultOfTheProgram) {
+  ui::FormDesc form = zip_form();
+  form.screen.fields.pop_back();  // no pause field
+  ui::run_form(form);
+  ASSERT_EQ(fatal_texts.size(), 1u);
+  EXPECT_NE(fatal_texts[0].find("ZIPF"), std::string::npos);
+}
+
+TEST_F(FormTest, HelpContextIsTheFormsWhileOpenAndRestoredAfter) {
+  ctx::PROC_NAME = "ZIPLU";
+  ctx::MODEL_NAME = "VeltoTable";
+  std::string inside;
+  ui::FormDesc form = zip_form();
+  form.display = [&](ui::Form&) { inside = ctx::PROC_NAME.clip() + "/" + ctx::MODEL_NAME.clip(); };
+  keys().key(key::kEsc);
+  run(form, ctx::kAdd);
+  EXPECT_EQ(inside, "ZIPF/VeltoForm");
+  EXPECT_EQ(ctx::PROC_NAME.clip(), "ZIPLU");
+  EXPECT_EQ(ctx::MODEL_NAME.clip(), "VeltoTable");
+}
+
+}  // namespace
+}  // namespace ui_test
