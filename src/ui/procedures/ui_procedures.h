@@ -1,0 +1,10 @@
+// The procedures of the screen layer (help, calendar and date prompts) called by name.
+#pragma once
+
+#include "ui/procedures/registry.h"
+
+namespace ui {
+
+ProcedureTable ui_procedures();
+
+}  // namespace ui
