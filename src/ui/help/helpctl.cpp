@@ -1,0 +1,71 @@
+// HELPCTL: the one-letter menu that sets the help-editing mode.
+#include "ui/help/helpctl.h"
+
+#include "data/context.h"
+#include "data/hlp.h"
+#include "platform/screen/display.h"
+#include "platform/screen/field_loop.h"
+#include "platform/screen/keyboard.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/screen/screens.h"
+#include "ui/help/help_message.h"
+#include "ui/help/veltohelp.h"
+
+namespace {
+
+constexpr int kColour = 0x1F;
+constexpr int kHighlight = 0x70;
+
+rt::ScreenDesc helpctl_screen(rt::String<1>& mode) {
+  rt::ScreenDesc s;
+  s.rows = 8;
+  s.cols = 42;
+  s.row = 9;
+  s.col = 20;
+  s.colour = rt::Colour(kColour);
+  s.save_display = true;  // the help lines at the bottom come back as they were
+  s.help = "HELPCTL";
+  const rt::SelectedColour bar(kHighlight);
+  // clang-format off
+  s.fields = {
+    rt::text(      1,  1, "┌" + rt::run("─", 13) + " Help Editing " + rt::run("─", 13) + "┐"),
+    rt::text(      2,  1, "│  Help lines at the bottom of screens:   │"),
+    rt::text(      3,  1, "│                                        │"),
+    rt::text(      4,  1, "│                                        │"),
+    rt::text(      5,  1, "│                                        │"),
+    rt::text(      6,  1, "│                                        │"),
+    rt::text(      7,  1, "│  Enter/F2 Accept         Esc/F7 Cancel │"),
+    rt::text(      8,  1, "└" + rt::run("─", 40) + "┘"),
+    rt::menu_field(3,  6, mode, {}, bar),
+    rt::menu_item( 3,  6, "N  None                ", {}, bar),
+    rt::menu_item( 4,  6, "Y  Yes, if no Help     ", {}, bar),
+    rt::menu_item( 5,  6, "F  Force, Edit All     ", {}, bar),
+  };
+  // clang-format on
+  return s;
+}
+
+}  // namespace
+
+void HELPCTL() {
+  ctx::HelpContext context("HELPCTL", "MemForm");
+  const char before = help::EDIT_MODE.str()[0];
+  rt::String<1> mode(before == 'Y' || before == 'F' ? help::EDIT_MODE.str() : std::string("N"));
+  rt::open_screen(helpctl_screen(mode));
+  rt::hide_cursor();
+  rt::alert(rt::key::kCtrlEsc);
+  rt::alert(rt::key::kCtrlEnter);
+  rt::display();
+  VELTOHELP("Field0");
+  // The menu is the only field: the loop returns when an item is chosen or a key leaves.
+  rt::accept();
+  const int key = rt::last_key();
+  const bool accepted = key != rt::key::kEsc && key != rt::key::kCtrlEsc;
+  if (key == rt::key::kCtrlEnter) rt::update();
+  rt::close_screen();
+  if (accepted && mode.str() != help::EDIT_MODE.str()) {
+    help::EDIT_MODE = mode;
+    HLP::REC.clear();
+  }
+}

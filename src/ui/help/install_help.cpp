@@ -1,0 +1,115 @@
+// Installing the shipped help pages and messages into a new home.
+#include "ui/help/install_help.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "data/hlp.h"
+#include "platform/system/home.h"
+#include "platform/value/error.h"
+#include "ui/help/help_display.h"
+#include "ui/help/help_message.h"
+#include "ui/help/help_texts.h"
+#include "ui/help/shipped_messages.h"
+
+namespace help {
+namespace {
+
+bool install_pages() {
+  const std::filesystem::path path = rt::home_path(help_file());
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return true;
+  const std::string_view text = shipped_text("Ordyle.HLP");
+  // Written beside the file and renamed, so that a failed write never leaves half a file.
+  const std::filesystem::path temp = path.string() + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      std::filesystem::remove(temp, ec);
+      rt::set_error(rt::kStoreError, "Cannot write " + path.string());
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    rt::set_error(rt::kStoreError, "Cannot write " + path.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+// Takes back the records added so far.
+void remove_added(const std::vector<uint32_t>& added) {
+  for (uint32_t pointer : added) {
+    HLP::FILE.get(pointer);
+    if (rt::error_code() == 0) HLP::FILE.erase();
+  }
+}
+
+bool install_messages() {
+  std::vector<ShippedMessage> messages;
+  std::string error;
+  if (!parse_messages(shipped_text("messages.txt"), &messages, &error)) {
+    rt::set_error(rt::kStoreError, "The shipped help messages are damaged: " + error);
+    return false;
+  }
+  if (!open_help_file()) {
+    rt::set_error(rt::error_code(), HLP::FILE.path() + ": " + rt::error_text());
+    return false;
+  }
+  const uint32_t count = HLP::FILE.records();
+  if (rt::error_code() != 0) return false;
+  if (count > 0) return true;
+  std::vector<uint32_t> added;
+  for (const ShippedMessage& shipped : messages) {
+    HLP::FILE.clear();
+    HelpMessage m;
+    m.proc = shipped.proc;
+    m.label = shipped.label;
+    m.fg = shipped.attr & 0x0F;
+    m.bg = (shipped.attr >> 4) & 0x07;
+    m.line1 = shipped.lines[0];
+    m.line2 = shipped.lines[1];
+    m.line3 = shipped.lines[2];
+    message_to_buffer(m);
+    HLP::FILE.add();
+    if (rt::error_code() != 0) {
+      const int code = rt::error_code();
+      const std::string text = "Help message " + shipped.proc + "/" + shipped.label + " in " +
+                               HLP::FILE.path() + ": " + rt::error_text();
+      remove_added(added);
+      rt::set_error(code, text);
+      return false;
+    }
+    added.push_back(HLP::FILE.pointer());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool install_help_files() {
+  rt::clear_error();
+  if (!install_pages()) return false;
+  const bool was_open = HLP::FILE.is_open();
+  const bool ok = install_messages();
+  if (!was_open) {
+    // Closing must not hide the error that made the install fail.
+    const int code = rt::error_code();
+    const std::string text = rt::error_text();
+    HLP::FILE.close();
+    if (!ok) rt::set_error(code, text);
+  }
+  HLP::REC.clear();
+  if (ok) rt::clear_error();
+  return ok;
+}
+
+}  // namespace help

@@ -1,0 +1,109 @@
+// A headless screen on a program home in a fresh temporary folder, with an empty help file, the
+// help-editing mode "N" and "Main" as the procedure in control.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/all_files.h"
+#include "data/context.h"
+#include "data/hlp.h"
+#include "platform/screen/headless_fixture.h"
+#include "platform/system/home.h"
+#include "platform/value/error.h"
+#include "ui/help/help_display.h"
+#include "ui/help/help_message.h"
+
+namespace help::testing {
+
+class HelpTest : public rt::testing::HeadlessTest {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ordyle-help-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::create_directories(dir_ / "DATA");
+    close_all();
+    rt::set_home(dir_);
+    set_help_file("Ordyle.HLP");
+    EDIT_MODE = "N";
+    HLP::REC.clear();
+    ctx::PROC_NAME = "Main";
+    ctx::MODEL_NAME = "VeltoMenu";
+  }
+  void TearDown() override {
+    close_all();
+    std::filesystem::remove_all(dir_);
+    EXPECT_TRUE(fatal_texts.empty()) << fatal_texts.front();
+  }
+  static void close_all() {
+    for (rt::File* f : data::all_files()) f->close();
+  }
+
+  // Adds a message to the help file and forgets it in memory, as a fresh start would.
+  uint32_t add(const std::string& proc, const std::string& label, const std::string& line1,
+               const std::string& line2 = "", const std::string& line3 = "", int fg = 15,
+               int bg = 1) {
+    HelpMessage m;
+    m.proc = proc;
+    m.label = label;
+    m.fg = static_cast<uint8_t>(fg);
+    m.bg = static_cast<uint8_t>(bg);
+    m.line1 = line1;
+    m.line2 = line2;
+    m.line3 = line3;
+    EXPECT_TRUE(open_help_file());
+    HLP::FILE.clear();
+    message_to_buffer(m);
+    HLP::FILE.add();
+    EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
+    const uint32_t pointer = HLP::FILE.pointer();
+    HLP::REC.clear();
+    return pointer;
+  }
+
+  struct Stored {
+    std::string proc, label, line1, line2, line3;
+    int fg, bg, updated, exported;
+  };
+  // Every record of the help file, in record order.
+  std::vector<Stored> stored() {
+    std::vector<Stored> all;
+    EXPECT_TRUE(open_help_file());
+    HLP::FILE.set_start();
+    for (;;) {
+      HLP::FILE.next();
+      if (rt::error_code() != 0) break;
+      all.push_back({HLP::PROCNAME.clip(), HLP::LABELNAME.clip(), HLP::LINE1.clip(),
+                     HLP::LINE2.clip(), HLP::LINE3.clip(), static_cast<int>(HLP::COLORFG.integer()),
+                     static_cast<int>(HLP::COLORBG.integer()),
+                     static_cast<int>(HLP::UPDATED.integer()),
+                     static_cast<int>(HLP::EXPORT.integer())});
+    }
+    return all;
+  }
+
+  // True when some screen the user saw while keys were read showed `text` on `row`.
+  bool seen(int row, const std::string& text) {
+    for (const rt::CellGrid& grid : keys().seen())
+      if (rt::HeadlessDriver::text_of(grid, row, 1, 80).find(text) != std::string::npos)
+        return true;
+    return false;
+  }
+  bool seen_anywhere(const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+      if (seen(row, text)) return true;
+    return false;
+  }
+
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace help::testing
