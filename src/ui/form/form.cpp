@@ -343,7 +343,6 @@ bool Form::on_last_field() {
       return false;
     }
     ctx::REQUEST = ctx::kNone;
-    carried_out_ = true;
     ended_ = true;
     return true;
   }

@@ -180,7 +180,6 @@ class Form {
   bool refused_ = false;      // the last check called refuse()
   bool keep_typing_ = false;  // the field stays with its typed text: do not redisplay it
   bool ended_ = false;
-  bool carried_out_ = false;
   std::array<char, rt::kAliasBufferSize> aliases_{};
   std::optional<ctx::HelpContext> help_;
   Snapshot original_;

@@ -1,8 +1,10 @@
 // The form engine's calls to the file manager, the help system and the message box.
 #include "ui/form/form_calls.h"
 
-#include "platform/screen/keyboard.h"
 #include "platform/value/error.h"
+#include "ui/help/helpctl.h"
+#include "ui/help/veltohelp.h"
+#include "ui/shared/message.h"
 
 namespace ui::form_calls {
 
@@ -27,14 +29,11 @@ void leave(const std::string& procedure, int level) {
   (void)level;
 }
 
-void message(std::string_view text) {
-  (void)text;
-  rt::ask_key();
-}
+void message(std::string_view text) { MESSAGE(text); }
 
-void field_help(std::string_view label) { (void)label; }
+void field_help(std::string_view label) { VELTOHELP(label); }
 
-void help_editor() {}
+void help_editor() { HELPCTL(); }
 
 void file_status() {}
 

@@ -143,7 +143,6 @@ void Form::finish_write() {
   stop_completing();
   if (desc_.after_write) desc_.after_write(*this);
   ctx::REQUEST = ctx::kNone;
-  carried_out_ = true;
   ended_ = true;
 }
 

@@ -168,6 +168,15 @@ class FormTest : public TempHome {
     return rt::HeadlessDriver::text_of(grids[i], row, col, width);
   }
 
+  // True when some row of the display, at some key read, held `needle` (UTF-8).
+  bool ever_seen(const std::string& needle) {
+    for (const rt::CellGrid& g : keys().seen())
+      for (int row = 1; row <= rt::kRows; ++row)
+        if (rt::HeadlessDriver::text_of(g, row, 1, rt::kCols).find(needle) != std::string::npos)
+          return true;
+    return false;
+  }
+
   rt::HeadlessScreen screen;
   std::vector<std::string> fatal_texts;
   std::vector<std::string> statuses;

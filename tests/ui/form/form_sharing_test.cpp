@@ -127,6 +127,23 @@ TEST_F(SharingTest, DeletingARecordAnotherStationDeletedEndsAsDone) {
   EXPECT_THAT(zip_records(), ::testing::IsEmpty());
 }
 
+// A change of a record another station deleted: nothing is written at first; the next save adds
+// the user's record anew.
+TEST_F(SharingTest, ChangingARecordAnotherStationDeletedSavesItAnewOnlyWhenAskedAgain) {
+  rt_test::Child station = other_station(albany);
+  ui::FormDesc form = zip_form();
+  form.start = [&](ui::Form&) { EXPECT_EQ(ask(station, "erase"), "done"); };
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter).type("Troy  ").key(key::kCtrlEnter);  // refused
+  keys().key(key::kEnter).key(key::kCtrlEnter);                 // saved as a new record
+  run(form, ctx::kChange);
+  EXPECT_TRUE(saw_status("Changed by another station"));
+  EXPECT_TRUE(saw_status("Adding a new record"));
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Troy|NY|USA"));
+  EXPECT_NE(ZIP::FILE.pointer(), 0u);
+}
+
 rt::FakeClock* g_clock = nullptr;
 void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
 
@@ -158,6 +175,7 @@ TEST_F(SharingTest, ARecordHeldElsewhereIsWaitedForThenReportedAndNothingIsLost)
   run(form, ctx::kChange);
 
   EXPECT_EQ(waited, 200);
+  EXPECT_TRUE(ever_seen("Record held by another station"));
   EXPECT_EQ(stored_while_held, "Albany");
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_EQ(ask(station, "read"), "Troy");

@@ -2,7 +2,9 @@
 // view at the pause field, undo and abandoning, section keys and memory forms.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "platform/store/fault.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
 
@@ -73,7 +75,8 @@ TEST_F(FormTest, ACheckFailingDuringCompletingStopsThere) {
   run(form, ctx::kAdd);
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_THAT(zip_records(), ElementsAre("12207||NY|"));
-  EXPECT_EQ(state_checks, 3);  // the refusal, the user's completing, the second pass
+  EXPECT_EQ(state_checks, 3);                // the refusal, the user's completing, the second pass
+  EXPECT_TRUE(ever_seen("State required"));  // in the message box
   // The user typed into State after the refusal: the cursor stood there.
   EXPECT_EQ(seen(-2, kStateRow, kFieldCol, 2), "N ");
 
@@ -101,6 +104,7 @@ TEST_F(FormTest, ARefusingCheckSelectsTheFieldItNames) {
   run(form, ctx::kAdd);
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_THAT(zip_records(), ElementsAre("12207|Albany||"));
+  EXPECT_TRUE(ever_seen("Must enter City or Country"));
 }
 
 TEST_F(FormTest, DuplicateKeyKeepsTheFormOpenUntilTheKeyIsChanged) {
@@ -232,6 +236,21 @@ TEST_F(FormTest, ChangeRewritesTheRecordInPlace) {
   EXPECT_EQ(ZIP::FILE.pointer(), albany);
   EXPECT_THAT(zip_records(), ElementsAre("10001|New York|NY|USA", "12207|Troy|NY|USA"));
   EXPECT_TRUE(saw_status("Editing an existing record"));
+}
+
+// A write the store cannot carry out is a fatal stop with the store's text; a user who chooses
+// to go on is back in the form with nothing written and the typing kept.
+TEST_F(FormTest, AFailedWriteStopsWithTheStoresTextAndWritesNothing) {
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ZIP::FILE.get(albany);
+  rt::inject_write_fault(1, SQLITE_FULL);
+  keys().key(key::kEnter).type("Troy  ").key(key::kCtrlEnter).key(key::kCtrlEnter);
+  run(zip_form(), ctx::kChange);
+  rt::inject_write_fault(0, 0);
+  ASSERT_EQ(fatal_texts.size(), 1u);
+  EXPECT_NE(fatal_texts[0].find("full"), std::string::npos) << fatal_texts[0];
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);  // the second save went through
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Troy|NY|USA"));
 }
 
 TEST_F(FormTest, SectionKeysJumpAndAltNineIsIgnored) {
@@ -370,6 +389,31 @@ TEST_F(FormTest, HelpContextIsTheFormsWhileOpenAndRestoredAfter) {
   EXPECT_EQ(inside, "ZIPF/VeltoForm");
   EXPECT_EQ(ctx::PROC_NAME.clip(), "ZIPLU");
   EXPECT_EQ(ctx::MODEL_NAME.clip(), "VeltoTable");
+}
+
+// The help lines name the field (its number less one) or the delete; Alt-F1 opens the
+// help-editing switch and the field keeps what was typed.
+TEST_F(FormTest, HelpLinesFollowTheFieldAndAltF1KeepsTheTyping) {
+  keys()
+      .type("122")
+      .key(key::alt_f(1))
+      .key(key::kEsc)  // leaves the help-editing switch
+      .key(key::kEnd)
+      .type("07")
+      .key(key::kEnter)
+      .key(key::kCtrlEnter);
+  run(zip_form(), ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|||"));
+  EXPECT_TRUE(ever_seen("Help Editing"));
+  EXPECT_NE(seen(0, 24, 1, 80).find("ZIPF/Field1"), std::string::npos) << seen(0, 24, 1, 80);
+  EXPECT_NE(seen(-1, 24, 1, 80).find("ZIPF/Field2"), std::string::npos) << seen(-1, 24, 1, 80);
+
+  const uint32_t albany = ZIP::FILE.pointer();
+  ZIP::FILE.get(albany);
+  keys().key(key::kEsc);
+  run(zip_form(), ctx::kDelete);
+  EXPECT_NE(seen(-1, 24, 1, 80).find("ZIPF/Delete"), std::string::npos) << seen(-1, 24, 1, 80);
 }
 
 }  // namespace
