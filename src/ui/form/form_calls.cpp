@@ -4,6 +4,7 @@
 #include "platform/value/error.h"
 #include "ui/help/helpctl.h"
 #include "ui/help/veltohelp.h"
+#include "ui/procedures/registry.h"
 #include "ui/shared/message.h"
 
 namespace ui::form_calls {
@@ -35,6 +36,6 @@ void field_help(std::string_view label) { VELTOHELP(label); }
 
 void help_editor() { HELPCTL(); }
 
-void file_status() {}
+void file_status() { call_procedure("CFM_MONITOR"); }
 
 }  // namespace ui::form_calls

@@ -7,6 +7,7 @@
 #include "platform/store/fault.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
+#include "ui/procedures/registry.h"
 
 namespace ui_test {
 namespace {
@@ -392,8 +393,8 @@ TEST_F(FormTest, HelpContextIsTheFormsWhileOpenAndRestoredAfter) {
 }
 
 // The help lines name the field (its number less one) or the delete; Alt-F1 opens the
-// help-editing switch and the field keeps what was typed.
-TEST_F(FormTest, HelpLinesFollowTheFieldAndAltF1KeepsTheTyping) {
+// help-editing switch and F8 the file status viewer; the field keeps what was typed.
+TEST_F(FormTest, HelpLinesFollowTheFieldAltF1AndF8KeepTheTyping) {
   keys()
       .type("122")
       .key(key::alt_f(1))
@@ -410,6 +411,17 @@ TEST_F(FormTest, HelpLinesFollowTheFieldAndAltF1KeepsTheTyping) {
   EXPECT_NE(seen(-1, 24, 1, 80).find("ZIPF/Field2"), std::string::npos) << seen(-1, 24, 1, 80);
 
   const uint32_t albany = ZIP::FILE.pointer();
+  std::vector<std::string> called;
+  ui::ScopedCallObserver observer([&](const std::string& name, ui::Arguments&) {
+    called.push_back(name);
+    return 0;
+  });
+  ZIP::FILE.get(albany);
+  keys().key(key::kEnter).type("Tr").key(key::f(8)).key(key::kEnd).type("oy").key(key::kCtrlEnter);
+  run(zip_form(), ctx::kChange);
+  EXPECT_THAT(called, ElementsAre("CFM_MONITOR"));  // F8: the file status viewer
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Troy||"));
+
   ZIP::FILE.get(albany);
   keys().key(key::kEsc);
   run(zip_form(), ctx::kDelete);
