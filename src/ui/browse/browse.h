@@ -1,0 +1,102 @@
+// The browse table model: one page of a file's records in the order of one key, a selection bar,
+// locating by typing, tagging, and the form for add, change and delete. A browse procedure is a
+// BrowseDesc handed to browse().
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/screen/screen_desc.h"
+#include "platform/store/file.h"
+#include "platform/store/key.h"
+#include "platform/value/var.h"
+
+namespace ui {
+
+// How long typing in the locate field waits for the next character before it searches
+// (hundredths of a second).
+extern int LOCATE_DELAY;
+
+// One column of a row: where it starts (window column) and how many cells it has. Texts longer
+// than the width are cut, shorter ones padded with blanks.
+struct BrowseColumn {
+  int col = 1;
+  int width = 1;
+};
+
+// A key that calls another procedure while the browse is open. The current row's record is in
+// the file's record buffer when the key is pressed in the table; the page is rebuilt afterwards.
+struct HotKey {
+  int key = 0;
+  std::function<void()> procedure;
+};
+
+// Contact-style numbering of added records: the new record takes the highest `number` in the
+// order of `key` plus one (1 in an empty file).
+struct Numbering {
+  const rt::KeyDef* key = nullptr;
+  rt::Var* number = nullptr;
+};
+
+// The description of one browse procedure. Rows and columns are relative to the window.
+struct BrowseDesc {
+  const char* name = "";  // procedure name: help context and file manager
+
+  rt::File* file = nullptr;
+  const rt::KeyDef* key = nullptr;  // the order of the list
+
+  // Locating: the key's first field, how many characters may be typed, and where the locate
+  // display field stands. No field: the browse does not locate.
+  rt::Var* locate = nullptr;
+  int locate_length = 0;
+  int locate_row = 0;
+  int locate_col = 0;
+
+  int rows = 10;       // page size N
+  int width = 1;       // W: the cells the selection bar paints
+  int table_row = 1;   // row 1 of the table area
+  int table_col = 1;   // its first column
+
+  // The window: size, place, colour, help identifier, and its texts, colour areas, display
+  // fields and header fields. The engine adds the sentinels, the locate display and the table.
+  rt::ScreenDesc window;
+
+  // The row's columns and the function that makes their texts from the record in the buffer.
+  std::vector<BrowseColumn> columns;
+  std::function<std::vector<std::string>()> build_row;
+  // Tag column ("√" for a tagged record) and flag column ("►" when `flag` is not blank or zero),
+  // 0 for none.
+  int tag_col = 0;
+  int flag_col = 0;
+  const rt::Var* flag = nullptr;
+
+  // The form for add, change and delete (reads ctx::REQUEST, sets it to 0 when done); none: the
+  // browse only lists and selects.
+  std::function<void()> form;
+  // Every record read must pass `filter` (else it is skipped); the first that fails `in_range`
+  // ends the reading as the end of the file would. Both optional.
+  std::function<bool()> filter;
+  std::function<bool()> in_range;
+
+  // Header fields: after header field `n` (1 = the first header field) is completed. True asks
+  // to display the screen again and stay in that field.
+  std::function<bool(int n)> header_done;
+  // Called before every key the table waits for (a filter description, a status line).
+  std::function<void()> before_key;
+
+  std::vector<HotKey> hot_keys;
+  Numbering numbering;
+  bool copy = false;  // Ctrl-C adds a copy of the current record
+};
+
+// Runs the browse until the user leaves it. Reads ctx::REQUEST on entry: 4 (select) opens at the
+// key value in the record buffer and Enter returns the chosen record in the buffer with
+// ctx::REQUEST 0; leaving otherwise keeps 4. 9 (view) opens the form read-only. Any other value
+// opens on the first page. On return ctx::REQUEST holds the value on entry unless a record was
+// selected, the help context and the key aliases are as they were, and every window the browse
+// opened is closed. ctx::TAG_SET is emptied on entry and keeps the tags made until the next
+// browse starts.
+void browse(const BrowseDesc& desc);
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+// Internal to the browse engine: one running browse, its page of rows and its flags. The parts
+// live in browse.cpp (start, end, header loop), page.cpp (building the page), table_loop.cpp
+// (the table's keys), edit.cpp (add, change, delete, select) and tagging.cpp.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/context.h"
+#include "platform/screen/layout.h"
+#include "ui/browse/browse.h"
+
+namespace ui::detail {
+
+// One visible row.
+struct RowEntry {
+  std::vector<std::string> columns;  // texts as displayed (code page 437)
+  uint32_t pointer = 0;              // record number
+  uint32_t key_position = 0;         // 0 until known: counting costs a pass over the key
+  std::string key_copy;              // the bytes of the key's components, to position on the row
+  bool tagged = false;
+  bool flagged = false;
+};
+
+class Browse {
+ public:
+  explicit Browse(const BrowseDesc& desc);
+  void run();
+
+ private:
+
+  // --- page.cpp: building the page ------------------------------------------------------
+  void restart();
+  void first_page();
+  void last_page();
+  bool fill_next();
+  bool fill_previous();
+  void fill_page_forward();
+  void fill_page_backward();
+  void position_after_last();
+  void position_before_first();
+  void reposition();
+  void rebuild();
+  void show();
+  RowEntry build_row();
+  void put_key_copy(const std::string& copy);
+  void draw_row(int row);
+  void blank_table();
+  void scroll_table(int lines);
+  rt::Position table_cell(int row, int col) const;  // display cell of a window column on a row
+  int row_count() const { return static_cast<int>(rows_.size()); }
+  int last_row() const { return rows_.empty() ? 1 : row_count(); }
+  void clear_page_flags();
+
+  // --- table_loop.cpp -------------------------------------------------------------------
+  void table_loop();
+  int wait_with_bar();
+  void act(int key);
+  void row_down();
+  void row_up();
+  void page_down();
+  void page_up();
+  void locate(int key);
+  void show_locate();
+  bool wait_for_typing();
+  bool run_hot_keys(int key, bool in_table);
+  void help_keyword();
+  void leave_table();
+
+  // --- edit.cpp -------------------------------------------------------------------------
+  void handle_empty();
+  void add(bool copy);
+  void enter(bool ctrl);
+  void erase();
+  bool read_current_row();
+  void after_call();
+
+  // --- tagging.cpp ----------------------------------------------------------------------
+  enum TagOp { kTag = 1, kFlip = 2, kUntag = 3 };
+  void tag_row(TagOp op);
+  void tag_all(TagOp op);
+
+  // --- browse.cpp -----------------------------------------------------------------------
+  void open_windows();
+  void header_loop();
+  void close_all();
+
+  const BrowseDesc& d_;
+  rt::File& file_;
+  const rt::KeyDef& key_;
+  const int n_;              // page size
+  int header_fields_ = 0;    // input fields of the window (the header fields)
+  int level_ = 0;            // file manager activation
+  ctx::HelpContext* help_ = nullptr;
+  rt::Position origin_;      // the browse window's top-left display cell
+  uint8_t bar_attr_ = 0x70;
+  int windows_open_ = 0;
+
+  std::deque<RowEntry> rows_;
+  int current_ = 1;          // row under the bar, 1..N
+  int saved_row_ = 1;
+  std::string locate_text_;  // characters typed since the last other key
+  bool typing_ = false;      // the last key acted on was a locate key
+  int pending_key_ = 0;      // a key read ahead (while typing or holding grey +/-)
+
+  bool start_reached_ = false;
+  bool first_failed_ = false;
+  bool end_reached_ = false;
+  bool last_failed_ = false;
+  bool present_ = true;
+  bool leave_table_ = false;
+  bool ended_ = false;
+  uint32_t wanted_ = 0;
+  uint8_t caller_ = 0;
+};
+
+}  // namespace ui::detail

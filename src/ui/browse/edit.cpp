@@ -1,0 +1,137 @@
+// The browse's calls of its form: add (and add a copy), change or select, delete, and the empty
+// file.
+#include <algorithm>
+#include <string>
+
+#include "platform/screen/keyboard.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/screens.h"
+#include "platform/value/error.h"
+#include "platform/value/record.h"
+#include "ui/browse/browse_calls.h"
+#include "ui/browse/browse_engine.h"
+
+namespace ui::detail {
+
+void Browse::handle_empty() {
+  if (!d_.form) {
+    browse_calls::help_label("Empty");
+    rt::ask_key();
+    rt::post_last_key(rt::key::kEsc);
+    ended_ = true;
+    return;
+  }
+  file_.clear();
+  if (header_fields_ > 0) rt::update();
+  add(false);
+  if (rows_.empty()) {
+    present_ = false;
+    if (header_fields_ > 0) {
+      leave_table();
+    } else {
+      ended_ = true;
+    }
+  }
+}
+
+void Browse::add(bool copy) {
+  saved_row_ = current_;
+  std::string kept_bytes, kept_memo;
+  rt::Record& buffer = file_.buffer();
+  if (copy) {
+    if (!read_current_row()) return;
+    kept_bytes.assign(buffer.data(), buffer.size());
+    kept_memo = buffer.memo;
+  }
+  file_.clear();
+  file_.clear_pointer();
+  ctx::REQUEST = ctx::kAdd;
+  if (copy) {
+    std::copy(kept_bytes.begin(), kept_bytes.end(), buffer.data());
+    buffer.memo = kept_memo;
+  }
+  if (d_.numbering.key && d_.numbering.number) {
+    file_.set_end(d_.numbering.key);
+    file_.previous();
+    const int64_t number = rt::error_code() == 0 ? d_.numbering.number->integer() + 1 : 1;
+    file_.clear();
+    if (copy) {
+      std::copy(kept_bytes.begin(), kept_bytes.end(), buffer.data());
+      buffer.memo = kept_memo;
+    }
+    *d_.numbering.number = number;
+    file_.clear_pointer();
+  }
+  d_.form();
+  const bool done = ctx::REQUEST == 0;
+  ctx::REQUEST = caller_;
+  after_call();
+  clear_page_flags();
+  if (done) {
+    wanted_ = file_.pointer();
+    reposition();
+  } else {
+    rebuild();
+    current_ = std::clamp(saved_row_, 1, last_row());
+  }
+}
+
+void Browse::enter(bool ctrl) {
+  if (caller_ == ctx::kSelect && !ctrl) {
+    if (!read_current_row()) return;
+    ctx::REQUEST = 0;
+    ended_ = true;
+    return;
+  }
+  if (!d_.form) return;
+  if (!read_current_row()) return;
+  if (ctx::REQUEST != ctx::kView) ctx::REQUEST = ctx::kChange;
+  saved_row_ = current_;
+  const uint32_t pointer = file_.pointer();
+  d_.form();
+  const bool done = ctx::REQUEST == 0;
+  ctx::REQUEST = caller_;
+  after_call();
+  if (done && file_.pointer() != pointer && file_.pointer() != 0) {
+    wanted_ = file_.pointer();
+    reposition();
+    if (row_count() < n_) current_ = std::clamp(saved_row_, 1, last_row());
+  } else {
+    rebuild();
+    current_ = std::clamp(saved_row_, 1, last_row());
+  }
+}
+
+void Browse::erase() {
+  if (!read_current_row()) return;
+  saved_row_ = current_;
+  ctx::REQUEST = ctx::kDelete;
+  d_.form();
+  const bool done = ctx::REQUEST == 0;
+  ctx::REQUEST = caller_;
+  after_call();
+  if (!done) return;
+  rebuild();
+  current_ = std::clamp(saved_row_, 1, last_row());
+  if (rows_.empty()) {
+    current_ = 1;
+    if (header_fields_ > 0) leave_table();
+  }
+}
+
+// The current row's record into the buffer; false (and nothing changed) when it can no longer
+// be read.
+bool Browse::read_current_row() {
+  if (rows_.empty()) return false;
+  file_.get(rows_[std::clamp(current_, 1, row_count()) - 1].pointer);
+  return rt::error_code() == 0;
+}
+
+// Control is back from another procedure: the file may have been given up and the help context
+// changed.
+void Browse::after_call() {
+  browse_calls::check(file_, level_, d_.name);
+  if (help_) help_->reset();
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,355 @@
+// The browse's table loop: the selection bar, the keys of the table, moving and paging, and
+// locating by typing.
+#include <algorithm>
+
+#include "platform/screen/display.h"
+#include "platform/screen/field_loop.h"
+#include "platform/screen/keyboard.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/screens.h"
+#include "platform/value/clock.h"
+#include "platform/value/error.h"
+#include "ui/browse/browse_calls.h"
+#include "ui/browse/browse_engine.h"
+
+namespace ui {
+
+int LOCATE_DELAY = 50;
+
+namespace detail {
+
+namespace k = rt::key;
+
+namespace {
+
+bool is_typing_key(int key) { return (key > 31 && key < 255) || key == k::kBackspace; }
+bool is_grey_tag_key(int key) { return key == k::kGreyPlus || key == k::kGreyMinus; }
+
+}  // namespace
+
+void Browse::table_loop() {
+  while (!ended_ && !leave_table_) {
+    if (rows_.empty()) {
+      handle_empty();
+      continue;
+    }
+    int key = 0;
+    // While grey + or grey - is held, the next one is taken at once without painting the bar.
+    if (pending_key_ == 0 && is_grey_tag_key(rt::last_key()) && rt::key_waiting()) {
+      const int next = rt::ask_key();
+      if (is_grey_tag_key(next)) {
+        key = next;
+      } else {
+        pending_key_ = next;
+      }
+    }
+    if (key == 0) {
+      help_keyword();
+      if (!typing_) locate_text_.clear();
+      show_locate();
+      if (d_.before_key) d_.before_key();
+      if (rows_.empty()) {
+        if (header_fields_ > 0) leave_table();
+        continue;
+      }
+      current_ = std::clamp(current_, 1, row_count());
+      key = wait_with_bar();
+      saved_row_ = current_;
+      if (run_hot_keys(key, true)) {
+        current_ = std::clamp(saved_row_, 1, last_row());
+        continue;
+      }
+    }
+    act(key);
+  }
+}
+
+// The bar is a one-row window over the current row: closing it gives the row its colours back.
+int Browse::wait_with_bar() {
+  const rt::Position at = table_cell(current_, d_.table_col);
+  rt::ScreenDesc bar;
+  bar.rows = 1;
+  bar.cols = d_.width;
+  bar.row = at.row;
+  bar.col = at.col;
+  bar.keep_background = true;
+  rt::open_screen(bar);
+  rt::colour_area(at.row, at.col, 1, d_.width, bar_attr_);
+  int key = pending_key_;
+  pending_key_ = 0;
+  if (key == 0) key = rt::ask_key();
+  rt::close_screen();
+  return key;
+}
+
+void Browse::act(int key) {
+  const bool was_typing = typing_;
+  typing_ = false;
+  if (d_.locate && is_typing_key(key)) {
+    if (!was_typing) locate_text_.clear();
+    locate(key);
+    return;
+  }
+  switch (key) {
+    case k::kEsc:
+      if (header_fields_ > 0) {
+        leave_table();
+      } else {
+        ended_ = true;
+      }
+      break;
+    case k::kCtrlEsc:
+      ended_ = true;
+      break;
+    case k::alt_f(1):
+      browse_calls::help_editing();
+      after_call();
+      break;
+    case k::kHelp:
+      browse_calls::help_page(d_.window.help);
+      after_call();
+      break;
+    case k::f(8):
+      browse_calls::file_status();
+      after_call();
+      break;
+    case k::kDown:
+    case k::kRight:
+      row_down();
+      break;
+    case k::kUp:
+    case k::kLeft:
+      row_up();
+      break;
+    case k::kPgDn:
+      page_down();
+      break;
+    case k::kPgUp:
+      page_up();
+      break;
+    case k::kCtrlPgDn:
+      if (!end_reached_) {
+        last_page();
+        end_reached_ = last_failed_ = true;
+      }
+      start_reached_ = first_failed_ = false;
+      current_ = last_row();
+      break;
+    case k::kEnd:
+      start_reached_ = first_failed_ = false;
+      current_ = last_row();
+      break;
+    case k::kCtrlPgUp:
+      if (!start_reached_) {
+        first_page();
+        start_reached_ = first_failed_ = true;
+      }
+      current_ = 1;
+      break;
+    case k::kHome:
+      current_ = 1;
+      break;
+    case k::kGreyPlus:
+      tag_row(kTag);
+      row_down();
+      break;
+    case k::kGreyStar:
+      tag_row(kFlip);
+      row_down();
+      break;
+    case k::kGreyMinus:
+      tag_row(kUntag);
+      row_down();
+      break;
+    case k::alt('T'):
+      tag_all(kTag);
+      break;
+    case k::alt('F'):
+      tag_all(kFlip);
+      break;
+    case k::alt('U'):
+      tag_all(kUntag);
+      break;
+    case k::kIns:
+      if (d_.form) add(false);
+      break;
+    case k::ctrl('C'):
+      if (d_.form && d_.copy) add(true);
+      break;
+    case k::kEnter:
+    case k::kCtrlEnter:
+      enter(key == k::kCtrlEnter);
+      break;
+    case k::kDel:
+      if (d_.form) erase();
+      break;
+    default:
+      break;
+  }
+}
+
+void Browse::row_down() {
+  start_reached_ = false;
+  if (current_ >= n_) {
+    if (end_reached_) return;
+    position_after_last();
+    if (fill_next()) {
+      scroll_table(1);
+      draw_row(n_);
+      file_.clear();
+    } else {
+      end_reached_ = last_failed_ = true;
+    }
+    return;
+  }
+  if (current_ >= row_count()) {  // the whole file is on a page that is not full
+    current_ = 1;
+    start_reached_ = first_failed_ = last_failed_ = true;
+    return;
+  }
+  ++current_;
+}
+
+void Browse::row_up() {
+  end_reached_ = false;
+  if (current_ <= 1) {
+    if (start_reached_) return;
+    position_before_first();
+    if (fill_previous()) {
+      scroll_table(-1);
+      draw_row(1);
+      file_.clear();
+      last_failed_ = false;
+    } else {
+      start_reached_ = first_failed_ = true;
+      if (row_count() < n_) last_failed_ = true;
+    }
+    return;
+  }
+  --current_;
+}
+
+void Browse::page_down() {
+  start_reached_ = first_failed_ = false;
+  if (end_reached_) return;
+  if (last_failed_) {
+    end_reached_ = true;
+    current_ = last_row();
+    return;
+  }
+  position_after_last();
+  fill_page_forward();
+  if (end_reached_) current_ = last_row();
+}
+
+void Browse::page_up() {
+  end_reached_ = last_failed_ = false;
+  if (start_reached_) return;
+  if (first_failed_) {
+    start_reached_ = true;
+    current_ = 1;
+    return;
+  }
+  position_before_first();
+  fill_page_backward();
+  if (start_reached_) current_ = 1;
+}
+
+// Typing builds the locate text; the search waits until the user pauses, so that characters
+// typed quickly search once for all of them.
+void Browse::locate(int key) {
+  for (;;) {
+    if (key == k::kBackspace) {
+      if (!locate_text_.empty()) locate_text_.pop_back();
+    } else if (static_cast<int>(locate_text_.size()) < d_.locate_length) {
+      locate_text_.push_back(static_cast<char>(key));
+    }
+    typing_ = true;
+    show_locate();
+    file_.clear(-1);
+    *d_.locate = locate_text_;
+    if (locate_text_.empty()) return;
+    if (!wait_for_typing()) break;
+    const int next = rt::ask_key();
+    if (!is_typing_key(next)) {
+      pending_key_ = next;
+      break;
+    }
+    key = next;
+  }
+  file_.set_at(key_);
+  file_.next();
+  if (rt::error_code() != 0) {
+    file_.set_end(&key_);
+    file_.previous();
+    if (rt::error_code() != 0) return;  // nothing to show
+  }
+  wanted_ = file_.pointer();
+  file_.skip(-1);
+  rows_.clear();
+  fill_page_forward();
+}
+
+// True when a key came before the locate delay ran out.
+bool Browse::wait_for_typing() {
+  const int64_t typed_at = rt::monotonic_hundredths();
+  for (;;) {
+    if (rt::key_waiting()) return true;
+    const int64_t waited = rt::monotonic_hundredths() - typed_at;
+    if (waited > LOCATE_DELAY) return false;
+    if (rt::wait_for_key(static_cast<int>(LOCATE_DELAY - waited + 1))) return true;
+  }
+}
+
+void Browse::show_locate() {
+  if (!d_.locate) {
+    rt::hide_cursor();
+    return;
+  }
+  const int row = origin_.row + d_.locate_row - 1;
+  const int col = origin_.col + d_.locate_col - 1;
+  for (int i = 0; i < d_.locate_length; ++i) {
+    rt::Cell c = rt::cell(row, col + i);
+    c.ch = i < static_cast<int>(locate_text_.size()) ? static_cast<uint8_t>(locate_text_[i]) : ' ';
+    rt::put_cell(row, col + i, c);
+  }
+  rt::place_cursor(row, col + static_cast<int>(locate_text_.size()));
+}
+
+bool Browse::run_hot_keys(int key, bool in_table) {
+  for (const HotKey& hot : d_.hot_keys) {
+    if (hot.key != key || !hot.procedure) continue;
+    const uint8_t request = ctx::REQUEST;
+    if (in_table && !rows_.empty()) read_current_row();
+    hot.procedure();
+    ctx::REQUEST = request;
+    after_call();
+    if (!rows_.empty()) rebuild();
+    clear_page_flags();
+    return true;
+  }
+  return false;
+}
+
+void Browse::help_keyword() {
+  switch (caller_) {
+    case ctx::kSelect:
+      browse_calls::help_label("Lookup");
+      break;
+    case ctx::kView:
+      browse_calls::help_label("Inquiry");
+      break;
+    default:
+      browse_calls::help_label("Update");
+      break;
+  }
+}
+
+// Back to the header: the last header field gets control.
+void Browse::leave_table() {
+  leave_table_ = true;
+  rt::select_field(header_fields_ + 1);
+}
+
+}  // namespace detail
+}  // namespace ui

@@ -1,0 +1,94 @@
+// Tagging in the browse: one row with grey + - *, every record that passes the filter with Alt-T
+// and Alt-F, none with Alt-U.
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "platform/screen/display.h"
+#include "platform/screen/screens.h"
+#include "platform/value/error.h"
+#include "ui/browse/browse_engine.h"
+#include "ui/browse/tag_set.h"
+
+namespace ui::detail {
+
+namespace {
+
+constexpr char kSpinner[] = {'\xB3', '/', '\xC4', '\\'};  // │ / ─ \ in code page 437
+
+// The busy window on display rows 23 to 25.
+rt::ScreenDesc working_window() {
+  rt::ScreenDesc w;
+  w.rows = 3;
+  w.cols = 80;
+  w.row = 23;
+  w.col = 1;
+  w.colour = 0x4F;
+  w.fields = {rt::text(1, 50, "Working!")};
+  return w;
+}
+
+}  // namespace
+
+void Browse::tag_row(TagOp op) {
+  if (!read_current_row()) return;
+  RowEntry& row = rows_[current_ - 1];
+  const uint32_t pointer = file_.pointer();
+  const bool tagged = ctx::is_tagged(pointer);
+  if (op == kUntag || (op == kFlip && tagged)) {
+    ctx::remove_tag(pointer);
+  } else if (!tagged) {
+    // Counting the key position costs a pass over the key up to the record, so it is taken
+    // here, once per tagged row, rather than for every row read.
+    if (row.key_position == 0) row.key_position = file_.key_position();
+    ctx::add_tag(pointer, row.key_position);
+  }
+  RowEntry fresh = build_row();
+  fresh.key_position = row.key_position;
+  row = fresh;
+  draw_row(current_);
+  file_.clear();
+}
+
+// The pass collects the records in key order and the set is rebuilt sorted by pointer once at the
+// end: inserting each record into the sorted set would cost a move of the set per record.
+void Browse::tag_all(TagOp op) {
+  if (op != kFlip) ctx::TAG_SET.free();
+  if (op != kUntag) {
+    rt::open_screen(working_window());
+    const rt::Position at = rt::screen_origin();
+    std::vector<ctx::TagEntry> passed;
+    file_.clear(-1);
+    ctx::TAG_SET.entry = {};
+    file_.set_start(&key_);
+    for (size_t step = 0;; ++step) {
+      file_.next();
+      if (rt::error_code() != 0) break;
+      rt::show(at.row, at.col + 58, std::string(1, kSpinner[step % 4]));
+      if (step % 64 == 0) rt::refresh();
+      if (d_.in_range && !d_.in_range()) break;
+      if (d_.filter && !d_.filter()) continue;
+      passed.push_back({file_.pointer(), file_.key_position()});
+    }
+    std::sort(passed.begin(), passed.end(),
+              [](const ctx::TagEntry& a, const ctx::TagEntry& b) { return a.pointer < b.pointer; });
+    std::vector<ctx::TagEntry> result;
+    if (op == kTag) {
+      result = std::move(passed);
+    } else {  // flip: what was tagged or passed, but not both
+      std::vector<ctx::TagEntry> before(ctx::TAG_SET.begin(), ctx::TAG_SET.end());
+      auto less = [](const ctx::TagEntry& a, const ctx::TagEntry& b) {
+        return a.pointer < b.pointer;
+      };
+      std::set_symmetric_difference(before.begin(), before.end(), passed.begin(), passed.end(),
+                                    std::back_inserter(result), less);
+    }
+    ctx::TAG_SET.free();
+    for (const ctx::TagEntry& e : result) ctx::TAG_SET.add(e);
+    rt::close_screen();
+  }
+  // The tag column of every row changes, Alt-U included.
+  rebuild();
+}
+
+}  // namespace ui::detail
