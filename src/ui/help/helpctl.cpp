@@ -57,7 +57,11 @@ void HELPCTL() {
   rt::alert(rt::key::kCtrlEsc);
   rt::alert(rt::key::kCtrlEnter);
   rt::display();
+  // The switch's own help line never opens the editor, so that editing can always be turned off.
+  const rt::String<1> in_force = help::EDIT_MODE;
+  help::EDIT_MODE = "N";
   VELTOHELP("Field0");
+  help::EDIT_MODE = in_force;
   // The menu is the only field: the loop returns when an item is chosen or a key leaves.
   rt::accept();
   const int key = rt::last_key();

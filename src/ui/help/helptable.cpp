@@ -82,7 +82,7 @@ Page read_run(const std::string* key, bool forward, bool include, int n) {
     if (key && !include && same_key(HLP::HELPNAME.str(), *key)) continue;
     page.push_back(help::message_from_buffer());
   }
-  if (!forward) page.assign(page.rbegin(), page.rend());
+  if (!forward) std::reverse(page.begin(), page.end());
   return page;
 }
 
@@ -97,7 +97,8 @@ class Table {
  public:
   // The page holding the first record at or after `key`, full when the file has enough records.
   void go_to(const std::string& key) {
-    Page found = after(key, true, kPageSize);
+    // A blank key is no key value (blank entries are left out of the key): start at the top.
+    Page found = rt::clip(key).empty() ? first_page() : after(key, true, kPageSize);
     if (found.empty()) {
       page_ = last_page();
       bar_ = static_cast<int>(page_.size()) - 1;
