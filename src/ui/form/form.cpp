@@ -205,6 +205,7 @@ void Form::run_display() {
 }
 
 void Form::field_help() {
+  if (is_stop(next_)) return;  // a sentinel is passed at once: no help to read there
   if (op_ == ctx::kDelete)
     form_calls::field_help("Delete");
   else

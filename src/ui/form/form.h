@@ -17,6 +17,14 @@
 //   - held by another station past the wait interval (rt::set_wait_interval): the message box
 //     says so, nothing is written and the user's typing stays, to save again later.
 // The hold lasts while the record is written (and while the before-write actions run).
+//
+// Keys. Enter, Tab and Down complete a field and run its check; Up and Esc take the field's value
+// and go back a field (Esc first undoes typing in the field), and going back past the first data
+// field abandons the form; Ctrl-Enter (F2) completes every field and saves; Ctrl-Esc (F7)
+// abandons; Esc abandons a delete; F8 opens the file status viewer and Alt-F1 the help-editing
+// switch, after which the field goes on with its typing; the help key (F1, code 7000) shows the
+// help page of the form's window. Delete and view wait at the pause field, where Enter or
+// Ctrl-Enter carries the request out and other keys beep.
 #pragma once
 
 #include <array>

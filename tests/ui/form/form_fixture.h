@@ -10,6 +10,7 @@
 
 #include "data/context.h"
 #include "data/fil.h"
+#include "data/hlp.h"
 #include "data/temp_home.h"
 #include "data/zip.h"
 #include "platform/screen/headless_screen.h"
@@ -99,6 +100,7 @@ class FormTest : public TempHome {
     for (int i = 0; i < ctx::kActionMessages; ++i)
       ctx::ACTION_MESSAGES[i] = rt::center(rt::utf8_to_cp437(texts[i]), 30);
     ctx::STATUS_MESSAGE = "before";
+    HLP::REC.clear();  // no help message remembered from an earlier test
     for (rt::File* f : {&ZIP::FILE, &FIL::FILE}) {
       f->create();
       ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
