@@ -82,5 +82,14 @@ TEST_F(HelpctlTest, ChangingTheModeTakesEffectForTheMessageAlreadyShown) {
   EXPECT_TRUE(seen(22, "Editing existing message: Main/Choice1"));
 }
 
+TEST_F(HelpctlTest, InModeFTheSwitchOpensWithoutTheEditor) {
+  EDIT_MODE = "F";
+  keys().key('n');
+  HELPCTL();
+  EXPECT_EQ(EDIT_MODE.str(), "N");
+  EXPECT_FALSE(seen_anywhere("message: HELPCTL/Field0"));
+  EXPECT_TRUE(stored().empty());
+}
+
 }  // namespace
 }  // namespace help

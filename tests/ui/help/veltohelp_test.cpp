@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/screen/display.h"
+#include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "ui/help/help_fixture.h"
@@ -191,6 +192,22 @@ TEST_F(VeltohelpTest, CtrlEscOnANewMessageAddsNothingAndShowsTheBox) {
   // The same key again does not open the editor a second time.
   VELTOHELP("Choice4");
   EXPECT_EQ(keys().keys_left(), 1u);
+}
+
+TEST_F(VeltohelpTest, AFailedSaveIsShownAndTheEditorStaysOpen) {
+  EDIT_MODE = "Y";
+  // While the user types, another station adds the same message.
+  rt::set_idle_procedure([this] {
+    rt::set_idle_procedure(nullptr);
+    add("Main", "Choice1", "Added elsewhere");
+  });
+  keys().type("Mine").no_key_for(60).key(key::kCtrlEnter).key(key::kCtrlEsc);
+  VELTOHELP("Choice1");
+  EXPECT_TRUE(seen(22, "Not saved: CREATES DUPLICATE KEY"));
+  const auto all = stored();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].line1, "Added elsewhere");
+  EXPECT_EQ(rt::open_screen_count(), 0);
 }
 
 TEST_F(VeltohelpTest, AltF3AndAltF1RedrawTheFrameAndKeepTheTyping) {
