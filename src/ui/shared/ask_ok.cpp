@@ -31,7 +31,7 @@ rt::ScreenDesc ask_screen(rt::String<kQuestionWidth>& question, uint8_t& choice)
   screen.help = "ASKOK";
   screen.colour = rt::Colour(kWindow);
   const rt::Colour frame(kFrame);
-  const std::string side = "║" + std::string(61, ' ') + "║";
+  const std::string side = "║" + rt::unchanged(61) + "║";
   // clang-format off
   screen.fields = {
     rt::text(         1,  1, "╔" + rt::run("═", 61) + "╗", frame),

@@ -32,7 +32,7 @@ rt::ScreenDesc message_screen(rt::String<kTextWidth>& line1, rt::String<kTextWid
   screen.keep_background = true;
   screen.help = "MESSAGE";
   screen.colour = rt::Colour(kBox);
-  const std::string side = "█" + std::string(66, ' ') + "█";
+  const std::string side = "█" + rt::unchanged(66) + "█";
   // clang-format off
   screen.fields = {
     rt::colour_area(  1,  1, 6, 68, rt::Colour(kBox), true),

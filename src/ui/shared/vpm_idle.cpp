@@ -9,12 +9,8 @@
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
 #include "platform/value/text.h"
-#include "ui/shared/free_memory.h"
-
-#if __has_include("ui/help/veltohelp.h")
 #include "ui/help/veltohelp.h"
-#define ORDYLE_HAS_VELTOHELP 1
-#endif
+#include "ui/shared/free_memory.h"
 
 namespace {
 
@@ -26,13 +22,10 @@ std::function<void(std::string_view)>& choice_help() {
 }
 
 void show_choice_help(std::string_view label) {
-  if (choice_help()) {
+  if (choice_help())
     choice_help()(label);
-    return;
-  }
-#ifdef ORDYLE_HAS_VELTOHELP
-  VELTOHELP(label);
-#endif
+  else
+    VELTOHELP(label);
 }
 
 void show_item(int row, int col, int colour, const std::string& text) {
