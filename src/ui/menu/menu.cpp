@@ -160,6 +160,7 @@ void run_menu(const MenuDesc& menu) {
   }
   if (rt::current_field() < 1) rt::alert(key::kUp);
   for (rt::File* file : menu.files) menu_calls::check_out(*file, level, menu.name);
+  if (menu.on_start) menu.on_start(level);
   rt::select_field(run.menu_field);
   while (one_pass(run) == After::kContinue) {
   }

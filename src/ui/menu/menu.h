@@ -44,6 +44,8 @@ struct MenuDesc {
   rt::SelectedColour selected;  // default: reverse video
   // Files checked out through the file manager before the loop.
   std::vector<rt::File*> files;
+  // Runs once after the files are checked out, before the loop, with the activation's level.
+  std::function<void(int level)> on_start;
   // Runs before every pass of the field loop (the main menu's status lines); the engine then
   // shows the window's display fields again.
   std::function<void()> before_pass;

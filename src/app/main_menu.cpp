@@ -1,0 +1,161 @@
+// MAIN: the main menu with its status lines, and the set-up of the current file set it does
+// first.
+#include "app/main_menu.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "data/cfn.h"
+#include "data/cnt.h"
+#include "data/fil.h"
+#include "data/file_sets.h"
+#include "ext/lem_manager.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/store/transaction_log.h"
+#include "platform/value/clock.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+#include "platform/value/variables.h"
+#include "ui/menu/menu_calls.h"
+#include "ui/procedures/message_box.h"
+#include "ui/procedures/registry.h"
+
+namespace app {
+namespace {
+
+constexpr char kName[] = "Main";
+constexpr char kTransactionLog[] = "logout.trn";
+constexpr int kScreenColour = 0x1F;
+constexpr int kStatusColour = 0x1E;
+constexpr int kFrameColour = 0x1B;
+constexpr int kSelectedColour = 0x70;
+
+// The status lines.
+rt::String<31> file_line;
+rt::String<4> memory_kind;
+
+// A file error that nothing can mend stops the program with the file's label and the cause.
+void stop_on_file_error(const rt::File& file) {
+  rt::fatal("File Error: " + file.label() + ": " + rt::error_text());
+}
+
+// The configuration record names the current set; set 1 when it names none.
+void make_current_set_known() {
+  CFN::FILE.get(1);
+  if (rt::error_code() == rt::kRecordNotFound) {
+    CFN::FILE.clear();
+    CFN::FILID = 1;
+    CFN::FILE.add();
+  } else if (rt::error_code() == rt::kNoError && CFN::FILID.integer() == 0) {
+    CFN::FILID = 1;
+    CFN::FILE.put();
+  }
+  if (rt::error_code() != rt::kNoError) stop_on_file_error(CFN::FILE);
+}
+
+// The current set is listed in the file-set file; a set not listed gets the name "Sample".
+void make_current_set_listed() {
+  FIL::FILID = CFN::FILID.integer();
+  FIL::FILE.get(FIL::KFILID);
+  if (rt::error_code() == rt::kRecordNotFound) {
+    FIL::FILE.clear();
+    FIL::FILID = CFN::FILID.integer();
+    FIL::NAME = "Sample";
+    FIL::FILE.add();
+  }
+  if (rt::error_code() != rt::kNoError) stop_on_file_error(FIL::FILE);
+}
+
+void start(int level) {
+  make_current_set_known();
+  if (ui::is_built("FIL_STP")) {
+    ui::call_procedure("FIL_STP");
+  } else {
+    form_file_set_and_control_record(level);
+  }
+  make_current_set_listed();
+}
+
+// The memory kind the extension module manager reports for this machine.
+int memory_kind_number() { return memory_kind_from(std::getenv("SHRINKFORCE")); }
+
+void refresh_status() {
+  file_line = "File: " + FIL::NAME.str();
+  memory_kind = memory_kind_text(memory_kind_number());
+}
+
+}  // namespace
+
+void form_file_set_and_control_record(int level) {
+  std::string message;
+  if (!data::set_file_set_names(CFN::FILID.integer(), &message)) {
+    ui::show_message_box(message);
+    return;
+  }
+  ui::menu_calls::check_out(CNT::FILE, level, kName);
+  CNT::FILE.get(1);
+  if (rt::error_code() == rt::kRecordNotFound) {
+    CNT::FILE.clear();
+    rt::StrField* names[] = {&CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4, &CNT::C5,
+                             &CNT::C6, &CNT::C7, &CNT::C8, &CNT::C9, &CNT::C10};
+    for (rt::StrField* name : names) *name = "Undefined";
+    CNT::DATE = rt::today();
+    CNT::FILE.add();
+  } else if (rt::error_code() == rt::kNoError) {
+    CNT::DATE = rt::today();
+    CNT::FILE.put();
+  }
+  if (rt::error_code() != rt::kNoError) stop_on_file_error(CNT::FILE);
+}
+
+const ui::MenuDesc& main_menu() {
+  static const ui::MenuDesc menu = [] {
+    ui::MenuDesc m;
+    m.name = kName;
+    m.window.rows = 21;
+    m.window.cols = 80;
+    m.window.colour = rt::Colour(kScreenColour);
+    m.window.help = kName;
+    m.frame = false;
+    m.selected = rt::SelectedColour(kSelectedColour);
+    const rt::Colour status(kStatusColour), frame(kFrameColour);
+    // clang-format off
+    m.window.fields = {
+        rt::display_field( 1,  2, "@s31", file_line,    status),
+        rt::display_field( 1, 72, "@d1",  CNT::DATE,    status),
+        rt::display_field( 2,  2, "@s30", CNT::COMPANY, status),
+        rt::display_field( 2, 76, "@s4",  memory_kind,  status),
+        rt::text(          7,  3, "┌" + rt::run("─", 16) + "┐", frame),
+        rt::repeat_group( 10,  1, 1, 0),
+        rt::text(          8,  3, "│", frame),
+        rt::text(          8, 20, "│", frame),
+        rt::end_repeat(),
+        rt::text(         18,  3, "└" + rt::run("─", 16) + "┘", frame),
+    };
+    m.items = {
+        { 8, 4, " Name List      ", "CONTU",    {}},
+        { 9, 4, " Company List   ", "CONCOMTU", {}},
+        {10, 4, " Scheduler...   ", "SCHM",     {}},
+        {11, 4, " Processor...   ", "NTCM",     {}},
+        {12, 4, " Reporter...    ", "RPTM",     {}},
+        {13, 4, " Files...       ", "FILM",     {}},
+        {14, 4, " Begin...       ", "SETUPN",   {}},
+        {15, 4, " Date           ", "CHG_DATE", {}},
+        {16, 4, " Exit           ", "",         {}},
+    };
+    // clang-format on
+    m.files = {&CFN::FILE, &FIL::FILE};
+    m.on_start = start;
+    m.before_pass = refresh_status;
+    return m;
+  }();
+  return menu;
+}
+
+}  // namespace app
+
+void MAIN() {
+  rt::recover_transaction_log(app::kTransactionLog);
+  if (rt::error_code() != rt::kNoError) ui::show_message_box(rt::error_text());
+  ui::run_menu(app::main_menu());
+}

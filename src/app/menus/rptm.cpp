@@ -1,0 +1,96 @@
+// RPTM: the Reporter menu, its seven documents and the Destination window that prints or shows
+// one of them.
+#include <array>
+
+#include "app/menus/menu_style.h"
+#include "app/menus/menu_tree.h"
+#include "app/menus/menus.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/value/text.h"
+#include "reports/print_setup.h"
+#include "ui/procedures/registry.h"
+
+namespace app::menus {
+namespace {
+
+// The documents by number 1..7, as their items list them.
+constexpr std::array<const char*, 7> kDocuments = {
+    "DOC\\Ordyle.DOC",   "DOC\\README",      "DOC\\PACKING.LST", "DOC\\WARRANTY.DOC",
+    "DOC\\LICENSE.DOC",  "DOC\\HISTORY.DOC", "DOC\\PRODUCTS.DOC"};
+
+// The report file name is the document's while the Destination window is open.
+bool route_document(int number) {
+  const rt::String<30> saved = reports::RPT_FILE;
+  reports::RPT_FILE = kDocuments[number - 1];
+  ui::run_menu(destination_menu());
+  reports::RPT_FILE = saved;
+  return false;
+}
+
+ui::MenuItem document_item(int row, int width, const char* text, int number) {
+  ui::MenuItem i = item(row, 3, width, text, "");
+  i.action = [number] { return route_document(number); };
+  return i;
+}
+
+// Printing ends the window; after viewing, the user may still print.
+bool print_document() {
+  ui::Arguments args{rt::clip(reports::RPT_FILE.str())};
+  return ui::call_procedure("PRNT_FILE", args) == 1;
+}
+
+bool view_document() {
+  ui::Arguments args{rt::clip(reports::RPT_FILE.str()), "1"};
+  ui::call_procedure("SHOW_FILE", args);
+  return false;
+}
+
+}  // namespace
+
+const ui::MenuDesc& rptm_menu() {
+  static const ui::MenuDesc menu = [] {
+    ui::MenuDesc m = popup("Rptm", 12, 23, 9, 22, "Rptm");
+    constexpr int w = 19;
+    // clang-format off
+    m.items = {
+        item(         2, 3, w, "Contact Profile",   "CONPROR"),
+        item(         3, 3, w, "Schedule Profile",  "SCHPROR"),
+        item(         4, 3, w, "Report Writer",     "EXTRPTW"),
+        document_item(5,    w, "Manual",            1),
+        document_item(6,    w, "Read Me",           2),
+        document_item(7,    w, "Packing List",      3),
+        document_item(8,    w, "Warranty",          4),
+        document_item(9,    w, "License",           5),
+        document_item(10,   w, "History",           6),
+        document_item(11,   w, "Quorvane Software", 7),
+    };
+    // clang-format on
+    return m;
+  }();
+  return menu;
+}
+
+const ui::MenuDesc& destination_menu() {
+  static const ui::MenuDesc menu = [] {
+    ui::MenuDesc m = popup("Route", 9, 47, 8, 18, "ROUTE");
+    m.captions = {{2, 19, "Destination"}};
+    // clang-format off
+    m.window.fields = {
+        rt::text(8,  3, "F1 Help",  rt::Colour(kCaptionColour)),
+        rt::text(8, 37, "ESC Quit", rt::Colour(kCaptionColour)),
+    };
+    m.items = {
+        item(5, 12, 9, "Printer", "PRNT_FILE"),
+        item(5, 27, 8, "Screen",  "SHOW_FILE"),
+    };
+    // clang-format on
+    m.items[0].action = print_document;
+    m.items[1].action = view_document;
+    return m;
+  }();
+  return menu;
+}
+
+}  // namespace app::menus
+
+void RPTM() { ui::run_menu(app::menus::rptm_menu()); }
