@@ -1,0 +1,112 @@
+// The period prompt: two dates of the control record, the period of the periodic activities.
+#include "ui/calendar/cntdatm.h"
+
+#include <cstdint>
+#include <string>
+
+#include "data/cnt.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/value/date.h"
+#include "ui/calendar/control_record.h"
+#include "ui/calendar/date_form.h"
+#include "ui/calendar/date_rules.h"
+#include "ui/calendar/popcal.h"
+
+namespace {
+
+constexpr int kBody = 0x17;
+constexpr int kBox = 0x1A;
+constexpr int kShadow = 0x08;
+
+int32_t from_date() { return static_cast<int32_t>(CNT::DATE1.integer()); }
+int32_t to_date() { return static_cast<int32_t>(CNT::DATE2.integer()); }
+
+rt::ScreenDesc period_screen() {
+  rt::ScreenDesc screen;
+  screen.rows = 13;
+  screen.cols = 49;
+  screen.near_field = true;
+  screen.keep_background = true;
+  screen.colour = rt::Colour(kBody);
+  screen.help = "CntDatM";
+  const rt::Colour bright = rt::Colour::inherit().with_bright();
+  // clang-format off
+  screen.fields = {
+    rt::colour_area(   1,  1, 12, 48, rt::Colour(kBody), true),
+    rt::colour_area(  13,  2,  1, 48, rt::Colour(kShadow)),
+    rt::colour_area(   2, 49, 12,  1, rt::Colour(kShadow)),
+    rt::text(          1,  1, "┌" + rt::run("─", 46) + "┐", rt::Colour(kBox)),
+    rt::repeat_group( 10,  1,  1,  0),
+    rt::text(          2,  1, "│", rt::Colour(kBox)),
+    rt::text(          2, 48, "│", rt::Colour(kBox)),
+    rt::end_repeat(),
+    rt::text(         12,  1, "└" + rt::run("─", 46) + "┘", rt::Colour(kBox)),
+    rt::text(          2, 15, "Periodic Activities", bright),
+    rt::text(          4,  7, "Add items from"),
+    rt::text(          4, 31, "to"),
+    rt::text(          6,  4, "Enter the beginning and ending dates of the"),
+    rt::text(          7,  4, "period to which to add periodic activities."),
+    rt::text(          8,  4, "The procedure will then add all weekly,"),
+    rt::text(          9,  4, "monthly, quarterly, and annual items"),
+    rt::text(         10,  4, "that should occur durng this period."),
+    rt::text(         11, 15, "Press ^C for Calendar"),
+    rt::stop_field(    4, 21),
+    rt::entry_field(   4, 22, "@d1", CNT::DATE1, "Date1", rt::Opt::kNone, bright),
+    rt::entry_field(   4, 34, "@d1", CNT::DATE2, "Date2", rt::Opt::kNone, bright),
+    rt::stop_field(    4, 43),
+  };
+  // clang-format on
+  return screen;
+}
+
+// Leaving the from date empty gives today, and the cursor stays to show it.
+bool check_from() {
+  if (from_date() != rt::kNoDate) return true;
+  CNT::DATE1 = rt::Value(rt::today());
+  return false;
+}
+
+// A to date before the from date becomes one month after it, and the cursor stays.
+bool check_to() {
+  if (to_date() >= from_date()) return true;
+  CNT::DATE2 = rt::Value(calendar::one_month_after(from_date()));
+  return false;
+}
+
+// The calendar on the to date: a day before the from date is not taken; the field keeps its date
+// when that is after the from date, else gets one month after the from date.
+void to_calendar() {
+  const int32_t chosen = POPCAL(to_date());
+  if (chosen == 0 || chosen >= from_date()) {
+    if (chosen != 0) CNT::DATE2 = rt::Value(chosen);
+    return;
+  }
+  if (to_date() <= from_date()) CNT::DATE2 = rt::Value(calendar::one_month_after(from_date()));
+}
+
+void write_period() {
+  const int32_t from = from_date(), to = to_date();
+  const calendar::ControlRecord read = calendar::read_control_record();
+  CNT::DATE1 = rt::Value(from);
+  CNT::DATE2 = rt::Value(to);
+  calendar::write_control_record(read);
+}
+
+}  // namespace
+
+void CNTDATM() {
+  const int32_t old_from = from_date(), old_to = to_date();
+  calendar::DateForm form;
+  form.procedure = "CNTDATM";
+  form.screen = period_screen();
+  form.fields = {{CNT::DATE1.ref(), check_from, {}}, {CNT::DATE2.ref(), check_to, to_calendar}};
+  form.files = {&CNT::FILE};
+  form.start = [] {
+    CNT::DATE1 = rt::Value(rt::today());
+    CNT::DATE2 = rt::Value(calendar::one_month_after(rt::today()));
+  };
+  form.final_action = write_period;
+  if (calendar::run_date_form(form)) return;
+  CNT::DATE1 = rt::Value(old_from);
+  CNT::DATE2 = rt::Value(old_to);
+}
