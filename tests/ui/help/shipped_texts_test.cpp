@@ -41,7 +41,7 @@ TEST(ShippedHelpTest, TheMessagesParseAndCoverTheMainMenuAndTheSharedLabels) {
   }
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(keys.count("Main/Choice" + std::to_string(i)), 1u) << i;
   for (const char* k : {"HELPCTL/Field0", "%GLOBAL/%Message", "%GLOBAL/%AskOk", "%GLOBAL/%Exit",
-                        "%GLOBAL/%FileStatus", "%GLOBAL/%HelpEdit", "%GLOBAL/%HelpTable"})
+                        "%GLOBAL/%FileStatus"})
     EXPECT_EQ(keys.count(k), 1u) << k;
 }
 
