@@ -1,7 +1,7 @@
 // The form engine's calls to the file manager, the help system and the message box.
 #include "ui/form/form_calls.h"
 
-#include "platform/value/error.h"
+#include "data/cfm.h"
 #include "ui/help/helpctl.h"
 #include "ui/help/veltohelp.h"
 #include "ui/procedures/registry.h"
@@ -9,26 +9,13 @@
 
 namespace ui::form_calls {
 
-int enter(const std::string& procedure) {
-  (void)procedure;
-  return 1;
-}
+int enter(const std::string& procedure) { return CFM_INIT(procedure); }
 
 void check_out(rt::File& file, int level, const std::string& procedure) {
-  (void)level;
-  (void)procedure;
-  if (file.is_open()) return;
-  file.share();
-  if (rt::error_code() == rt::kFileNotFound && file.def().create_when_missing()) {
-    file.create();
-    file.share();
-  }
+  CFM_CHECK(file, file.label(), level, procedure);
 }
 
-void leave(const std::string& procedure, int level) {
-  (void)procedure;
-  (void)level;
-}
+void leave(const std::string& procedure, int level) { CFM_EXIT(procedure, level); }
 
 void message(std::string_view text) { MESSAGE(text); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cfm.h"
 #include "data/context.h"
 #include "data/fil.h"
 #include "data/hlp.h"
@@ -101,13 +102,20 @@ class FormTest : public TempHome {
       ctx::ACTION_MESSAGES[i] = rt::center(rt::utf8_to_cp437(texts[i]), 30);
     ctx::STATUS_MESSAGE = "before";
     HLP::REC.clear();  // no help message remembered from an earlier test
+    cfm_reset();
+    C_FILMGR(0, 0);  // every file registered, as at start-up
     for (rt::File* f : {&ZIP::FILE, &FIL::FILE}) {
       f->create();
       ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
       f->clear();
     }
+    // The files are in use by the caller, as a browse that calls a form has them.
+    caller_level = CFM_INIT("CALLER");
+    CFM_CHECK(ZIP::FILE, "zip", caller_level, "CALLER");
+    CFM_CHECK(FIL::FILE, "FIL", caller_level, "CALLER");
   }
   void TearDown() override {
+    cfm_reset();
     rt::set_fatal_handler(nullptr);
     rt::set_wait_interval(-1);
     rt::set_hold_sleeper(nullptr);
@@ -180,6 +188,7 @@ class FormTest : public TempHome {
   }
 
   rt::HeadlessScreen screen;
+  int caller_level = 0;
   std::vector<std::string> fatal_texts;
   std::vector<std::string> statuses;
 };

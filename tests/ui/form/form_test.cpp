@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "data/cnt.h"
 #include "platform/store/fault.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
@@ -377,6 +378,22 @@ TEST_F(FormTest, AFormWithoutItsSentinelsIsAFaultOfTheProgram) {
   ui::run_form(form);
   ASSERT_EQ(fatal_texts.size(), 1u);
   EXPECT_NE(fatal_texts[0].find("ZIPF"), std::string::npos);
+}
+
+// The form checks its files out with the file manager under its own activation: a file that only
+// the form uses is open while it runs and closed when it ends; the caller's files stay open.
+TEST_F(FormTest, FilesAreCheckedOutForTheFormsActivation) {
+  CNT::FILE.close();
+  ui::FormDesc form = zip_form();
+  form.other_files = {&CNT::FILE};
+  bool open_inside = false;
+  form.display = [&](ui::Form&) { open_inside = CNT::FILE.is_open(); };
+  keys().type("12207").key(key::kCtrlEnter);
+  run(form, ctx::kAdd);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_TRUE(open_inside);
+  EXPECT_FALSE(CNT::FILE.is_open());
+  EXPECT_TRUE(ZIP::FILE.is_open());
 }
 
 TEST_F(FormTest, HelpContextIsTheFormsWhileOpenAndRestoredAfter) {
