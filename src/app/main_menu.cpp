@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/menus/app_procedures.h"
 #include "data/cfn.h"
 #include "data/cnt.h"
 #include "data/fil.h"
@@ -155,6 +156,7 @@ const ui::MenuDesc& main_menu() {
 }  // namespace app
 
 void MAIN() {
+  app::register_all_procedures();
   rt::recover_transaction_log(app::kTransactionLog);
   if (rt::error_code() != rt::kNoError) ui::show_message_box(rt::error_text());
   ui::run_menu(app::main_menu());

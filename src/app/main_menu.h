@@ -3,9 +3,10 @@
 
 #include "ui/menu/menu.h"
 
-// Recovers an unfinished update from the transaction log, makes sure the configuration record,
-// the current file set's files and control record and its entry in the file-set list exist, then
-// runs the main menu until " Exit" (or Esc) is chosen.
+// Registers every procedure table, recovers an unfinished update from the transaction log, makes
+// sure the configuration record, the current file set's file names and control record and its
+// entry in the file-set list exist, then runs the main menu until " Exit" (or Esc) is chosen.
+// A transaction log that cannot be read is reported in a message box and kept.
 void MAIN();
 
 namespace app {

@@ -15,8 +15,8 @@ namespace {
 
 // The documents by number 1..7, as their items list them.
 constexpr std::array<const char*, 7> kDocuments = {
-    "DOC\\Ordyle.DOC",   "DOC\\README",      "DOC\\PACKING.LST", "DOC\\WARRANTY.DOC",
-    "DOC\\LICENSE.DOC",  "DOC\\HISTORY.DOC", "DOC\\PRODUCTS.DOC"};
+    "DOC\\Ordyle.DOC",  "DOC\\README",      "DOC\\PACKING.LST", "DOC\\WARRANTY.DOC",
+    "DOC\\LICENSE.DOC", "DOC\\HISTORY.DOC", "DOC\\PRODUCTS.DOC"};
 
 // The report file name is the document's while the Destination window is open.
 bool route_document(int number) {

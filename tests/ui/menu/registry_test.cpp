@@ -1,0 +1,97 @@
+// The procedure registry: calls by name, the placeholder, the list of names not built.
+#include "ui/procedures/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/screen/headless_screen.h"
+#include "platform/screen/keys.h"
+#include "platform/value/error.h"
+
+namespace {
+
+int plain_calls = 0;
+void PLAIN() { ++plain_calls; }
+void APPEND(ui::Arguments& args) { args.push_back("appended"); }
+int32_t COUNT(ui::Arguments& args) { return static_cast<int32_t>(args.size()); }
+
+// clang-format off
+const ui::Procedure kTable[] = {
+    {"PLAIN",  PLAIN,  "PLAIN"},
+    {"APPEND", APPEND, "APPEND"},
+    {"COUNT",  COUNT,  "COUNT"},
+};
+// clang-format on
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::clear_procedures();
+    ui::register_procedures(kTable);
+    plain_calls = 0;
+  }
+  void TearDown() override { ui::clear_procedures(); }
+};
+
+TEST_F(RegistryTest, CallsByNameInAnyCaseWithArgumentsAndResults) {
+  ui::call_procedure("plain");
+  ui::call_procedure("PLAIN  ");
+  EXPECT_EQ(plain_calls, 2);
+  ui::Arguments args{"one"};
+  EXPECT_EQ(ui::call_procedure("Append", args), 0);
+  EXPECT_EQ(args, (ui::Arguments{"one", "appended"}));
+  EXPECT_EQ(ui::call_procedure("COUNT", args), 2);
+  EXPECT_EQ(ui::find_procedure("count")->help, "COUNT");
+}
+
+TEST_F(RegistryTest, AnUnknownNameShowsThePlaceholderMessage) {
+  rt::HeadlessScreen screen;
+  screen.driver().key(rt::key::kEnter);
+  EXPECT_EQ(ui::call_procedure("contu"), 0);
+  EXPECT_EQ(screen.driver().keys_left(), 0u);
+  const rt::CellGrid& seen = screen.driver().seen().front();
+  bool found = false;
+  for (int row = 1; row <= 25; ++row) {
+    found = found || rt::HeadlessDriver::text_of(seen, row, 1, 80).find("CONTU is not built yet") !=
+                         std::string::npos;
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(ui::not_built_text("CONTU"), "CONTU is not built yet");
+}
+
+TEST_F(RegistryTest, UnbuiltNamesAreListedOnceSortedInUpperCase) {
+  const std::vector<std::string> names{"zeta", "PLAIN", "alpha", "ZETA", "count"};
+  EXPECT_EQ(ui::unbuilt_procedures(names), (std::vector<std::string>{"ALPHA", "ZETA"}));
+}
+
+TEST_F(RegistryTest, BadNamesAreRefused) {
+  std::vector<std::string> stops;
+  rt::set_fatal_handler([&](const std::string& text) { stops.push_back(text); });
+  static const ui::Procedure bad[] = {{"lower", PLAIN, ""}, {"THIRTEEN_CHAR", PLAIN, ""}};
+  ui::register_procedures(bad);
+  rt::set_fatal_handler(nullptr);
+  EXPECT_EQ(stops.size(), 2u);
+  EXPECT_FALSE(ui::is_built("LOWER"));
+  EXPECT_FALSE(ui::is_built("THIRTEEN_CHAR"));
+}
+
+TEST_F(RegistryTest, AnObserverSeesCallsInsteadOfTheProcedures) {
+  std::vector<std::string> seen;
+  {
+    ui::ScopedCallObserver observer([&](const std::string& name, ui::Arguments& args) {
+      seen.push_back(name + ":" + std::to_string(args.size()));
+      return 7;
+    });
+    ui::Arguments args{"file"};
+    EXPECT_EQ(ui::call_procedure("plain", args), 7);
+    EXPECT_EQ(ui::call_procedure("NOSUCH"), 7);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"PLAIN:1", "NOSUCH:0"}));
+  EXPECT_EQ(plain_calls, 0);
+  ui::call_procedure("PLAIN");
+  EXPECT_EQ(plain_calls, 1);
+}
+
+}  // namespace
