@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "platform/value/var.h"
+#include "ext/bytes.h"
 
 // Copies `len` bytes of `memo` (of `size` bytes) from byte `pos` into `line`. Bytes of the line
 // past `len` are left as they are.
@@ -26,8 +26,3 @@ void GRP_POKE(std::span<const char> line, int32_t len, std::span<char> memo, int
 // as the memo buffer for the calls above; a longer text is not cut. Peeking from the text as it
 // stands needs no padding: bytes past its end read as blanks.
 std::span<char> memo_bytes(std::string& memo, int32_t size);
-
-// The bytes of a procedure variable or record field (a line group), for the calls above.
-inline std::span<char> bytes_of(const rt::Var& var) {
-  return std::span<char>(var.ref().data, var.ref().size);
-}

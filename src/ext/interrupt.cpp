@@ -1,8 +1,11 @@
 // Software interrupts 14h and 17h on the serial and printer ports of platform/system.
 #include "ext/interrupt.h"
 
+#include <string>
+
 #include "platform/system/com_ports.h"
 #include "platform/system/printer.h"
+#include "platform/value/error.h"
 
 namespace regs {
 
@@ -63,4 +66,14 @@ void INTERRUPT(std::span<char, kRegisterGroupSize> group) {
     flags |= regs::kCarry;
   }
   regs::set(group, regs::kFlags, flags);
+}
+
+void INTERRUPT(const rt::Var& group) {
+  const std::span<char> bytes = bytes_of(group);
+  if (bytes.size() != kRegisterGroupSize) {
+    rt::fatal("INTERRUPT: a register group of " + std::to_string(bytes.size()) +
+              " bytes instead of 19");
+    return;
+  }
+  INTERRUPT(bytes.first<kRegisterGroupSize>());
 }

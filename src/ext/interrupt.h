@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <span>
 
+#include "ext/bytes.h"
+
 inline constexpr size_t kRegisterGroupSize = 19;
 
 // Offsets within the register group.
@@ -33,3 +35,6 @@ void set(std::span<char, kRegisterGroupSize> group, size_t offset, uint16_t valu
 }  // namespace regs
 
 void INTERRUPT(std::span<char, kRegisterGroupSize> group);
+// The same on a group variable or record group of 19 bytes. Another size is a fault of the
+// procedure: fatal stop, the group is left as it is.
+void INTERRUPT(const rt::Var& group);

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "ext/bytes.h"
+
 // Memory kinds as the module manager reports them.
 inline constexpr uint8_t kExpandedMemory = 1;      // "EMS "
 inline constexpr uint8_t kExtendedMemory = 2;      // "XMS "
@@ -20,7 +22,8 @@ inline constexpr uint8_t kConventionalMemory = 3;  // "Real"
 uint8_t memory_kind_from(const char* shrinkforce);
 
 // Called once at start-up: puts the memory kind (memory_kind_from(getenv("SHRINKFORCE"))) into
-// the first byte of `group`; the rest of the group is left as it is. An empty group gets nothing.
+// the first byte of `group` (bytes_of(var) for a group variable); the rest of the group is left as
+// it is. An empty group gets nothing.
 void LEM_MANAGER(std::span<char> group);
 
 // The memory kind's 4-character piece of "EMS XMS Real" ("EMS ", "XMS ", "Real"); a kind outside

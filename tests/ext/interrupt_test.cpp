@@ -6,14 +6,18 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/system/com_ports.h"
 #include "platform/system/port_settings.h"
 #include "platform/system/printer.h"
 #include "platform/system/serial_port.h"
 #include "platform/system/temp_dir.h"
+#include "platform/value/error.h"
+#include "platform/value/variables.h"
 
 namespace {
 
@@ -147,6 +151,23 @@ TEST_F(InterruptTest, OtherInterruptsAndFunctionsSetCarryAndKeepTheRegisters) {
     EXPECT_EQ(without_flags, before);
   }
   EXPECT_EQ(pty_.received(), "");
+}
+
+TEST_F(InterruptTest, AGroupVariableOfTheWrongSizeStopsAndStaysAsItIs) {
+  std::vector<std::string> stops;
+  rt::set_fatal_handler([&](const std::string& text) { stops.push_back(text); });
+  rt::String<19> group;
+  Group g = make_group(0x17, 0x0200, 0);
+  std::copy(g.begin(), g.end(), group.ref().data);
+  INTERRUPT(group);
+  EXPECT_EQ(static_cast<uint8_t>(group.ref().data[1]), rt::kPrinterReady);
+  EXPECT_TRUE(stops.empty());
+
+  rt::String<18> short_group("unchanged");
+  INTERRUPT(short_group);
+  EXPECT_EQ(stops.size(), 1u);
+  EXPECT_EQ(short_group.clip(), "unchanged");
+  rt::set_fatal_handler(nullptr);
 }
 
 }  // namespace
