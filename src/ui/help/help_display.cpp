@@ -93,7 +93,8 @@ void draw(const HelpPage& page, int top) {
   if (count > kTextRows)
     where = " Lines " + std::to_string(top + 1) + "-" +
             std::to_string(std::min(count, top + kTextRows)) + " of " + std::to_string(count) + " ";
-  if (where.size() < 30) where.insert(0, 30 - where.size(), ' ');
+  const char rule = rt::utf8_to_cp437("─")[0];
+  if (where.size() < 30) where.insert(0, 30 - where.size(), rule);
   rt::show(o.row + kRows - 2, o.col + kCols - 32, where, kColour);
 }
 

@@ -109,8 +109,6 @@ void show_message(const HelpMessage& m) {
 }
 
 bool open_help_file() {
-  // The file manager opens the help file at start-up and keeps it open for the whole run; this
-  // covers a run (or a test) in which nothing opened it yet.
   if (HLP::FILE.is_open()) return true;
   HLP::FILE.share();
   if (rt::error_code() == rt::kFileNotFound) {

@@ -47,8 +47,9 @@ HelpMessage new_message(std::string_view proc, std::string_view label);
 // current colour is left as it was.
 void show_message(const HelpMessage& m);
 
-// Makes sure the help file is open, creating it when it is missing. False with the run-time
-// error set when it cannot be opened.
+// Makes sure the help file is open, creating it when it is missing (the file manager has it open
+// once the program runs; this covers what runs before it, and a check that failed). False with
+// the run-time error set when it cannot be opened.
 bool open_help_file();
 
 }  // namespace help

@@ -30,7 +30,7 @@ rt::ScreenDesc helpctl_screen(rt::String<1>& mode) {
   // clang-format off
   s.fields = {
     rt::text(      1,  1, "┌" + rt::run("─", 13) + " Help Editing " + rt::run("─", 13) + "┐"),
-    rt::text(      2,  1, "│  Help lines at the bottom of screens:   │"),
+    rt::text(      2,  1, "│  Help lines at the bottom of screens:  │"),
     rt::text(      3,  1, "│                                        │"),
     rt::text(      4,  1, "│                                        │"),
     rt::text(      5,  1, "│                                        │"),

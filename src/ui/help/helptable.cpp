@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cfm.h"
 #include "data/context.h"
 #include "data/hlp.h"
 #include "platform/screen/display.h"
@@ -49,7 +50,7 @@ rt::ScreenDesc table_screen() {
     rt::text(       24,  1, rt::run("─", 80)),
     rt::colour_area(25,  1, 1, 80, rt::Colour(0x3F), true),
     rt::text(       25,  2, "Select the HELP message to copy to", rt::Colour(0x3F)),
-    rt::text(       25, 40, "↑↓ PgUp PgDn Home End  Enter Copy  Esc Quit", rt::Colour(0x3F)),
+    rt::text(       25, 38, "↑↓ PgUp PgDn Home End  Enter Copy  Esc Quit", rt::Colour(0x3F)),
   };
   // clang-format on
   return s;
@@ -252,6 +253,8 @@ class Table {
 
 bool HELPTABLE(HelpMessage& message) {
   ctx::HelpContext context("HELPTABLE", "VeltoTable");
+  CfmActivation activation("HELPTABLE");
+  activation.check(HLP::FILE);
   rt::open_screen(table_screen());
   bool chosen = false;
   if (!help::open_help_file()) {

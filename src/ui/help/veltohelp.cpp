@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/cfm.h"
 #include "data/context.h"
 #include "data/hlp.h"
 #include "platform/screen/display.h"
@@ -50,6 +51,9 @@ void VELTOHELP(std::string_view label_in) {
   const std::string key = help::help_key(proc, label);
   if (rt::upper(HLP::HELPNAME.str()) == rt::upper(key)) return;
 
+  // Start-up opens the help file for the whole run; this check only opens it when nothing did.
+  CfmActivation activation("VELTOHELP");
+  activation.check(HLP::FILE);
   bool found = false;
   if (help::open_help_file()) {
     HLP::HELPNAME = key;

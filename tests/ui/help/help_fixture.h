@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/all_files.h"
+#include "data/cfm.h"
 #include "data/context.h"
 #include "data/hlp.h"
 #include "platform/screen/headless_fixture.h"
@@ -28,6 +29,7 @@ class HelpTest : public rt::testing::HeadlessTest {
     dir_ = pattern;
     std::filesystem::create_directories(dir_ / "DATA");
     close_all();
+    cfm_reset();
     rt::set_home(dir_);
     set_help_file("Ordyle.HLP");
     EDIT_MODE = "N";
@@ -37,6 +39,7 @@ class HelpTest : public rt::testing::HeadlessTest {
   }
   void TearDown() override {
     close_all();
+    cfm_reset();
     std::filesystem::remove_all(dir_);
     EXPECT_TRUE(fatal_texts.empty()) << fatal_texts.front();
   }
@@ -44,7 +47,8 @@ class HelpTest : public rt::testing::HeadlessTest {
     for (rt::File* f : data::all_files()) f->close();
   }
 
-  // Adds a message to the help file and forgets it in memory, as a fresh start would.
+  // Adds a message to the help file and forgets it in memory, as a fresh start would. The file is
+  // left closed, as the file manager leaves it when no procedure uses it.
   uint32_t add(const std::string& proc, const std::string& label, const std::string& line1,
                const std::string& line2 = "", const std::string& line3 = "", int fg = 15,
                int bg = 1) {
@@ -62,6 +66,7 @@ class HelpTest : public rt::testing::HeadlessTest {
     HLP::FILE.add();
     EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
     const uint32_t pointer = HLP::FILE.pointer();
+    HLP::FILE.close();  // as another station would leave it
     HLP::REC.clear();
     return pointer;
   }
@@ -70,7 +75,7 @@ class HelpTest : public rt::testing::HeadlessTest {
     std::string proc, label, line1, line2, line3;
     int fg, bg, updated, exported;
   };
-  // Every record of the help file, in record order.
+  // Every record of the help file, in record order (the file is closed afterwards).
   std::vector<Stored> stored() {
     std::vector<Stored> all;
     EXPECT_TRUE(open_help_file());
@@ -84,6 +89,7 @@ class HelpTest : public rt::testing::HeadlessTest {
                      static_cast<int>(HLP::UPDATED.integer()),
                      static_cast<int>(HLP::EXPORT.integer())});
     }
+    HLP::FILE.close();
     return all;
   }
 

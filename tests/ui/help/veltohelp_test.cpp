@@ -68,6 +68,7 @@ TEST_F(VeltohelpTest, TheSameKeyTwiceDoesNotReadAgain) {
   HLP::LINE1 = "After";
   HLP::FILE.put();
   ASSERT_EQ(rt::error_code(), 0);
+  HLP::FILE.close();
   std::memcpy(HLP::REC.data(), kept.data(), kept.size());
   rt::show(23, 1, "Overdrawn");
 
@@ -124,13 +125,12 @@ TEST_F(VeltohelpTest, ModeYShowsAnExistingMessageWithoutEditing) {
 }
 
 TEST_F(VeltohelpTest, ModeFEditsAnExistingMessageAndPutsIt) {
-  const uint32_t pointer = add("Main", "Choice1", "One", "Two", "Three");
+  add("Main", "Choice1", "One", "Two", "Three");
   add("Main", "Choice2", "Other");
   EDIT_MODE = "F";
   keys().key(key::kDown).type("X").key(key::kCtrlEnter);
   VELTOHELP("Choice1");
 
-  EXPECT_EQ(HLP::FILE.pointer(), pointer);
   EXPECT_TRUE(seen(22, "Editing existing message: Main/Choice1"));
   const auto all = stored();
   ASSERT_EQ(all.size(), 2u) << "a put, not an add";
@@ -269,6 +269,10 @@ TEST_F(VeltohelpTest, AHelpFileThatCannotBeReadIsNamedAndTriedAgain) {
   // A folder where the help file should be: opening it fails with a storage error.
   std::filesystem::create_directories(rt::home_path("VHL_HELP.DAT"));
   VELTOHELP("Choice1");
+  // The file manager stops the program; when the user goes on, the help line names the error.
+  ASSERT_EQ(fatal_texts.size(), 1u);
+  EXPECT_EQ(fatal_texts[0].rfind("File Error: VHL_HELP: ", 0), 0u) << fatal_texts[0];
+  fatal_texts.clear();
   EXPECT_NE(screen.row_text(24).find("Help file:"), std::string::npos) << screen.row_text(24);
   EXPECT_EQ(screen.attr(24, 1), 0x0E);
   std::filesystem::remove_all(rt::home_path("VHL_HELP.DAT"));
