@@ -53,10 +53,10 @@ struct BrowseDesc {
   int locate_row = 0;
   int locate_col = 0;
 
-  int rows = 10;       // page size N
-  int width = 1;       // W: the cells the selection bar paints
-  int table_row = 1;   // row 1 of the table area
-  int table_col = 1;   // its first column
+  int rows = 10;      // page size N
+  int width = 1;      // W: the cells the selection bar paints
+  int table_row = 1;  // row 1 of the table area
+  int table_col = 1;  // its first column
 
   // The window: size, place, colour, help identifier, and its texts, colour areas, display
   // fields and header fields. The engine adds the sentinels, the locate display and the table.

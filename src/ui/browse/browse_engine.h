@@ -30,7 +30,6 @@ class Browse {
   void run();
 
  private:
-
   // --- page.cpp: building the page ------------------------------------------------------
   void restart();
   void first_page();
@@ -90,16 +89,16 @@ class Browse {
   const BrowseDesc& d_;
   rt::File& file_;
   const rt::KeyDef& key_;
-  const int n_;              // page size
-  int header_fields_ = 0;    // input fields of the window (the header fields)
-  int level_ = 0;            // file manager activation
+  const int n_;            // page size
+  int header_fields_ = 0;  // input fields of the window (the header fields)
+  int level_ = 0;          // file manager activation
   ctx::HelpContext* help_ = nullptr;
-  rt::Position origin_;      // the browse window's top-left display cell
+  rt::Position origin_;  // the browse window's top-left display cell
   uint8_t bar_attr_ = 0x70;
   int windows_open_ = 0;
 
   std::deque<RowEntry> rows_;
-  int current_ = 1;          // row under the bar, 1..N
+  int current_ = 1;  // row under the bar, 1..N
   int saved_row_ = 1;
   std::string locate_text_;  // characters typed since the last other key
   bool typing_ = false;      // the last key acted on was a locate key

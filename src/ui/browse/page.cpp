@@ -234,7 +234,8 @@ void Browse::draw_row(int row) {
     const BrowseColumn& c = d_.columns[i];
     put_text(table_cell(row, c.col), i < e.columns.size() ? e.columns[i] : "", c.width);
   }
-  if (d_.tag_col) put_text(table_cell(row, d_.tag_col), e.tagged ? std::string(1, kTagMark) : "", 1);
+  if (d_.tag_col)
+    put_text(table_cell(row, d_.tag_col), e.tagged ? std::string(1, kTagMark) : "", 1);
   if (d_.flag_col)
     put_text(table_cell(row, d_.flag_col), e.flagged ? std::string(1, kFlagMark) : "", 1);
 }

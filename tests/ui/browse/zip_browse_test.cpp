@@ -1,0 +1,327 @@
+// The browse engine over the zip code file: the page, the bar, moving, locating, selecting,
+// changing, deleting, the empty file and hot keys.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "browse_fixture.h"
+#include "platform/screen/key_names.h"
+#include "platform/screen/keyboard.h"
+#include "platform/screen/keys.h"
+
+namespace browse_test {
+namespace {
+
+namespace k = rt::key;
+
+std::string zip_of(int i) {
+  char z[6];
+  std::snprintf(z, sizeof z, "%05d", i);
+  return z;
+}
+
+// 05000, then 10000, 11000, ... 38000: 30 zips, more than two pages.
+void add_thirty() {
+  add_zip("05000");
+  for (int i = 10; i <= 38; ++i) add_zip(zip_of(i * 1000));
+}
+
+TEST_F(BrowseTest, FewerRecordsThanRowsShowsAllDownWrapsPagingKeepsRows) {
+  add_zip("12000");
+  add_zip("10000");
+  add_zip("11000");
+  keys().keys({k::kDown, k::kDown, k::kDown, k::kPgDn, k::kPgUp, k::kEsc});
+  ui::browse(zip_browse());
+
+  const std::vector<std::string> page = {"10000 City 10000",
+                                         "11000 City 11000",
+                                         "12000 City 12000",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         ""};
+  EXPECT_EQ(rows(seen(1)), page);
+  EXPECT_EQ(bar_row(seen(1)), 1);
+  EXPECT_EQ(bar_row(seen(3)), 3);
+  EXPECT_EQ(bar_row(seen(4)), 1) << "Down on the last record wraps to row 1";
+  EXPECT_EQ(rows(seen(5)), page) << "PgDn";
+  EXPECT_EQ(bar_row(seen(5)), 3) << "PgDn at the end puts the bar on the last row";
+  EXPECT_EQ(rows(seen(6)), page) << "PgUp";
+  EXPECT_EQ(bar_row(seen(6)), 1) << "PgUp finding the start puts the bar on row 1";
+
+  // The key-help line, the table's own colour beside the bar, and everything closed at the end.
+  EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(seen(1), 22, 1, 80)),
+            " F1=Help │ Grey +/-/* =Tag/Untag/Flip │ Alt T/Alt U/Alt F =G Tag/G Untag/G Flip");
+  EXPECT_EQ(seen(1)[21][0].attr, 0x3F);
+  EXPECT_EQ(seen(1)[kTop][kLeft - 1].attr, kTableColour);
+  EXPECT_EQ(screen.row_text(22), std::string(80, ' '));
+  EXPECT_EQ(screen.row_text(kTop), std::string(80, ' '));
+}
+
+TEST_F(BrowseTest, PagesRowsAndEndsAcrossTwoPages) {
+  add_thirty();
+  keys().keys({k::kPgDn, k::kPgDn, k::kPgDn, k::kPgUp, k::kCtrlPgUp, k::kEnd, k::kCtrlPgDn,
+               k::kHome, k::kUp, k::kEsc});
+  ui::browse(zip_browse());
+  using V = std::vector<std::string>;
+  auto range = [](int from, int to) {
+    V v;
+    for (int i = from; i <= to; ++i) v.push_back(zip_of(i * 1000));
+    return v;
+  };
+  V first = range(10, 20);
+  first.insert(first.begin(), "05000");
+  EXPECT_EQ(zips(seen(1)), first);
+  EXPECT_EQ(zips(seen(2)), range(21, 32)) << "PgDn";
+  EXPECT_EQ(zips(seen(3)), range(27, 38)) << "PgDn near the end shows the last rows";
+  EXPECT_EQ(bar_row(seen(3)), 1) << "rows were found: the bar keeps its row";
+  EXPECT_EQ(zips(seen(4)), range(27, 38)) << "PgDn at the end";
+  EXPECT_EQ(bar_row(seen(4)), kRows) << "end reached: bar on the last row";
+  EXPECT_EQ(zips(seen(5)), range(15, 26)) << "PgUp";
+  EXPECT_EQ(zips(seen(6)), first) << "Ctrl-PgUp";
+  EXPECT_EQ(bar_row(seen(6)), 1);
+  EXPECT_EQ(bar_row(seen(7)), kRows) << "End";
+  EXPECT_EQ(zips(seen(8)), range(27, 38)) << "Ctrl-PgDn";
+  EXPECT_EQ(bar_row(seen(8)), kRows);
+  EXPECT_EQ(bar_row(seen(9)), 1) << "Home";
+  EXPECT_EQ(zips(seen(10)), range(26, 37)) << "Up on row 1 scrolls one row back";
+  EXPECT_EQ(bar_row(seen(10)), 1);
+}
+
+// Typing locates after a pause; keys typed within the delay search once, for all of them.
+struct LocateCase {
+  const char* name;
+  std::function<void(rt::HeadlessDriver&)> script;
+  std::string top_at_second_key;  // the first row when the second key was read
+  std::string top_at_end;
+  std::string locate_shown;
+};
+
+TEST_F(BrowseTest, LocateWaitsForAPauseAndShowsTheFoundRecordFirst) {
+  const LocateCase cases[] = {
+      {"two keys quickly", [](auto& d) { d.type("12").no_key_for(60); }, "05000", "12000", "12"},
+      {"two keys with a pause",
+       [](auto& d) { d.type("1").no_key_for(60).type("2").no_key_for(60); }, "10000", "12000",
+       "12"},
+      {"backspace to empty", [](auto& d) { d.type("1").key(k::kBackspace).no_key_for(60); },
+       "05000", "05000", ""},
+      {"beyond the last value", [](auto& d) { d.type("9").no_key_for(60); }, "38000", "38000", "9"},
+      {"lower than every value", [](auto& d) { d.type("0").no_key_for(60); }, "05000", "05000",
+       "0"},
+  };
+  add_thirty();
+  for (const LocateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::HeadlessDriver& d = keys();
+    const size_t before = d.seen().size();
+    c.script(d);
+    d.key(k::kEsc);
+    ui::browse(zip_browse());
+    const auto& seen_now = d.seen();
+    ASSERT_GE(seen_now.size(), before + 2);
+    EXPECT_EQ(row(seen_now[before + 1], 1).substr(0, 5), c.top_at_second_key);
+    const rt::CellGrid& end = seen_now.back();
+    EXPECT_EQ(row(end, 1).substr(0, 5), c.top_at_end);
+    EXPECT_EQ(bar_row(end), 1);
+    EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(end, kLocateRow, kLocateCol, 5)),
+              c.locate_shown);
+  }
+}
+
+TEST_F(BrowseTest, LocateBeyondTheLastValueShowsOnlyTheLastRecord) {
+  add_thirty();
+  keys().type("99").no_key_for(60).key(k::kEsc);
+  ui::browse(zip_browse());
+  std::vector<std::string> expected(kRows, "");
+  expected[0] = "38000 City 38000";
+  EXPECT_EQ(rows(last_seen()), expected);
+}
+
+TEST_F(BrowseTest, SelectModeOpensAtTheBufferValueAndReturnsTheChosenRecord) {
+  add_thirty();
+  struct Case {
+    int leave_key;
+    uint8_t request_after;
+    std::string buffer_after;
+  } cases[] = {{k::kEnter, 0, "13000"}, {k::kEsc, ctx::kSelect, ""}, {k::kCtrlEsc, 4, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(rt::key_name(c.leave_key));
+    ctx::REQUEST = ctx::kSelect;
+    ZIP::FILE.clear();
+    ZIP::ZIP = "115";
+    const size_t before = keys().seen().size();
+    keys().keys({k::kDown, c.leave_key});
+    ui::browse(zip_browse());
+    const rt::CellGrid& opened = keys().seen().at(before);
+    EXPECT_EQ(row(opened, 1).substr(0, 5), "12000");
+    EXPECT_EQ(bar_row(opened), 1);
+    EXPECT_EQ(ctx::REQUEST, c.request_after);
+    if (!c.buffer_after.empty()) {
+      EXPECT_EQ(ZIP::ZIP.clip(), c.buffer_after);
+      EXPECT_EQ(ZIP::CITY.clip(), "City " + c.buffer_after);
+    }
+    EXPECT_TRUE(calls.empty());
+  }
+}
+
+TEST_F(BrowseTest, CtrlEnterInSelectModeChangesAndKeepsTheSelectRequest) {
+  add_thirty();
+  ctx::REQUEST = ctx::kSelect;
+  ZIP::FILE.clear();
+  ZIP::ZIP = "11000";
+  keys().keys({k::kCtrlEnter, k::kEsc});
+  ui::browse(zip_browse());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].request, ctx::kChange);
+  EXPECT_EQ(calls[0].zip, "11000");
+  EXPECT_EQ(ctx::REQUEST, ctx::kSelect);
+  EXPECT_EQ(row(last_seen(), 1), "11000 Changed");
+}
+
+TEST_F(BrowseTest, EnterChangesTheRowAndKeepsTheBarViewStaysView) {
+  add_thirty();
+  for (uint8_t request : {uint8_t{0}, uint8_t{ctx::kView}}) {
+    SCOPED_TRACE(int{request});
+    calls.clear();
+    ctx::REQUEST = request;
+    keys().keys({k::kDown, k::kDown, k::kEnter, k::kDown, k::kEnter, k::kEsc});
+    ui::browse(zip_browse());
+    ASSERT_EQ(calls.size(), 2u);
+    const uint8_t asked = request == ctx::kView ? ctx::kView : ctx::kChange;
+    EXPECT_EQ(calls[0].request, asked);
+    EXPECT_EQ(calls[0].zip, "11000");
+    EXPECT_EQ(calls[1].request, asked) << "the second Enter asks the same";
+    EXPECT_EQ(calls[1].zip, "12000");
+    EXPECT_EQ(row(last_seen(), 3), "11000 Changed");
+    EXPECT_EQ(row(last_seen(), 4), "12000 Changed");
+    EXPECT_EQ(bar_row(last_seen()), 4);
+    EXPECT_EQ(ctx::REQUEST, request);
+  }
+}
+
+TEST_F(BrowseTest, InsAddsAndPutsTheBarOnTheNewRecordAbandonedAddKeepsThePage) {
+  add_thirty();
+  next_add = "10500";
+  keys().keys({k::kDown, k::kDown, k::kIns, k::kEsc});
+  ui::browse(zip_browse());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].request, ctx::kAdd);
+  EXPECT_EQ(calls[0].zip, "") << "the form gets a cleared buffer";
+  EXPECT_EQ(row(last_seen(), 1), "10500 Added");
+  EXPECT_EQ(bar_row(last_seen()), 1);
+  EXPECT_EQ(ZIP::FILE.records(), 31u);
+
+  calls.clear();
+  next_add.clear();
+  const size_t before = keys().seen().size();
+  keys().keys({k::kDown, k::kDown, k::kIns, k::kEsc});
+  ui::browse(zip_browse());
+  EXPECT_EQ(zips(last_seen()), zips(keys().seen().at(before)));
+  EXPECT_EQ(bar_row(last_seen()), 3);
+  EXPECT_EQ(ctx::REQUEST, 0);
+}
+
+TEST_F(BrowseTest, DeleteRebuildsTheBarStaysWithinTheRows) {
+  add_zip("10000");
+  add_zip("11000");
+  add_zip("12000");
+  keys().keys({k::kDown, k::kDown, k::kDel, k::kEsc});
+  ui::browse(zip_browse());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].request, ctx::kDelete);
+  EXPECT_EQ(calls[0].zip, "12000");
+  EXPECT_EQ(zips(last_seen()), (std::vector<std::string>{"10000", "11000"}));
+  EXPECT_EQ(bar_row(last_seen()), 2);
+}
+
+TEST_F(BrowseTest, DelAndEnterOnARowWhoseRecordWentAwayDoNothing) {
+  add_zip("10000");
+  add_zip("11000");
+  ui::BrowseDesc d = zip_browse();
+  bool gone = false;
+  d.before_key = [&] {  // another station deletes 11000 while its row is shown
+    if (gone) return;
+    gone = true;
+    ZIP::FILE.clear();
+    ZIP::ZIP = "11000";
+    ZIP::FILE.get(ZIP::KZIP);
+    ZIP::FILE.erase();
+  };
+  keys().keys({k::kDown, k::kDel, k::kEnter, k::kEsc});
+  ui::browse(d);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(zips(last_seen()), (std::vector<std::string>{"10000", "11000"}));
+  EXPECT_EQ(bar_row(last_seen()), 2);
+}
+
+TEST_F(BrowseTest, EmptyFileOrEveryRecordFilteredOut) {
+  struct Case {
+    const char* name;
+    bool records;
+    bool with_form;
+  } cases[] = {{"empty file, form", false, true},
+               {"all filtered out, form", true, true},
+               {"empty file, no form", false, false},
+               {"all filtered out, no form", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZIP::FILE.close();
+    ZIP::FILE.create();
+    if (c.records) add_thirty();
+    calls.clear();
+    ui::BrowseDesc d = zip_browse();
+    if (c.records) d.filter = [] { return false; };
+    if (!c.with_form) d.form = nullptr;
+    keys().keys({'x', k::kDown});
+    ui::browse(d);
+    if (c.with_form) {
+      ASSERT_EQ(calls.size(), 1u) << "the add form opens at once";
+      EXPECT_EQ(calls[0].request, ctx::kAdd);
+      EXPECT_EQ(keys().keys_left(), 2u) << "abandoning it ends the browse";
+    } else {
+      EXPECT_TRUE(calls.empty());
+      EXPECT_EQ(keys().keys_left(), 1u) << "one key is taken";
+      EXPECT_EQ(rt::last_key(), k::kEsc) << "and Esc posted";
+    }
+    EXPECT_EQ(ctx::REQUEST, 0);
+    while (keys().keys_left()) rt::ask_key();
+  }
+}
+
+TEST_F(BrowseTest, EmptyFileAddFillsThePage) {
+  next_add = "20000";
+  keys().key(k::kEsc);
+  ui::browse(zip_browse());
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(row(last_seen(), 1), "20000 Added");
+  EXPECT_EQ(bar_row(last_seen()), 1);
+}
+
+TEST_F(BrowseTest, HotKeyGetsTheRowsRecordAndTheRowIsRebuilt) {
+  add_thirty();
+  std::string seen_zip;
+  uint8_t seen_request = 99;
+  ui::BrowseDesc d = zip_browse();
+  d.hot_keys = {{k::ctrl('X'), [&] {
+                   seen_zip = ZIP::ZIP.clip();
+                   seen_request = ctx::REQUEST;
+                   ctx::REQUEST = ctx::kDelete;  // the engine restores it
+                   ZIP::CITY = "Hot";
+                   ZIP::FILE.put();
+                 }}};
+  keys().keys({k::kDown, k::kDown, k::ctrl('X'), k::kEsc});
+  ui::browse(d);
+  EXPECT_EQ(seen_zip, "11000");
+  EXPECT_EQ(seen_request, 0);
+  EXPECT_EQ(row(last_seen(), 3), "11000 Hot");
+  EXPECT_EQ(bar_row(last_seen()), 3);
+  EXPECT_EQ(ctx::REQUEST, 0);
+}
+
+}  // namespace
+}  // namespace browse_test
