@@ -30,7 +30,8 @@ constexpr int kStatusRow = 25;
 constexpr int kWidth = 80;
 constexpr int kColumnStep = 10;
 constexpr int kLastColumn = 240;
-constexpr int kStatusEvery = 20;  // lines indexed between refreshes of the status line
+constexpr int kStatusEvery = 20;    // lines indexed between refreshes of the status line
+constexpr int kMemoryEvery = 2000;  // lines indexed between readings of the free memory
 
 // The status line's pieces: column and width on row 25.
 struct Slot {
@@ -106,7 +107,10 @@ class Viewer {
     }
   }
 
-  void draw_status() {
+  // The free memory is read again only now and then while indexing: reading it costs more than
+  // indexing the 20 lines between two refreshes.
+  void draw_status(bool read_memory = true) {
+    if (read_memory || free_k_ < 0) free_k_ = free_kilobytes();
     std::string line(kWidth, ' ');
     const int64_t current = index_.lines() == 0 ? 0 : top_;
     put(line, kFileLabel, "File:");
@@ -116,7 +120,7 @@ class Viewer {
     put(line, kColLabel, "Col: +");
     put(line, kColValue, std::to_string(col_));
     put(line, kState, index_.finished() ? "*Finished*" : "*Reading*");
-    put(line, kMemory, rt::right(std::to_string(free_kilobytes()) + "K", kMemory.width));
+    put(line, kMemory, rt::right(std::to_string(free_k_) + "K", kMemory.width));
     rt::show(kStatusRow, 1, line, kStatusColour);
   }
 
@@ -124,7 +128,7 @@ class Viewer {
   void index_one() {
     index_.read_next();
     if (index_.finished() || index_.lines() % kStatusEvery == 0) {
-      draw_status();
+      draw_status(index_.finished() || index_.lines() % kMemoryEvery == 0);
       rt::refresh();
     }
   }
@@ -174,6 +178,7 @@ class Viewer {
   LineIndex index_;
   int64_t top_ = 1;
   int col_ = 1;
+  long free_k_ = -1;
 };
 
 struct KeyAction {
