@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/start.h"
 #include "platform/system/home.h"
 
 namespace {
@@ -45,5 +46,5 @@ int main(int argc, char** argv) {
     }
   }
   rt::set_home(rt::resolve_home(home));
-  return 0;
+  return run_on_terminal();
 }
