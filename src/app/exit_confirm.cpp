@@ -38,6 +38,7 @@ void add_dots(rt::ScreenDesc& screen) {
 rt::ScreenDesc exit_screen(uint8_t& choice) {
   rt::ScreenDesc screen;
   screen.colour = rt::Colour(0x07);
+  screen.help = "EXIT";
   add_dots(screen);
   // clang-format off
   const rt::ScreenField box[] = {

@@ -18,6 +18,7 @@
 #include "platform/terminal/terminal_restore.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
+#include "reports/doc_files.h"
 #include "ui/help/help_display.h"
 #include "ui/help/install_help.h"
 #include "ui/shared/message.h"
@@ -37,6 +38,7 @@ bool prepare_home() {
   if (ec) return fail("cannot create " + rt::home_path("DATA").string() + ": " + ec.message());
   if (!data::install_supplied_files()) return fail(rt::cp437_to_utf8(rt::error_text()));
   if (!help::install_help_files()) return fail(rt::cp437_to_utf8(rt::error_text()));
+  if (!reports::install_doc_files()) return fail(rt::cp437_to_utf8(rt::error_text()));
   return true;
 }
 
