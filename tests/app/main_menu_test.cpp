@@ -1,0 +1,145 @@
+// MAIN on the headless screen: the first start, the current file set, the status lines, the items.
+#include "app/main_menu.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/app_fixture.h"
+#include "data/cfn.h"
+#include "data/cnt.h"
+#include "data/fil.h"
+#include "platform/screen/keys.h"
+#include "platform/screen/screens.h"
+#include "platform/value/error.h"
+
+namespace {
+
+namespace key = rt::key;
+
+using MainMenuTest = AppTest;
+
+std::string clipped(const rt::Field& f) { return rt::clip(f.str()); }
+
+// Creates `file` empty, opens it and clears its buffer for a record to add.
+void start_empty(rt::File& file) {
+  file.create();
+  file.share();
+  ASSERT_EQ(rt::error_code(), 0) << file.label();
+  file.clear();
+}
+
+TEST_F(MainMenuTest, NewInstallationStartsOnSetOneNamedSampleWithUndefinedCategories) {
+  keys().key('e');
+  MAIN();
+  EXPECT_EQ(keys().keys_left(), 0u);
+  EXPECT_EQ(rt::open_screen_count(), 0);
+
+  CFN::FILE.get(1);
+  ASSERT_EQ(rt::error_code(), 0);
+  EXPECT_EQ(CFN::FILID.integer(), 1);
+  EXPECT_EQ(CFN::FILE.records(), 1u);
+
+  FIL::FILID = 1;
+  FIL::FILE.get(FIL::KFILID);
+  ASSERT_EQ(rt::error_code(), 0);
+  EXPECT_EQ(clipped(FIL::NAME), "Sample");
+  EXPECT_EQ(FIL::FILE.records(), 1u);
+
+  EXPECT_EQ(CNT::FILE.name(), "DATA\\CTL_0001");
+  EXPECT_TRUE(std::filesystem::exists(CNT::FILE.path()));
+  CNT::FILE.clear();
+  CNT::FILE.get(1);
+  ASSERT_EQ(rt::error_code(), 0);
+  for (const rt::StrField* c : {&CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4, &CNT::C5, &CNT::C6,
+                                &CNT::C7, &CNT::C8, &CNT::C9, &CNT::C10}) {
+    EXPECT_EQ(clipped(*c), "Undefined");
+  }
+  EXPECT_EQ(CNT::DATE.integer(), today());
+}
+
+TEST_F(MainMenuTest, AConfigurationWithoutSetAndAListedSetAreKept) {
+  // Set 0 in the configuration means set 1; the listed set 1 keeps its name.
+  start_empty(CFN::FILE);
+  CFN::FILE.add();
+  start_empty(FIL::FILE);
+  FIL::FILID = 1;
+  FIL::NAME = "Office";
+  FIL::FILE.add();
+  keys().key('e');
+  MAIN();
+  CFN::FILE.get(1);
+  EXPECT_EQ(CFN::FILID.integer(), 1);
+  EXPECT_EQ(CFN::FILE.records(), 1u);
+  EXPECT_EQ(FIL::FILE.records(), 1u);
+  EXPECT_EQ(screen().driver().text_of(keys().seen().front(), 1, 2, 31),
+            "File: Office                   ");
+}
+
+TEST_F(MainMenuTest, TheCurrentSetNamesTheFilesAndAnUnlistedSetBecomesSample) {
+  start_empty(CFN::FILE);
+  CFN::FILID = 12;
+  CFN::FILE.add();
+  keys().key('e');
+  MAIN();
+  EXPECT_EQ(CNT::FILE.name(), "DATA\\CTL_0012");
+  FIL::FILID = 12;
+  FIL::FILE.get(FIL::KFILID);
+  ASSERT_EQ(rt::error_code(), 0);
+  EXPECT_EQ(clipped(FIL::NAME), "Sample");
+}
+
+TEST_F(MainMenuTest, StatusLinesShowSetDateCompanyAndMemoryKind) {
+  keys().key('e');
+  MAIN();
+  CNT::FILE.get(1);
+  CNT::COMPANY = "Acme Office Supplies";
+  CNT::FILE.put();
+  ASSERT_EQ(rt::error_code(), 0);
+  struct Case {
+    const char* shrinkforce;
+    const char* kind;
+  };
+  for (const Case c : {Case{nullptr, "Real"}, Case{"1", "EMS "}, Case{"2", "XMS "}}) {
+    SCOPED_TRACE(c.kind);
+    if (c.shrinkforce) setenv("SHRINKFORCE", c.shrinkforce, 1);
+    new_screen();
+    keys().key('e');
+    MAIN();
+    const rt::CellGrid& g = keys().seen().front();
+    EXPECT_EQ(rt::HeadlessDriver::text_of(g, 1, 2, 31), "File: Sample                   ");
+    EXPECT_EQ(rt::HeadlessDriver::text_of(g, 1, 72, 8), " 1/05/94");
+    EXPECT_EQ(rt::HeadlessDriver::text_of(g, 2, 2, 20), "Acme Office Supplies");
+    EXPECT_EQ(rt::HeadlessDriver::text_of(g, 2, 76, 4), c.kind);
+  }
+}
+
+TEST_F(MainMenuTest, ItemsCallTheirProceduresAndExitOrEscReturn) {
+  const std::vector<std::string> expected{"CONTU", "CONCOMTU", "SCHM",   "NTCM",
+                                          "RPTM",  "FILM",     "SETUPN", "CHG_DATE"};
+  for (size_t k = 0; k < expected.size(); ++k) {
+    SCOPED_TRACE(expected[k]);
+    new_screen();
+    CallLog calls;
+    for (size_t d = 0; d < k; ++d) keys().key(key::kDown);
+    keys().keys({key::kEnter, key::kEsc});
+    MAIN();
+    EXPECT_EQ(calls.names, std::vector<std::string>{expected[k]});
+    EXPECT_EQ(keys().keys_left(), 0u);
+  }
+  new_screen();
+  keys().keys({key::kEnd, key::kEnter});
+  MAIN();
+  EXPECT_EQ(keys().keys_left(), 0u);
+  EXPECT_EQ(keys().text_of(keys().seen().front(), 16, 4, 16), " Exit           ");
+}
+
+TEST_F(MainMenuTest, HelpEditorAndFileStatusReturnToTheHighlightedItem) {
+  CallLog calls;
+  keys().keys({key::kDown, key::kDown, key::alt_f(1), key::f(8), key::kEnter, key::kEsc});
+  MAIN();
+  EXPECT_EQ(calls.names, (std::vector<std::string>{"HELPCTL", "CFM_MONITOR", "SCHM"}));
+}
+
+}  // namespace
