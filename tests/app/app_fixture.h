@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/menus/app_procedures.h"
+#include "data/cfm.h"
 #include "data/supplied_files.h"
 #include "data/temp_home.h"
 #include "platform/screen/headless_screen.h"
@@ -24,10 +25,14 @@ class AppTest : public TempHome {
     unsetenv("SHRINKFORCE");
     new_screen();
     ASSERT_TRUE(data::install_supplied_files());
+    // What start-up does before the main menu: the file manager knows every file.
+    cfm_reset();
+    C_FILMGR(0, 0);
     ui::clear_procedures();
     app::register_all_procedures();
   }
   void TearDown() override {
+    cfm_reset();
     screen_.reset();
     TempHome::TearDown();
   }

@@ -1,8 +1,9 @@
-// The screen layer's procedure table.
+// The screen layer's procedure table, with the file status viewer of the data layer below it.
 #include "ui/procedures/ui_procedures.h"
 
 #include <array>
 
+#include "data/cfm_monitor.h"
 #include "ui/calendar/chg_date.h"
 #include "ui/calendar/cntdatm.h"
 #include "ui/calendar/memdatrg.h"
@@ -12,11 +13,12 @@ namespace ui {
 namespace {
 
 // clang-format off
-constexpr std::array<Procedure, 4> kProcedures = {{
+constexpr std::array<Procedure, 5> kProcedures = {{
     {"HELPCTL",  HELPCTL,  "HELPCTL"},
     {"CHG_DATE", CHG_DATE, "POPCAL"},
     {"CNTDATM",  CNTDATM,  "CntDatM"},
     {"MEMDATRG", MEMDATRG, "MEMDATRG"},
+    {"CFM_MONITOR", CFM_MONITOR, "CFM_MONITOR"},
 }};
 // clang-format on
 
