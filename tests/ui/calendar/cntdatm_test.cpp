@@ -111,7 +111,10 @@ TEST_F(CntdatmTest, CtrlCOnTheFromDateOpensTheCalendarOnIt) {
   keys().keys({key::ctrl('C'), key::kRight, key::kEnter, key::kEnter, key::kEnter});
   run_and_read();
   EXPECT_EQ(from(), date(11, 3, 2026));
-  EXPECT_TRUE(was_shown("March, 2026"));
+  // The calendar stands right of the from date (display row 5, columns 22 to 29).
+  const rt::CellGrid& in_calendar = keys().seen().at(1);
+  EXPECT_EQ(rt::HeadlessDriver::text_of(in_calendar, 3, 37, 15), "  March, 2026  ");
+  EXPECT_EQ(rt::HeadlessDriver::text_of(in_calendar, 2, 32, 1), "█");
 }
 
 TEST_F(CntdatmTest, ACancelledCalendarKeepsTheFromDate) {
