@@ -30,7 +30,8 @@
 
 namespace {
 
-// The module manager's parameter group; its first byte is the memory kind shown by MAIN.
+// The module manager's parameter group; its first byte receives the memory kind (MAIN asks the
+// module manager for the same kind when it shows it).
 std::array<char, 8> g_lem_group{};
 
 constexpr const char* kActionMessages[ctx::kActionMessages] = {
@@ -119,8 +120,6 @@ void PC() {
   }
   PROGEXIT();
 }
-
-uint8_t memory_kind() { return static_cast<uint8_t>(g_lem_group[0]); }
 
 void CALLBASE() {
   rt::ScreenDesc base;

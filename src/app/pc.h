@@ -1,7 +1,6 @@
 // The start-up procedure and the procedures that frame the whole run.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // Prepares the run (help file, memory kind, globals, colours, action messages, key aliases, the
@@ -19,6 +18,3 @@ void PROGEXIT();
 // The report work file name that start-up draws: "RP3" + a number 1000..9999 + ".TMP", drawn again
 // while a file of that name can be opened (or fails for a reason other than FILE NOT FOUND).
 std::string draw_work_file_name();
-
-// The memory kind the module manager reported at start-up (1 EMS, 2 XMS, 3 Real).
-uint8_t memory_kind();
