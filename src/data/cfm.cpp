@@ -72,7 +72,10 @@ void remember(rt::File& file, const rt::String<12>& label, int number) {
 }
 
 void remember_unregistered(rt::File& file, const rt::String<12>& label) {
-  if (known_by_label(label)) return;
+  if (KnownFile* k = known_by_label(label)) {
+    k->file = &file;  // the file the caller works on now
+    return;
+  }
   int highest = 0;
   for (const KnownFile& k : known_files()) highest = std::max(highest, k.number);
   remember(file, label, highest + 1);

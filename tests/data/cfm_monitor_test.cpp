@@ -238,4 +238,11 @@ TEST_F(CfmMonitorTest, EscRestoresTheDisplayAndTheTablesAndEmptiesTheSaveTable) 
   EXPECT_TRUE(CON::FILE.is_open());
 }
 
+TEST(CfmMemoryTest, FiguresComeFromTheProcFileSystem) {
+  const CfmMemory m = cfm_memory();
+  EXPECT_GT(m.available, 0u);
+  EXPECT_GT(m.resident, 0u);
+  EXPECT_EQ(m.available % 1024, 0u);  // the kernel reports kilobytes
+}
+
 }  // namespace
