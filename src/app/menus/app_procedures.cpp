@@ -5,7 +5,7 @@
 
 #include "app/main_menu.h"
 #include "app/menus/menus.h"
-#include "reports/show_file.h"
+#include "reports/reports_procedures.h"
 #include "ui/procedures/ui_procedures.h"
 
 namespace app {
@@ -32,21 +32,13 @@ constexpr std::array<ui::Procedure, 16> kProcedures = {{
 }};
 // clang-format on
 
-// SHOW_FILE(file, flag): the text viewer of the reports subsystem.
-void show_file(ui::Arguments& args) { reports::SHOW_FILE(args.empty() ? "" : args[0], 1); }
-
-// The reports subsystem's procedures called by name.
-constexpr std::array<ui::Procedure, 1> kReportProcedures = {{
-    {"SHOW_FILE", show_file, "SHOW_FILE"},
-}};
-
 }  // namespace
 
 ui::ProcedureTable app_procedures() { return kProcedures; }
 
 void register_all_procedures() {
   ui::register_procedures(ui::ui_procedures());
-  ui::register_procedures(kReportProcedures);
+  ui::register_procedures(reports::reports_procedures());
   ui::register_procedures(app_procedures());
 }
 
