@@ -45,6 +45,7 @@ class Browse {
   void show();
   RowEntry build_row();
   void put_key_copy(const std::string& copy);
+  std::string key_bytes() const;  // the key's components in the buffer
   void draw_row(int row);
   void blank_table();
   void scroll_table(int lines);

@@ -142,12 +142,27 @@ void Browse::position_after_last() {
   file_.set_at(key_, last.pointer + 1);
 }
 
-// A pointer of 0 with "minus one" stays 0: previous() then reads the last record before the
-// value, which is what lies before a row whose record number is the lowest possible.
+// The store reads a pointer of 0 as "any record of the value", so before a row on record 1 the
+// position steps over the row's own record instead of asking for pointer 0.
 void Browse::position_before_first() {
   const RowEntry& first = rows_.front();
   put_key_copy(first.key_copy);
-  file_.set_at(key_, first.pointer > 0 ? first.pointer - 1 : 0);
+  if (first.pointer > 1) {
+    file_.set_at(key_, first.pointer - 1);
+    return;
+  }
+  file_.set_at(key_, first.pointer);
+  file_.previous();
+  if (rt::error_code() != 0) return;  // nothing before: the next read fails as well
+  if (file_.pointer() == first.pointer && key_bytes() == first.key_copy) return;  // on the row
+  file_.set_at(key_, file_.pointer());  // the row's record is gone: at the one just read
+}
+
+std::string Browse::key_bytes() const {
+  std::string bytes;
+  const char* data = file_.buffer().data();
+  for (const rt::KeyPart& part : key_.parts) bytes.append(data + part.offset, part.size);
+  return bytes;
 }
 
 void Browse::reposition() {
@@ -185,8 +200,7 @@ void Browse::show() {
 
 RowEntry Browse::build_row() {
   RowEntry e;
-  const char* data = file_.buffer().data();
-  for (const rt::KeyPart& part : key_.parts) e.key_copy.append(data + part.offset, part.size);
+  e.key_copy = key_bytes();
   e.pointer = file_.pointer();
   e.tagged = ctx::is_tagged(e.pointer);
   if (d_.flag) e.flagged = !d_.flag->blank();

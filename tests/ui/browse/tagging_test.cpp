@@ -1,0 +1,130 @@
+// Tagging in the browse: grey + - * on rows (also held down), and Alt-T, Alt-F, Alt-U over the
+// records that pass the filter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "browse_fixture.h"
+#include "platform/screen/display.h"
+#include "platform/screen/keys.h"
+
+namespace browse_test {
+namespace {
+
+namespace k = rt::key;
+
+// Zips 10000, 11000, ... 29000 (20 records), and a filter letting through those up to `max`.
+class TaggingTest : public BrowseTest {
+ protected:
+  void SetUp() override {
+    BrowseTest::SetUp();
+    for (int i = 10; i < 30; ++i) add_zip(std::to_string(i * 1000));
+  }
+  ui::BrowseDesc filtered() {
+    ui::BrowseDesc d = zip_browse();
+    d.filter = [this] { return std::stoi(ZIP::ZIP.clip()) <= max; };
+    return d;
+  }
+  // The zips of the tag set, read by its pointers.
+  static std::set<std::string> tagged_zips() {
+    std::set<std::string> out;
+    for (const ctx::TagEntry& e : ctx::TAG_SET) {
+      ZIP::FILE.get(e.pointer);
+      out.insert(ZIP::ZIP.clip());
+    }
+    return out;
+  }
+  int max = 99999;
+};
+
+TEST_F(TaggingTest, GreyKeysTagUntagAndFlipRowsAndMoveDown) {
+  keys().keys({k::kGreyPlus, k::kGreyPlus, k::kGreyPlus, k::kUp, k::kUp, k::kUp, k::kGreyStar,
+               k::kGreyStar, k::kGreyMinus, k::kEsc});
+  ui::browse(zip_browse());
+  EXPECT_EQ(tagged_zips(), std::set<std::string>{}) << "+ tagged rows 1-3, * * - took them off";
+  const rt::CellGrid& tagged = seen(5);  // after the first Up
+  EXPECT_TRUE(tag_shown(tagged, 1) && tag_shown(tagged, 2) && tag_shown(tagged, 3));
+  EXPECT_FALSE(tag_shown(tagged, 4));
+  EXPECT_EQ(bar_row(tagged), 3);
+  EXPECT_EQ(bar_row(seen(7)), 1);
+  EXPECT_EQ(bar_row(seen(8)), 2) << "grey * moves down";
+  EXPECT_EQ(bar_row(seen(9)), 3);
+  EXPECT_FALSE(tag_shown(last_seen(), 1) || tag_shown(last_seen(), 2) || tag_shown(last_seen(), 3));
+}
+
+TEST_F(TaggingTest, HeldGreyPlusTagsRowAfterRowWithoutPaintingTheBar) {
+  keys().keys({k::kGreyPlus, k::kGreyPlus, k::kGreyPlus}).no_key_for(10).key(k::kEsc);
+  ui::browse(zip_browse());
+  EXPECT_EQ(tagged_zips(), (std::set<std::string>{"10000", "11000", "12000"}));
+  EXPECT_EQ(bar_row(seen(1)), 1);
+  EXPECT_EQ(bar_row(seen(2)), 0) << "the waiting grey + is taken before the bar is painted";
+  EXPECT_EQ(bar_row(seen(3)), 0);
+  EXPECT_EQ(bar_row(seen(4)), 4) << "released: the bar is painted again";
+  // Key positions are the records' places in the key, for batches that want the browse's order.
+  std::vector<uint32_t> positions;
+  for (const ctx::TagEntry& e : ctx::TAG_SET) positions.push_back(e.key_position);
+  std::sort(positions.begin(), positions.end());
+  EXPECT_EQ(positions, (std::vector<uint32_t>{1, 2, 3}));
+}
+
+TEST_F(TaggingTest, TagAllFollowsTheFilterInForceFlipAndUntagAll) {
+  ui::BrowseDesc d = filtered();
+  max = 14000;
+  d.hot_keys = {{k::ctrl('F'), [this] { max = 12000; }}};
+  std::vector<uint8_t> spinner;
+  std::string working;
+  auto filter = d.filter;
+  d.filter = [&] {
+    if (rt::cell(23, 59).ch != ' ' && rt::cell(23, 59).ch != 0) {
+      spinner.push_back(rt::cell(23, 59).ch);
+      working = rt::HeadlessDriver::text_of(rt::cells(), 23, 50, 8);
+    }
+    return filter();
+  };
+  keys().keys({k::kGreyPlus, k::alt('T')});
+  ui::browse(d);
+  EXPECT_EQ(tagged_zips(), (std::set<std::string>{"10000", "11000", "12000", "13000", "14000"}));
+  EXPECT_EQ(working, "Working!");
+  ASSERT_GE(spinner.size(), 4u);
+  EXPECT_EQ(std::vector<uint8_t>(spinner.begin(), spinner.begin() + 4),
+            (std::vector<uint8_t>{0xB3, '/', 0xC4, '\\'}));
+  for (int r = 1; r <= 5; ++r) EXPECT_TRUE(tag_shown(last_seen(), r)) << r;
+
+  // Tags made, the filter narrowed by a hot key, Alt-T again: exactly the records passing now.
+  max = 14000;
+  keys().keys({k::alt('T'), k::ctrl('F'), k::alt('T')});
+  ui::browse(d);
+  EXPECT_EQ(tagged_zips(), (std::set<std::string>{"10000", "11000", "12000"}));
+
+  // Alt-F flips what passes: tagged ones drop, untagged ones join.
+  max = 11000;
+  keys().keys({k::kDown, k::kGreyPlus, k::alt('F')});
+  ui::browse(d);
+  EXPECT_EQ(tagged_zips(), (std::set<std::string>{"10000"}));
+  max = 99999;
+  keys().keys({k::kGreyPlus, k::alt('F')});
+  ui::browse(d);
+  EXPECT_EQ(tagged_zips().size(), 19u);
+  EXPECT_FALSE(tag_shown(last_seen(), 1));
+  EXPECT_TRUE(tag_shown(last_seen(), 2));
+
+  keys().keys({k::alt('T'), k::alt('U')});
+  ui::browse(d);
+  EXPECT_EQ(ctx::TAG_SET.count(), 0u);
+  EXPECT_FALSE(tag_shown(last_seen(), 1)) << "the tag column is cleared";
+}
+
+TEST_F(TaggingTest, TagsAreGoneWhenABrowseStartsAgain) {
+  keys().keys({k::kGreyPlus, k::kEsc});
+  ui::browse(zip_browse());
+  EXPECT_EQ(ctx::TAG_SET.count(), 1u) << "the batches of the hot keys read the tags after a key";
+  keys().key(k::kEsc);
+  ui::browse(zip_browse());
+  EXPECT_EQ(ctx::TAG_SET.count(), 0u);
+  EXPECT_FALSE(tag_shown(last_seen(), 1));
+}
+
+}  // namespace
+}  // namespace browse_test
