@@ -1,0 +1,27 @@
+// The number check of file sets and the stop on a file error.
+#include "exchange/file_set_support.h"
+
+#include <array>
+
+#include "data/file_sets.h"
+#include "platform/value/error.h"
+
+namespace exchange {
+
+bool set_number_fits(int32_t set, std::string* message) {
+  std::array<std::string, 6> names;
+  if (data::file_set_names(set, names)) return true;
+  if (message)
+    *message = "File set number " + std::to_string(set) + " is out of range (" +
+               std::to_string(data::kLowestFileSet) + " to " +
+               std::to_string(data::kHighestFileSet) + ")";
+  return false;
+}
+
+bool stop_on_file_error(const rt::File& file) {
+  if (rt::error_code() == rt::kNoError) return false;
+  rt::fatal("File Error: " + file.label() + ": " + rt::error_text());
+  return true;
+}
+
+}  // namespace exchange
