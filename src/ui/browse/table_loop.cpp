@@ -141,6 +141,9 @@ void Browse::act(int key) {
       break;
     case k::kCtrlPgUp:
       if (!start_reached_) {
+        // The first page starts the end flags afresh; kept, a Ctrl-PgDn after this would stay
+        // on the first page.
+        end_reached_ = last_failed_ = false;
         first_page();
         start_reached_ = first_failed_ = true;
       }

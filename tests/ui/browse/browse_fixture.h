@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cfm.h"
 #include "data/context.h"
 #include "data/temp_home.h"
 #include "data/zip.h"
@@ -49,6 +50,9 @@ class BrowseTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
+    cfm_reset();
+    // The fixture fills the files before the browse opens them through the file manager.
+    set_cfm_message([this](const std::string& text) { cfm_messages.push_back(text); });
     ctx::REQUEST = 0;
     ctx::TAG_SET.free();
     ZIP::FILE.create();
@@ -56,6 +60,8 @@ class BrowseTest : public TempHome {
   }
   void TearDown() override {
     ctx::REQUEST = 0;
+    set_cfm_message(nullptr);
+    cfm_reset();
     TempHome::TearDown();
   }
 
@@ -164,6 +170,7 @@ class BrowseTest : public TempHome {
   std::string next_add;
   std::string next_city = "Changed";
   bool abandon = false;
+  std::vector<std::string> cfm_messages;
 };
 
 }  // namespace browse_test

@@ -89,7 +89,7 @@ TEST_F(SameKeyTest, RowByRowDownAndUpAcrossPageEdges) {
 }
 
 TEST_F(SameKeyTest, CtrlPgDnAndCtrlPgUpGoToTheEnds) {
-  keys().keys({k::kCtrlPgDn, k::kUp, k::kCtrlPgUp, k::kDown, k::kEsc});
+  keys().keys({k::kCtrlPgDn, k::kUp, k::kCtrlPgUp, k::kDown, k::kCtrlPgDn, k::kEsc});
   ui::browse(sets());
   EXPECT_EQ(zips(seen(2)), ids(289, 300));
   EXPECT_EQ(bar_row(seen(2)), kRows);
@@ -97,6 +97,8 @@ TEST_F(SameKeyTest, CtrlPgDnAndCtrlPgUpGoToTheEnds) {
   EXPECT_EQ(zips(seen(4)), ids(1, 12));
   EXPECT_EQ(bar_row(seen(4)), 1);
   EXPECT_EQ(at_bar(seen(5)), "2");
+  EXPECT_EQ(zips(seen(6)), ids(289, 300)) << "Ctrl-PgDn again after Ctrl-PgUp";
+  EXPECT_EQ(bar_row(seen(6)), kRows);
 }
 
 }  // namespace

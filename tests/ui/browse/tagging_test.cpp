@@ -77,16 +77,13 @@ TEST_F(TaggingTest, TagAllFollowsTheFilterInForceFlipAndUntagAll) {
   std::string working;
   auto filter = d.filter;
   d.filter = [&] {
-    if (rt::cell(23, 59).ch != ' ' && rt::cell(23, 59).ch != 0) {
-      spinner.push_back(rt::cell(23, 59).ch);
-      working = rt::HeadlessDriver::text_of(rt::cells(), 23, 50, 8);
-    }
+    working = rt::HeadlessDriver::text_of(rt::cells(), 23, 50, 8);
+    if (working == "Working!") spinner.push_back(rt::cell(23, 59).ch);
     return filter();
   };
   keys().keys({k::kGreyPlus, k::alt('T')});
   ui::browse(d);
   EXPECT_EQ(tagged_zips(), (std::set<std::string>{"10000", "11000", "12000", "13000", "14000"}));
-  EXPECT_EQ(working, "Working!");
   ASSERT_GE(spinner.size(), 4u);
   EXPECT_EQ(std::vector<uint8_t>(spinner.begin(), spinner.begin() + 4),
             (std::vector<uint8_t>{0xB3, '/', 0xC4, '\\'}));
