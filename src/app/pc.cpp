@@ -133,10 +133,9 @@ void CALLBASE() {
   rt::close_screen();
 }
 
-// The files still open belong to the start-up activation "PC" (the registration of all files runs
-// under that name), so its exit closes them all.
+// The file manager's own name at level 1 closes every file it still has open.
 void PROGEXIT() {
-  CFM_EXIT("PC", 1);
+  CFM_EXIT("C_FilMgr", 1);
   std::error_code ignored;
   std::filesystem::remove(rt::home_path(reports::RPT_FILE.clip()), ignored);
   rt::end_printer_job();
