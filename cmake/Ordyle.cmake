@@ -21,3 +21,23 @@ function(ordyle_test name)
     ORDYLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORDYLE_BUILD_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# ordyle_embed_texts(TARGET lib FUNCTION ns::name HEADER x/y.h INPUTS file...): compiles the text
+# files into `lib`, reachable through `std::string_view name(std::string_view file_name)`, which
+# HEADER declares in namespace `ns`. A changed text rebuilds the library at the next build.
+function(ordyle_embed_texts)
+  cmake_parse_arguments(ARG "" "TARGET;FUNCTION;HEADER" "INPUTS" ${ARGN})
+  string(REPLACE "::" ";" parts ${ARG_FUNCTION})
+  list(GET parts 0 namespace)
+  list(GET parts 1 function)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${function}_data.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DINPUTS=${ARG_INPUTS}" -DHEADER=${ARG_HEADER}
+            -DNAMESPACE=${namespace} -DFUNCTION=${function}
+            -P ${PROJECT_SOURCE_DIR}/cmake/embed_texts.cmake
+    DEPENDS ${ARG_INPUTS} ${PROJECT_SOURCE_DIR}/cmake/embed_texts.cmake
+    COMMENT "Embedding the texts of ${ARG_FUNCTION}"
+    VERBATIM)
+  target_sources(${ARG_TARGET} PRIVATE ${out})
+endfunction()

@@ -1,4 +1,4 @@
-// The shipped documents (share/DOC) compiled into the program by doc_texts.cmake.
+// The shipped documents (share/DOC) compiled into the program (ordyle_embed_texts in cmake/Ordyle.cmake).
 #pragma once
 
 #include <string_view>
