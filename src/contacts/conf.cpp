@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "contacts/codlup.h"
 #include "contacts/con_delete.h"
 #include "contacts/conf_screen.h"
+#include "contacts/ziplu.h"
 #include "data/cnt.h"
 #include "data/cod.h"
 #include "data/con.h"
@@ -17,34 +19,12 @@
 #include "platform/value/value.h"
 #include "ui/calendar/control_record.h"
 #include "ui/form/form.h"
-#include "ui/procedures/registry.h"
 
 namespace contacts {
 namespace {
 
 constexpr const char* kNameRequired = "Must enter Company or Lastname";
 constexpr const char* kFlagMarker = "\x10" "FLAG";  // ► then FLAG, in code page 437
-
-// --- Look-ups into other procedures --------------------------------------------------------
-
-// The zip code browse in select mode, opened at the value in ZIP::ZIP. True when the user chose
-// a zip code (it is then in ZIP::REC).
-bool choose_zip() {
-  const uint8_t request = ctx::REQUEST;
-  ctx::REQUEST = ctx::kSelect;
-  ui::call_procedure("ZIPLU");
-  const bool chosen = ctx::REQUEST == ctx::kNone;
-  ctx::REQUEST = request;
-  return chosen;
-}
-
-// The code look-up: `code` itself when the code file has it for `type` and `category`, else the
-// code the user picks from that list, blank when the user abandons it.
-std::string look_up_code(const std::string& code, const char* type, const char* category) {
-  ui::Arguments args{code, type, category};
-  ui::call_procedure("CODLUP", args);
-  return args.empty() ? std::string() : args[0];
-}
 
 // --- Start and display ------------------------------------------------------------------------
 
@@ -90,24 +70,24 @@ bool check_name(ui::Form& form) {
   return false;
 }
 
-// A zip code must be one of the zip file's: a typed one not there opens the zip code list at it.
+// A zip code must be one of the zip file's: a typed one not there opens the zip code list at it,
+// and leaving the list keeps the cursor in the field (and ends completing).
 bool check_zip(ui::Form& form) {
-  if (CON::ZIP.blank()) {
-    ZIP::FILE.clear();
-    return true;
+  const ZipLookup found = look_up_zip(CON::ZIP.str());
+  switch (found.outcome) {
+    case ZipLookup::kBlank:
+      return true;
+    case ZipLookup::kFound:
+    case ZipLookup::kChosen:
+      CON::ZIP = found.zip;
+      form.show(CON::ZIP);
+      return true;
+    case ZipLookup::kAbandoned:
+      break;
   }
-  const std::string typed = CON::ZIP.str();
-  if (!find_zip()) {
-    ZIP::ZIP = typed;
-    if (!choose_zip()) {
-      ZIP::FILE.clear();
-      form.refuse();
-      return false;
-    }
-  }
-  CON::ZIP = ZIP::ZIP;
-  form.show(CON::ZIP);
-  return true;
+  ZIP::FILE.clear();  // no place is shown for a zip code the file does not have
+  form.refuse();
+  return false;
 }
 
 // A code field takes the code the look-up gives; an abandoned look-up leaves it blank and the
@@ -115,7 +95,7 @@ bool check_zip(ui::Form& form) {
 ui::FieldCheck code_check(rt::Var& field, const char* type, const char* category) {
   return [&field, type, category](ui::Form& form) {
     if (field.blank()) return true;
-    field = rt::Value(look_up_code(field.str(), type, category));
+    field = rt::Value(CODLUP(field.str(), type, category));
     form.show(field);
     if (!field.blank()) return true;
     form.refuse();

@@ -1,0 +1,223 @@
+// Importing postal code lists into the zip code file.
+#include "contacts/zip_import.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <set>
+
+#include "data/zip.h"
+#include "platform/value/cp437.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+
+namespace contacts {
+namespace {
+
+constexpr size_t kZipWidth = 5;
+constexpr size_t kStateWidth = 2;
+constexpr size_t kPlaceWidth = 25;  // city and country
+constexpr size_t kGeoNamesColumns = 12;
+constexpr const char* kLayout = "expected zip, city, state and country";
+
+std::string trim(std::string_view s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return "";
+  const size_t e = s.find_last_not_of(" \t");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+std::vector<std::string> split_tabs(std::string_view line) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', from);
+    out.push_back(trim(line.substr(from, tab == std::string_view::npos ? tab : tab - from)));
+    if (tab == std::string_view::npos) return out;
+    from = tab + 1;
+  }
+}
+
+// Comma-separated fields with optional double quotes; false when a quote is left open.
+bool split_commas(std::string_view line, std::vector<std::string>& out) {
+  std::string field;
+  bool quoted = false, in_quotes = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (in_quotes) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        in_quotes = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"' && trim(field).empty()) {
+      field.clear();
+      quoted = in_quotes = true;
+    } else if (c == ',') {
+      out.push_back(quoted ? field : trim(field));
+      field.clear();
+      quoted = false;
+    } else if (!(quoted && (c == ' ' || c == '\t'))) {
+      field += c;
+    }
+  }
+  out.push_back(quoted ? field : trim(field));
+  return !in_quotes;
+}
+
+bool is_header(const std::string& first_field) {
+  const std::string f = rt::upper(first_field);
+  return f == "ZIP" || f == "ZIPCODE" || f == "ZIP CODE" || f == "POSTAL CODE" ||
+         f == "POSTCODE" || f == "POSTAL_CODE" || f == "ZIP_CODE";
+}
+
+ZipLine bad(std::string reason) {
+  ZipLine l;
+  l.kind = ZipLine::kBad;
+  l.reason = std::move(reason);
+  return l;
+}
+
+std::string cut(std::string text, size_t width) {
+  if (text.size() > width) text.resize(width);
+  return rt::clip(text);
+}
+
+}  // namespace
+
+ZipLine parse_zip_line(std::string_view line, bool first) {
+  if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // UTF-8 byte order mark
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (trim(line).empty()) return {};
+
+  std::vector<std::string> f;
+  if (line.find('\t') != std::string_view::npos) {
+    f = split_tabs(line);
+    if (f.size() >= kGeoNamesColumns) f = {f[1], f[2], f[4], f[0]};
+  } else if (!split_commas(line, f)) {
+    return bad("a quote is not closed");
+  }
+  if (first && !f.empty() && is_header(f[0])) {
+    ZipLine l;
+    l.kind = ZipLine::kHeader;
+    return l;
+  }
+  if (f.size() < 3 || f.size() > 4) return bad(kLayout);
+  f.resize(4);
+  for (std::string& s : f) s = rt::utf8_to_cp437(s);
+
+  ZipLine l;
+  l.kind = ZipLine::kEntry;
+  l.entry.zip = rt::upper(f[0]);
+  l.entry.city = cut(f[1], kPlaceWidth);
+  l.entry.state = rt::upper(f[2]);
+  l.entry.country = cut(f[3], kPlaceWidth);
+  if (l.entry.zip.empty()) return bad("the zip code is blank");
+  if (l.entry.zip.size() > kZipWidth)
+    return bad("zip code \"" + f[0] + "\" is longer than 5 characters");
+  if (l.entry.state.size() > kStateWidth)
+    return bad("state \"" + f[2] + "\" is longer than 2 characters");
+  return l;
+}
+
+namespace {
+
+// The zip codes of `entries` not yet in the file nor earlier in the list; false (with the
+// run-time error set) when the file cannot be read.
+bool new_entries(const std::vector<ZipEntry>& entries, std::vector<const ZipEntry*>& out) {
+  std::set<std::string> seen;
+  for (const ZipEntry& e : entries) {
+    if (!seen.insert(e.zip).second) continue;
+    ZIP::FILE.clear();
+    ZIP::ZIP = e.zip;
+    ZIP::FILE.get(ZIP::KZIP);
+    if (rt::error_code() == rt::kRecordNotFound) {
+      out.push_back(&e);
+    } else if (rt::error_code() != rt::kNoError) {
+      return false;
+    }
+  }
+  rt::clear_error();
+  return true;
+}
+
+}  // namespace
+
+ZipImport import_zip_codes(const std::filesystem::path& path) {
+  ZipImport result;
+  const std::string name = rt::utf8_to_cp437(path.filename().string());
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path)) {
+    result.message = "Cannot read " + name + ": " + (in ? "it is a folder" : std::strerror(errno));
+    return result;
+  }
+  std::vector<ZipEntry> entries;
+  std::string text;
+  for (uint32_t n = 1; std::getline(in, text); ++n) {
+    const ZipLine line = parse_zip_line(text, n == 1);
+    if (line.kind == ZipLine::kBad) {
+      result.message = "Line " + std::to_string(n) + ": " + line.reason;
+      return result;
+    }
+    if (line.kind == ZipLine::kEntry) entries.push_back(line.entry);
+  }
+  if (in.bad()) {
+    result.message = "Cannot read " + name + ": " + std::strerror(errno);
+    return result;
+  }
+  if (entries.empty()) {
+    result.message = "No zip codes in " + name;
+    return result;
+  }
+
+  std::vector<const ZipEntry*> adds;
+  if (!new_entries(entries, adds)) {
+    result.message = "Zip code file: " + rt::error_text();
+    return result;
+  }
+  // One transaction for the whole list: a crash leaves the file as it was.
+  std::vector<uint32_t> added;
+  ZIP::FILE.begin_batch(std::numeric_limits<uint32_t>::max());
+  if (rt::error_code() != rt::kNoError) {
+    result.message = "Zip code file: " + rt::error_text();
+    return result;
+  }
+  for (const ZipEntry* e : adds) {
+    ZIP::FILE.clear();
+    ZIP::ZIP = e->zip;
+    ZIP::CITY = e->city;
+    ZIP::STATE = e->state;
+    ZIP::COUNTRY = e->country;
+    ZIP::FILE.add();
+    if (rt::error_code() != rt::kNoError) {
+      result.message = "Zip code " + e->zip + " could not be added: " + rt::error_text();
+      for (uint32_t pointer : added) {
+        ZIP::FILE.get(pointer);
+        if (rt::error_code() == rt::kNoError) ZIP::FILE.erase();
+      }
+      ZIP::FILE.end_batch();
+      ZIP::FILE.clear();
+      return result;
+    }
+    added.push_back(ZIP::FILE.pointer());
+  }
+  ZIP::FILE.end_batch();
+  ZIP::FILE.clear();
+  result.ok = rt::error_code() == rt::kNoError;
+  if (!result.ok) {
+    result.message = "Zip code file: " + rt::error_text();
+    return result;
+  }
+  result.added = static_cast<uint32_t>(adds.size());
+  result.skipped = static_cast<uint32_t>(entries.size() - adds.size());
+  result.message = "Added " + std::to_string(result.added) + " zip codes";
+  if (result.skipped > 0)
+    result.message += ", skipped " + std::to_string(result.skipped) + " already present";
+  return result;
+}
+
+}  // namespace contacts

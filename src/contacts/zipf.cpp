@@ -1,0 +1,99 @@
+// ZIPF: the zip code form.
+#include "contacts/zipf.h"
+
+#include <cstring>
+#include <string>
+
+#include "contacts/code_box.h"
+#include "data/context.h"
+#include "data/zip.h"
+#include "platform/screen/display.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+#include "ui/form/form.h"
+
+namespace {
+
+rt::ScreenDesc zip_window() {
+  using rt::Opt;
+  rt::ScreenDesc s;
+  s.rows = 25;
+  s.cols = 41;
+  s.near_field = true;
+  s.keep_background = true;
+  s.colour = rt::Colour(0x17);
+  s.help = "Zipf";
+  s.fields = contacts::shadowed_box(2, 1, 6, 40);
+  const Opt text = Opt::kTrimLeft | Opt::kOvertype;
+  const rt::Colour bright = rt::Colour::inherit().with_bright();
+  // clang-format off
+  const std::vector<rt::ScreenField> fields = {
+    rt::text       (3,  4, "Zip"),
+    rt::text       (4,  4, "City"),
+    rt::text       (5,  4, "State"),
+    rt::text       (6,  4, "Country"),
+    rt::text       (3, 12, ":", bright),
+    rt::text       (4, 12, ":", bright),
+    rt::text       (5, 12, ":", bright),
+    rt::text       (6, 12, ":", bright),
+    rt::stop_field (3, 13),
+    rt::entry_field(3, 13, "@s5",  ZIP::ZIP,     "ZIP",     Opt::kRequired | Opt::kUpper | text, bright),
+    rt::entry_field(4, 13, "@s15", ZIP::CITY,    "CITY",    text,                                bright),
+    rt::entry_field(5, 13, "@s2",  ZIP::STATE,   "STATE",   Opt::kUpper | text,                  bright),
+    rt::entry_field(6, 13, "@s25", ZIP::COUNTRY, "COUNTRY", text,                                bright),
+    rt::stop_field (7, 40),
+    rt::pause_field(7, 40),
+  };
+  // clang-format on
+  s.fields.insert(s.fields.end(), fields.begin(), fields.end());
+  return s;
+}
+
+// True when a record other than the current one has the zip code in the buffer. The buffer and
+// the current record are as they were afterwards.
+bool zip_taken() {
+  const uint32_t own = ZIP::FILE.pointer();
+  const std::string bytes(ZIP::REC.data(), ZIP::REC.size());
+  const std::string zip = rt::upper(ZIP::ZIP.clip());
+  bool taken = false;
+  ZIP::FILE.set_at(ZIP::KZIP);
+  for (ZIP::FILE.next(); rt::error_code() == rt::kNoError; ZIP::FILE.next()) {
+    if (rt::upper(ZIP::ZIP.clip()) != zip) break;
+    if (ZIP::FILE.pointer() != own) {
+      taken = true;
+      break;
+    }
+  }
+  if (own != 0)
+    ZIP::FILE.get(own);
+  else
+    ZIP::FILE.clear_pointer();
+  std::memcpy(ZIP::REC.data(), bytes.data(), bytes.size());
+  rt::clear_error();
+  return taken;
+}
+
+// The zip code key admits duplicates, so the form keeps zip codes unique itself.
+ui::WriteStep before_write(ui::Form& form) {
+  if (form.request() != ctx::kAdd && form.request() != ctx::kChange) return ui::WriteStep::kWrite;
+  if (!zip_taken()) return ui::WriteStep::kWrite;
+  rt::beep();
+  form.keep_status(ctx::ACTION_MESSAGES[ctx::kKeyExists]);
+  form.select(ZIP::ZIP);
+  return ui::WriteStep::kStay;
+}
+
+}  // namespace
+
+void ZIPF() {
+  static const ui::FormDesc form = [] {
+    ui::FormDesc f;
+    f.procedure = "ZIPF";
+    f.screen = zip_window();
+    f.file = &ZIP::FILE;
+    f.before_write = before_write;
+    return f;
+  }();
+  ui::run_form(form);
+}
