@@ -3,14 +3,18 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "data/cnt.h"
+#include "platform/screen/keys.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/date.h"
+#include "ui/calendar/calendar_key.h"
 #include "ui/calendar/control_record.h"
-#include "ui/calendar/date_form.h"
+#include "ui/calendar/date_prompt.h"
 #include "ui/calendar/date_rules.h"
 #include "ui/calendar/popcal.h"
+#include "ui/form/form.h"
 
 namespace {
 
@@ -60,53 +64,59 @@ rt::ScreenDesc period_screen() {
 }
 
 // Leaving the from date empty gives today, and the cursor stays to show it.
-bool check_from() {
+bool check_from(ui::Form&) {
   if (from_date() != rt::kNoDate) return true;
   CNT::DATE1 = rt::Value(rt::today());
   return false;
 }
 
 // A to date before the from date becomes one month after it, and the cursor stays.
-bool check_to() {
+bool check_to(ui::Form&) {
   if (to_date() >= from_date()) return true;
   CNT::DATE2 = rt::Value(calendar::one_month_after(from_date()));
   return false;
 }
 
-// The calendar on the to date: a day before the from date is not taken; the field keeps its date
-// when that is after the from date, else gets one month after the from date.
-void to_calendar() {
-  const int32_t chosen = POPCAL(to_date());
-  if (chosen == 0 || chosen >= from_date()) {
-    if (chosen != 0) CNT::DATE2 = rt::Value(chosen);
-    return;
-  }
-  if (to_date() <= from_date()) CNT::DATE2 = rt::Value(calendar::one_month_after(from_date()));
+// The calendar on the to date: a day before the from date is not taken; the field keeps the
+// date it showed when that is after the from date, else gets one month after the from date.
+void to_calendar(ui::Form& form) {
+  const int32_t shown = static_cast<int32_t>(form.typed(CNT::DATE2).integer());
+  const int32_t chosen = POPCAL(shown);
+  if (chosen == 0) return;  // cancelled: the field as it was, typing included
+  if (chosen >= from_date())
+    CNT::DATE2 = rt::Value(chosen);
+  else
+    CNT::DATE2 = rt::Value(shown > from_date() ? shown : calendar::one_month_after(from_date()));
+  form.show(CNT::DATE2);
 }
 
-void write_period() {
+bool write_period(ui::Form&) {
   const int32_t from = from_date(), to = to_date();
   const calendar::ControlRecord read = calendar::read_control_record();
   CNT::DATE1 = rt::Value(from);
   CNT::DATE2 = rt::Value(to);
   calendar::write_control_record(read);
+  return true;
 }
 
 }  // namespace
 
 void CNTDATM() {
   const int32_t old_from = from_date(), old_to = to_date();
-  calendar::DateForm form;
+  ui::FormDesc form;
   form.procedure = "CNTDATM";
   form.screen = period_screen();
-  form.fields = {{CNT::DATE1.ref(), check_from, {}}, {CNT::DATE2.ref(), check_to, to_calendar}};
-  form.files = {&CNT::FILE};
-  form.start = [] {
+  form.other_files = {&CNT::FILE};
+  // The rules hold for F2 too: the completing pass stops in the field that refuses.
+  form.actions = {{&CNT::DATE1, check_from, true}, {&CNT::DATE2, check_to, true}};
+  form.field_keys = {calendar::calendar_key(CNT::DATE1),
+                     {rt::key::ctrl('C'), &CNT::DATE2, to_calendar}};
+  form.start = [](ui::Form&) {
     CNT::DATE1 = rt::Value(rt::today());
     CNT::DATE2 = rt::Value(calendar::one_month_after(rt::today()));
   };
   form.final_action = write_period;
-  if (calendar::run_date_form(form)) return;
+  if (calendar::run_date_prompt(std::move(form))) return;
   CNT::DATE1 = rt::Value(old_from);
   CNT::DATE2 = rt::Value(old_to);
 }

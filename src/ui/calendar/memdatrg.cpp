@@ -2,13 +2,17 @@
 #include "ui/calendar/memdatrg.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/screen/screen_desc.h"
 #include "platform/value/date.h"
-#include "platform/value/variables.h"
-#include "ui/calendar/date_form.h"
+#include "platform/value/field.h"
+#include "platform/value/value.h"
+#include "platform/value/var.h"
+#include "ui/calendar/calendar_key.h"
+#include "ui/calendar/date_prompt.h"
 #include "ui/calendar/view_range.h"
-#include "ui/shared/message.h"
+#include "ui/form/form.h"
 
 namespace {
 
@@ -18,7 +22,22 @@ constexpr int kShadow = 0x08;
 constexpr int kFromBefore = 30;  // days before today the range starts with
 constexpr int kToAfter = 60;     // days after today it ends with
 
-rt::ScreenDesc range_screen(int32_t& from, int32_t& to) {
+// A day number of the prompt's own (a LONG), a variable the form can name its fields by.
+class DayNumber : public rt::Var {
+ public:
+  DayNumber() : rt::Var(rt::Ref{bytes_, rt::Type::Long, sizeof bytes_}) {}
+  DayNumber(const DayNumber&) = delete;
+  DayNumber& operator=(int32_t day) {
+    rt::Var::operator=(rt::Value(day));
+    return *this;
+  }
+  int32_t day() const { return static_cast<int32_t>(integer()); }
+
+ private:
+  alignas(int32_t) char bytes_[sizeof(int32_t)] = {};
+};
+
+rt::ScreenDesc range_screen(const DayNumber& from, const DayNumber& to) {
   rt::ScreenDesc screen;
   screen.rows = 12;
   screen.cols = 32;
@@ -47,8 +66,8 @@ rt::ScreenDesc range_screen(int32_t& from, int32_t& to) {
     rt::text(         10, 12, "C", bright),
     rt::text(         10, 13, "alendar"),
     rt::stop_field(    8, 20),
-    rt::entry_field(   8, 21, "@d1", rt::ref(from), "From", rt::Opt::kNone, bright),
-    rt::entry_field(   9, 21, "@d1", rt::ref(to),   "To",   rt::Opt::kNone, bright),
+    rt::entry_field(   8, 21, "@d1", from, "From", rt::Opt::kNone, bright),
+    rt::entry_field(   9, 21, "@d1", to,   "To",   rt::Opt::kNone, bright),
     rt::stop_field(    9, 29),
   };
   // clang-format on
@@ -58,23 +77,26 @@ rt::ScreenDesc range_screen(int32_t& from, int32_t& to) {
 }  // namespace
 
 void MEMDATRG() {
-  int32_t from = 0, to = 0;
-  calendar::DateForm form;
+  DayNumber from, to;
+  ui::FormDesc form;
   form.procedure = "MEMDATRG";
   form.screen = range_screen(from, to);
-  const auto check_to = [&] {
-    if (to >= from) return true;
-    MESSAGE("Ending date must be later than beginning date");
+  // Checked for F2 too: the completing pass stops in the ending date.
+  const auto check_to = [&](ui::Form& f) {
+    if (to.day() >= from.day()) return true;
+    f.refuse("Ending date must be later than beginning date");
     return false;
   };
-  form.fields = {{rt::ref(from), {}, {}}, {rt::ref(to), check_to, {}}};
-  form.start = [&] {
+  form.actions = {{&to, check_to, true}};
+  form.field_keys = {calendar::calendar_key(from), calendar::calendar_key(to)};
+  form.start = [&](ui::Form&) {
     from = rt::today() - kFromBefore;
     to = rt::today() + kToAfter;
   };
-  form.final_action = [&] {
-    VIEW_FROM = from;
-    VIEW_TO = to;
+  form.final_action = [&](ui::Form&) {
+    VIEW_FROM = from.day();
+    VIEW_TO = to.day();
+    return true;
   };
-  calendar::run_date_form(form);
+  calendar::run_date_prompt(std::move(form));
 }

@@ -2,6 +2,7 @@
 #include "ui/form/form.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "platform/screen/display.h"
@@ -77,6 +78,12 @@ int Form::field_number(const rt::Var& field) const {
   for (size_t i = 0; i < numbers_.size(); ++i)
     if (numbers_[i] && desc_.screen.fields[i].var.data == field.ref().data) return numbers_[i];
   return 0;
+}
+
+const FieldKey* Form::field_key_of(int field, int code) const {
+  for (const FieldKey& k : desc_.field_keys)
+    if (k.key == code && k.field && field_number(*k.field) == field) return &k;
+  return nullptr;
 }
 
 bool Form::is_stop(int field) const {
@@ -156,6 +163,7 @@ bool Form::pass() {
   if (!keep_typing_) {
     run_display();
     rt::display();
+    typing_kept_ = false;
   }
   keep_typing_ = false;
   field_help();
@@ -223,6 +231,8 @@ void Form::set_alerts() {
     rt::alert(key::f(2));
     rt::alert(key::f(7));
     if (!desc_.sections.empty()) rt::alert(key::alt_digit(1), key::alt_digit(9));
+    for (const FieldKey& k : desc_.field_keys)
+      if (k.field && field_number(*k.field) == next_) rt::alert(k.key);
   }
   rt::alert(key::f(8));
   rt::alert(key::alt_f(1));
@@ -241,25 +251,30 @@ bool Form::on_key() {
     completing_ = false;  // the user pressed a key: the pass is over
   }
   const bool typed_here = !is_stop(field_);
+  // Typing in the field: this visit's, or kept from a visit an alerted key ended.
+  const bool had_typing = typed_here && (rt::field_changed() || typing_kept_);
+  typing_kept_ = false;
   if (typed_here && key_ == key::alt_f(1)) {
     form_calls::help_editor();
-    next_ = field_;
-    keep_typing_ = true;
+    stay_with_typing(had_typing);
+    return true;
+  }
+  if (const FieldKey* hot = typed_here ? field_key_of(field_, key_) : nullptr) {
+    run_field_key(*hot, had_typing);
     return true;
   }
   if (key_ == key::kEsc && op_ == ctx::kDelete) {
     abandon();
     return true;
   }
-  if (key_ == key::kEsc && typed_here && field_ > 1 && field_ < last_ && rt::field_changed()) {
+  if (key_ == key::kEsc && had_typing && field_ > 1 && field_ < last_) {
     rt::display(field_);  // undo the typing
     next_ = field_;
     return true;
   }
   if (typed_here && key_ == key::f(8)) {
     form_calls::file_status();
-    next_ = field_;
-    keep_typing_ = true;
+    stay_with_typing(had_typing);
     return true;
   }
   if (key_ == key::kEsc || key_ == key::kUp) {
@@ -281,8 +296,7 @@ bool Form::on_key() {
       if (op_ != ctx::kDelete) rt::update(field_);  // what was typed here is kept
       next_ = field_number(*desc_.sections[section]);
     } else {
-      next_ = field_;  // Alt-9, or a section the form does not have
-      keep_typing_ = true;
+      stay_with_typing(had_typing);  // Alt-9, or a section the form does not have
     }
     return true;
   }
@@ -300,6 +314,23 @@ bool Form::on_key() {
     ++expected_;
   }
   return false;
+}
+
+void Form::stay_with_typing(bool had_typing) {
+  next_ = field_;
+  keep_typing_ = true;
+  typing_kept_ = had_typing;
+}
+
+// The action may show the field (its typing is then gone) or select another field, which the
+// loop then enters with every field shown again.
+void Form::run_field_key(const FieldKey& field_key, bool had_typing) {
+  stay_with_typing(had_typing);
+  if (field_key.action) field_key.action(*this);
+  if (next_ != field_) {
+    keep_typing_ = false;
+    typing_kept_ = false;
+  }
 }
 
 void Form::begin_completing() {
@@ -386,12 +417,31 @@ void Form::select(int field) {
 }
 
 void Form::show(const rt::Var& field) {
-  if (const int n = field_number(field)) rt::display(n);
+  const int n = field_number(field);
+  if (n == 0) return;
+  rt::display(n);
+  if (n == field_) {  // its typing is gone: the next pass shows every field
+    keep_typing_ = false;
+    typing_kept_ = false;
+  }
 }
 
 void Form::show_all() {
   run_display();
   rt::display();
+  keep_typing_ = false;
+  typing_kept_ = false;
+}
+
+rt::Value Form::typed(const rt::Var& field) const {
+  const int n = field_number(field);
+  if (n == 0) return field.value();
+  const rt::Ref& place = field.ref();
+  const std::string stored(place.data, place.size);
+  rt::update(n);  // a text the picture refuses leaves the variable as it was
+  rt::Value value = field.value();
+  std::memcpy(place.data, stored.data(), place.size);
+  return value;
 }
 
 void Form::keep_status(const rt::Value& text) {

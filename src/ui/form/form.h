@@ -24,7 +24,8 @@
 // abandons; Esc abandons a delete; F8 opens the file status viewer and Alt-F1 the help-editing
 // switch, after which the field goes on with its typing; the help key (F1, code 7000) shows the
 // help page of the form's window. Delete and view wait at the pause field, where Enter or
-// Ctrl-Enter carries the request out and other keys beep.
+// Ctrl-Enter carries the request out and other keys beep. A form may give single fields keys of
+// their own (FieldKey: the calendar of a date field on Ctrl-C).
 #pragma once
 
 #include <array>
@@ -58,6 +59,17 @@ struct FieldAction {
   bool while_completing = false;
 };
 
+// A key of one field: alerted while `field` is current, besides the form's own keys. Pressing it
+// runs `action`, after which the loop is back in the field (unless the action selected another,
+// which drops the field's typing). The field's typing is not taken into its variable: the action
+// reads it with Form::typed() and shows what it changes with Form::show(); a field the action
+// does not show keeps its typed text, which Esc then still undoes.
+struct FieldKey {
+  int key = 0;
+  const rt::Var* field = nullptr;  // the input field, by the variable it edits
+  std::function<void(Form&)> action;
+};
+
 // What the before-write actions decide.
 enum class WriteStep {
   kWrite,  // perform the write operation
@@ -76,6 +88,7 @@ struct FormDesc {
   rt::File* file = nullptr;  // the file written; nullptr: a memory form
   std::vector<rt::File*> other_files;            // checked out with the file manager as well
   std::vector<FieldAction> actions;              // per field
+  std::vector<FieldKey> field_keys;              // keys of single fields
   std::function<void(Form&)> display;            // recomputes the derived display fields
   std::function<void(Form&)> start;              // defaults for a new record, related records ...
   std::function<WriteStep(Form&)> before_write;  // file forms
@@ -129,9 +142,14 @@ class Form {
   // The field the loop goes to next.
   void select(const rt::Var& field);
   void select(int field);
-  // Shows the value of one field, or of all fields after running the display routine.
+  // Shows the value of one field, or of all fields after running the display routine; what was
+  // typed into a field shown is gone.
   void show(const rt::Var& field);
   void show_all();
+  // The value of the text on the screen in `field`, read through its picture without storing it:
+  // the variable's own value when the picture refuses the text or the field is not on the form.
+  // Reads the form's window, so a field key calls it before opening a window of its own.
+  rt::Value typed(const rt::Var& field) const;
   // Puts `text` into the status message for the next pass of the field loop.
   void keep_status(const rt::Value& text);
 
@@ -166,6 +184,9 @@ class Form {
   void begin_completing();
   void stop_completing();
   const FieldAction* action_of(int field) const;
+  const FieldKey* field_key_of(int field, int code) const;
+  void run_field_key(const FieldKey& field_key, bool had_typing);
+  void stay_with_typing(bool had_typing);
   bool is_stop(int field) const;
   Snapshot take_snapshot() const;
   void put_back(const Snapshot& snapshot);
@@ -187,6 +208,9 @@ class Form {
   int next_ = 1;
   bool refused_ = false;      // the last check called refuse()
   bool keep_typing_ = false;  // the field stays with its typed text: do not redisplay it
+  // The field the loop goes back to shows typing from before an alerted key, which the loop's
+  // own change flag no longer sees: Esc still undoes it.
+  bool typing_kept_ = false;
   bool ended_ = false;
   std::array<char, rt::kAliasBufferSize> aliases_{};
   std::optional<ctx::HelpContext> help_;
