@@ -20,8 +20,7 @@ namespace {
 
 constexpr char kName[] = "FILF";
 constexpr char kCurrentSet[] = "Currently selected file cannot be deleted";
-constexpr char kControlHeld[] =
-    "Control record held by another station: it was not written again";
+constexpr char kControlHeld[] = "Control record held by another station: it was not written again";
 // The second try for a held control record waits this long (seconds).
 constexpr double kHeldRecordWait = 120;
 constexpr int kFormColour = 0x4F;

@@ -58,8 +58,7 @@ TEST_F(FilStpTest, ASetNumberAboveFourDigitsIsToldAndNamesNoFiles) {
   EXPECT_EQ(CON::FILE.name(), "DATA\\CON_0001");
   EXPECT_EQ(CNT::FILE.name(), "DATA\\CTL_0001");
   for (const auto& entry : std::filesystem::directory_iterator(dir() / "DATA"))
-    EXPECT_EQ(entry.path().filename().string().find("1000"), std::string::npos)
-        << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find("1000"), std::string::npos) << entry.path();
   EXPECT_TRUE(fatal_texts.empty());
 }
 

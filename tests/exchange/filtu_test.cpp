@@ -17,8 +17,7 @@ TEST_F(FiltuTest, RowsInNameOrderWithTheCheckMarkOnTheCurrentSetOnly) {
   start_station(2, {{1, "Sample"}, {2, "Office"}, {3, "Home"}, {12, "Archive"}});
   keys().key(key::kEsc);
   FILTU();
-  EXPECT_THAT(table_rows(1),
-              ElementsAre(" |Archive|12", " |Home|3", "√|Office|2", " |Sample|1"));
+  EXPECT_THAT(table_rows(1), ElementsAre(" |Archive|12", " |Home|3", "√|Office|2", " |Sample|1"));
   const rt::CellGrid& g = keys().seen().at(0);
   EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(g, 3, 61, 5)), "Files");
   EXPECT_EQ(g[6][kMarkCol - 1].ch, 0xFB) << "the mark is code page 437 character 251";
@@ -32,8 +31,9 @@ TEST_F(FiltuTest, ANewSetTakesTheHighestNumberPlusOne) {
     std::vector<std::string> expected;
   } cases[] = {
       {"only the current set", {}, {"1|Sample", "2|New"}},
-      {"a gap below the highest", {{7, "Seven"}, {3, "Three"}}, {"1|Sample", "7|Seven", "3|Three",
-                                                                   "8|New"}},
+      {"a gap below the highest",
+       {{7, "Seven"}, {3, "Three"}},
+       {"1|Sample", "7|Seven", "3|Three", "8|New"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

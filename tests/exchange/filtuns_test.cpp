@@ -73,7 +73,8 @@ TEST_F(FiltunsTest, LeavingOrChoosingAnUnusableNumberChangesNothing) {
     const char* message;  // told to the user, or nullptr
   } cases[] = {
       {"Esc", {key::kUp, key::kEsc}, nullptr},
-      {"a set numbered 10000", {key::kUp, key::kUp, key::kEnter, key::kEsc},
+      {"a set numbered 10000",
+       {key::kUp, key::kUp, key::kEnter, key::kEsc},
        "File set number 10000 is out of range (0 to 9999)"},
   };
   for (const Case& c : cases) {
