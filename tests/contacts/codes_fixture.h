@@ -1,0 +1,195 @@
+// Tests of the code and zip code procedures: a program home with the code, control, schedule and
+// zip code files, a headless screen, fatal stops recorded, the action messages as start-up
+// centres them, builders for codes, plan steps and zip codes, and readers for what the user saw.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "contacts/code_context.h"
+#include "data/cfm.h"
+#include "data/cnt.h"
+#include "data/cod.h"
+#include "data/context.h"
+#include "data/hlp.h"
+#include "data/sch.h"
+#include "data/temp_home.h"
+#include "data/zip.h"
+#include "platform/screen/display.h"
+#include "platform/screen/headless_screen.h"
+#include "platform/screen/keys.h"
+#include "platform/value/cp437.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+#include "platform/value/value.h"
+#include "ui/procedures/registry.h"
+
+namespace codes_test {
+
+namespace key = rt::key;
+
+class CodesTest : public TempHome {
+ protected:
+  void SetUp() override {
+    TempHome::SetUp();
+    rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
+    const char* texts[] = {"Adding a new record",        "Editing an existing record",
+                           "Changed by another station", "Press ENTER to DELETE",
+                           "↕ to scan through records",  "View Only, press any key",
+                           "This key already exists"};
+    for (int i = 0; i < ctx::kActionMessages; ++i)
+      ctx::ACTION_MESSAGES[i] = rt::center(rt::utf8_to_cp437(texts[i]), 30);
+    ctx::STATUS_MESSAGE = "";
+    ctx::REQUEST = 0;
+    HLP::REC.clear();
+    cfm_reset();
+    C_FILMGR(0, 0);
+    for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE}) {
+      f->create();
+      ASSERT_EQ(rt::error_code(), 0) << f->label() << ": " << rt::error_text();
+      f->clear();
+    }
+    ui::clear_procedures();
+    contacts::set_code_context("", "");
+    rt::place_cursor(1, 1);  // windows placed near the field open at the top left
+  }
+  void TearDown() override {
+    ui::clear_procedures();
+    cfm_reset();
+    rt::set_fatal_handler(nullptr);
+    ctx::REQUEST = 0;
+    TempHome::TearDown();
+  }
+
+  rt::HeadlessDriver& keys() { return screen.driver(); }
+
+  // Adds a code and returns its record pointer.
+  static uint32_t add_code(const char* type, const char* category, const char* code,
+                           const char* description = "") {
+    COD::FILE.clear();
+    COD::TYPE = type;
+    COD::SUBCODE = category;
+    COD::CODE = code;
+    COD::DESCRIPTION = *description ? std::string(description) : std::string("about ") + code;
+    COD::FILE.add();
+    EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
+    return COD::FILE.pointer();
+  }
+  // Every code in record order as "type|category|code|description".
+  static std::vector<std::string> codes() {
+    std::vector<std::string> rows;
+    COD::FILE.set_start();
+    for (COD::FILE.next(); rt::error_code() == 0; COD::FILE.next())
+      rows.push_back(COD::TYPE.clip() + "|" + COD::SUBCODE.clip() + "|" + COD::CODE.clip() + "|" +
+                     COD::DESCRIPTION.clip());
+    return rows;
+  }
+
+  // Adds a schedule item, a step of `plan` when it is not blank.
+  static void add_step(const char* plan, int32_t date, const char* comment) {
+    SCH::FILE.clear();
+    SCH::PLAN = plan;
+    SCH::DATE1 = rt::Value(date);
+    SCH::SUBCOM = comment;
+    SCH::FILE.add();
+    EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+  // Every schedule item in record order as "plan|comment".
+  static std::vector<std::string> steps() {
+    std::vector<std::string> rows;
+    SCH::FILE.set_start();
+    for (SCH::FILE.next(); rt::error_code() == 0; SCH::FILE.next())
+      rows.push_back(SCH::PLAN.clip() + "|" + SCH::SUBCOM.clip());
+    return rows;
+  }
+
+  static void add_zip(const char* zip, const char* city, const char* state = "",
+                      const char* country = "") {
+    ZIP::FILE.clear();
+    ZIP::ZIP = zip;
+    ZIP::CITY = city;
+    ZIP::STATE = state;
+    ZIP::COUNTRY = country;
+    ZIP::FILE.add();
+    EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+  // Every zip code in record order as "zip|city|state|country".
+  static std::vector<std::string> zips() {
+    std::vector<std::string> rows;
+    ZIP::FILE.set_start();
+    for (ZIP::FILE.next(); rt::error_code() == 0; ZIP::FILE.next())
+      rows.push_back(ZIP::ZIP.clip() + "|" + ZIP::CITY.clip() + "|" + ZIP::STATE.clip() + "|" +
+                     ZIP::COUNTRY.clip());
+    return rows;
+  }
+
+  // The files the fixture wrote are closed, so that the procedures have the file manager open
+  // them as they would.
+  static void close_files() {
+    for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE}) f->close();
+  }
+
+  // Starts a case of a table: seen() counts the key reads from here on.
+  void begin_case() { first_seen_ = keys().seen().size(); }
+  // Keys read since the case began.
+  size_t reads() { return keys().seen().size() - first_seen_; }
+  // The text (UTF-8, trailing blanks cut) of `width` cells at (row, col) as the user saw it at
+  // the `n`th key read of the case (0-based; negative counts from the end).
+  std::string seen(int n, int row, int col, int width) {
+    const rt::CellGrid* g = grid_at(n);
+    return g ? rt::clip(rt::HeadlessDriver::text_of(*g, row, col, width)) : "<no such key read>";
+  }
+  uint8_t seen_attr(int n, int row, int col) {
+    const rt::CellGrid* g = grid_at(n);
+    return g ? (*g)[row - 1][col - 1].attr : 0;
+  }
+  // The rows `first`..`first + count - 1` of the `n`th screen of the case, `width` cells from
+  // `col` each, blank rows left out.
+  std::vector<std::string> seen_rows(int n, int first, int count, int col, int width) {
+    std::vector<std::string> out;
+    for (int r = first; r < first + count; ++r) {
+      std::string text = seen(n, r, col, width);
+      if (!text.empty()) out.push_back(text);
+    }
+    return out;
+  }
+  // True when some row of the display, at some key read of the case, held `needle` (UTF-8).
+  bool ever_seen(const std::string& needle) {
+    const auto& all = keys().seen();
+    for (size_t i = first_seen_; i < all.size(); ++i)
+      for (int row = 1; row <= rt::kRows; ++row)
+        if (rt::HeadlessDriver::text_of(all[i], row, 1, rt::kCols).find(needle) !=
+            std::string::npos)
+          return true;
+    return false;
+  }
+  // Every display row at every key read of the case, for a failing test to print.
+  std::string screens() {
+    std::string out;
+    const auto& all = keys().seen();
+    for (size_t i = first_seen_; i < all.size(); ++i) {
+      out += "--- key read " + std::to_string(i - first_seen_) + "\n";
+      for (int row = 1; row <= rt::kRows; ++row)
+        out += rt::HeadlessDriver::text_of(all[i], row, 1, rt::kCols) + "\n";
+    }
+    return out;
+  }
+
+  rt::HeadlessScreen screen;
+  std::vector<std::string> fatal_texts;
+
+ private:
+  const rt::CellGrid* grid_at(int n) {
+    const auto& all = keys().seen();
+    const int count = static_cast<int>(all.size() - first_seen_);
+    const int i = n < 0 ? count + n : n;
+    if (i < 0 || i >= count) return nullptr;
+    return &all[first_seen_ + i];
+  }
+  size_t first_seen_ = 0;
+};
+
+}  // namespace codes_test
