@@ -92,6 +92,7 @@ void Browse::enter(bool ctrl) {
   const bool done = ctx::REQUEST == 0;
   ctx::REQUEST = caller_;
   after_call();
+  clear_page_flags();
   if (done && file_.pointer() != pointer && file_.pointer() != 0) {
     wanted_ = file_.pointer();
     reposition();
@@ -111,6 +112,7 @@ void Browse::erase() {
   ctx::REQUEST = caller_;
   after_call();
   if (!done) return;
+  clear_page_flags();
   rebuild();
   current_ = std::clamp(saved_row_, 1, last_row());
   if (rows_.empty()) {

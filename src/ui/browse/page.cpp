@@ -165,7 +165,9 @@ std::string Browse::key_bytes() const {
   return bytes;
 }
 
+// The page lands anywhere in the file: whether the start lies before it is found out again.
 void Browse::reposition() {
+  start_reached_ = first_failed_ = false;
   file_.set_at(key_, wanted_);
   file_.next();
   if (rt::error_code() == 0) {

@@ -290,6 +290,7 @@ void Browse::locate(int key) {
   wanted_ = file_.pointer();
   file_.skip(-1);
   rows_.clear();
+  start_reached_ = first_failed_ = false;
   fill_page_forward();
 }
 

@@ -142,6 +142,15 @@ TEST_F(BrowseTest, LocateBeyondTheLastValueShowsOnlyTheLastRecord) {
   EXPECT_EQ(rows(last_seen()), expected);
 }
 
+TEST_F(BrowseTest, AfterLocatingUpScrollsBackFromTheFoundRecord) {
+  add_thirty();
+  keys().type("2").no_key_for(60).keys({k::kUp, k::kEsc});
+  ui::browse(zip_browse());
+  EXPECT_EQ(row(seen(2), 1).substr(0, 5), "20000");
+  EXPECT_EQ(row(last_seen(), 1).substr(0, 5), "19000");
+  EXPECT_EQ(bar_row(last_seen()), 1);
+}
+
 TEST_F(BrowseTest, SelectModeOpensAtTheBufferValueAndReturnsTheChosenRecord) {
   add_thirty();
   struct Case {

@@ -1,0 +1,212 @@
+// Browse figures on the file of 1,000,000 contacts by last name, through the engine on the
+// headless screen: opening, and the time one key costs (Down at the page end, PgDn, PgUp,
+// Ctrl-PgDn, Ctrl-PgUp, locating "SM"), and the peak resident memory of a browsing process.
+//
+// The file is the one the store benchmarks build (bench-data/DATA/CON_BIG, same layout and keys
+// as the contacts file). When it is missing, this binary runs its own store benchmark that
+// builds it, in a child process, before the first figure.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/con.h"
+#include "data/context.h"
+#include "platform/screen/headless_screen.h"
+#include "platform/screen/keys.h"
+#include "platform/system/home.h"
+#include "platform/value/error.h"
+#include "ui/browse/browse.h"
+
+extern char** environ;
+
+namespace {
+
+namespace k = rt::key;
+
+constexpr uint32_t kContacts = 1'000'000;
+constexpr int kKeysPerRun = 100;
+
+std::filesystem::path data_home() {
+  const char* dir = std::getenv("ORDYLE_BENCH_DATA");
+  return dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "bench-data";
+}
+
+// Runs this binary's store benchmark that builds the million-contact file, in a child.
+void build_with_store_bench() {
+  std::fprintf(stderr, "browse benchmarks: building the contacts file with the store benchmark\n");
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> args = {self, "--benchmark_filter=^BM_GetByPointer$"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return;
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+// The contacts file of the store benchmarks, opened as CON::FILE; false when it cannot be had.
+bool big_file() {
+  static const bool ready = [] {
+    rt::set_home(data_home());
+    CON::FILE.set_name("DATA\\CON_BIG");
+    if (CON::FILE.records() != kContacts) {
+      CON::FILE.close();
+      build_with_store_bench();
+    }
+    const bool ok = CON::FILE.records() == kContacts && rt::error_code() == 0;
+    CON::FILE.close();  // the browse opens it through the file manager
+    return ok;
+  }();
+  return ready;
+}
+
+// The name list's layout: 11 rows of 49 columns, the tag and flag columns, locate on the last
+// name (20), no form.
+ui::BrowseDesc name_list() {
+  ui::BrowseDesc d;
+  d.name = "CONTU";
+  d.file = &CON::FILE;
+  d.key = &CON::BY_LASTNAME;
+  d.locate = &CON::LASTNAME;
+  d.locate_length = 20;
+  d.locate_row = 6;
+  d.locate_col = 21;
+  d.rows = 11;
+  d.width = 49;
+  d.table_row = 8;
+  d.table_col = 3;
+  d.window.rows = 20;
+  d.window.cols = 52;
+  d.window.row = 2;
+  d.window.col = 29;
+  d.window.colour = 0x78;
+  d.window.help = "Contu";
+  d.window.fields = {rt::text(3, 16, "Contacts by Last Name"), rt::text(6, 13, "LOCATE:"),
+                     rt::colour_area(3, 3, 16, 49, 0x47)};
+  d.columns = {{5, 45}};
+  d.build_row = [] {
+    return std::vector<std::string>{CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() + ": " +
+                                    CON::COMPANY.clip()};
+  };
+  d.tag_col = 3;
+  d.flag_col = 4;
+  d.flag = &CON::NFLAG;
+  return d;
+}
+
+// Seconds one browse takes from opening to the end of its script.
+double run_browse(const std::function<void(rt::HeadlessDriver&)>& script, uint8_t request = 0,
+                  const char* at = "") {
+  rt::HeadlessScreen screen;
+  script(screen.driver());
+  screen.driver().key(k::kEsc);
+  ctx::REQUEST = request;
+  CON::FILE.clear();
+  CON::LASTNAME = at;
+  const ui::BrowseDesc d = name_list();
+  const auto start = std::chrono::steady_clock::now();
+  ui::browse(d);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double open_time(uint8_t request, const char* at) {
+  double best = 1e9;
+  for (int i = 0; i < 5; ++i) best = std::min(best, run_browse([](auto&) {}, request, at));
+  return best;
+}
+
+// The time of one browse opening (and closing at once).
+void BM_BrowseOpen(benchmark::State& state) {
+  if (!big_file()) return state.SkipWithError("no contacts file");
+  for (auto _ : state) state.SetIterationTime(run_browse([](auto&) {}));
+}
+BENCHMARK(BM_BrowseOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The time of one key: a browse with kKeysPerRun of them, less a browse without them.
+void per_key(benchmark::State& state, const std::function<void(rt::HeadlessDriver&)>& prefix,
+             int key, uint8_t request = 0, const char* at = "") {
+  if (!big_file()) return state.SkipWithError("no contacts file");
+  const double base = open_time(request, at);
+  for (auto _ : state) {
+    const double t = run_browse(
+        [&](rt::HeadlessDriver& d) {
+          prefix(d);
+          for (int i = 0; i < kKeysPerRun; ++i) d.key(key);
+        },
+        request, at);
+    state.SetIterationTime(std::max(0.0, t - base) / kKeysPerRun);
+  }
+}
+
+void none(rt::HeadlessDriver&) {}
+
+void BM_KeyDownAtPageEnd(benchmark::State& state) {
+  per_key(
+      state, [](auto& d) { d.key(k::kEnd); }, k::kDown);
+}
+BENCHMARK(BM_KeyDownAtPageEnd)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_KeyPgDn(benchmark::State& state) { per_key(state, none, k::kPgDn); }
+BENCHMARK(BM_KeyPgDn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// PgUp from the middle of the file (the browse opens on "M" in select mode).
+void BM_KeyPgUp(benchmark::State& state) { per_key(state, none, k::kPgUp, ctx::kSelect, "M"); }
+BENCHMARK(BM_KeyPgUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ctrl-PgDn and Ctrl-PgUp in turn, each building its end's page.
+void BM_KeyCtrlPgDnCtrlPgUp(benchmark::State& state) {
+  if (!big_file()) return state.SkipWithError("no contacts file");
+  const double base = open_time(0, "");
+  for (auto _ : state) {
+    const double t = run_browse([](rt::HeadlessDriver& d) {
+      for (int i = 0; i < kKeysPerRun / 2; ++i) d.keys({k::kCtrlPgDn, k::kCtrlPgUp});
+    });
+    state.SetIterationTime(std::max(0.0, t - base) / kKeysPerRun);
+  }
+}
+BENCHMARK(BM_KeyCtrlPgDnCtrlPgUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Typing "S", "M" quickly and pausing: one search for "SM", then the page among the Smiths.
+void BM_LocateSM(benchmark::State& state) {
+  if (!big_file()) return state.SkipWithError("no contacts file");
+  const double base = open_time(0, "");
+  for (auto _ : state) {
+    const double t = run_browse([](rt::HeadlessDriver& d) { d.type("SM").no_key_for(60); });
+    state.SetIterationTime(std::max(0.0, t - base));
+  }
+}
+BENCHMARK(BM_LocateSM)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Peak resident memory (VmHWM) after browsing: paging, going to both ends, locating. Run alone
+// (--benchmark_filter=BrowsePeakMemory) it is the peak of a process that only browses.
+void BM_BrowsePeakMemory(benchmark::State& state) {
+  if (!big_file()) return state.SkipWithError("no contacts file");
+  for (auto _ : state) {
+    run_browse([](rt::HeadlessDriver& d) {
+      for (int i = 0; i < 200; ++i) d.key(k::kPgDn);
+      d.keys({k::kCtrlPgDn, k::kCtrlPgUp});
+      d.type("SM").no_key_for(60);
+      for (int i = 0; i < 200; ++i) d.key(k::kPgUp);
+    });
+  }
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) {
+      state.counters["VmHWM_kB"] = std::stod(line.substr(6));
+    }
+  }
+}
+BENCHMARK(BM_BrowsePeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
