@@ -24,7 +24,9 @@ namespace contacts {
 namespace {
 
 constexpr const char* kNameRequired = "Must enter Company or Lastname";
-constexpr const char* kFlagMarker = "\x10" "FLAG";  // ► then FLAG, in code page 437
+constexpr const char* kFlagMarker =
+    "\x10"
+    "FLAG";  // ► then FLAG, in code page 437
 
 // --- Start and display ------------------------------------------------------------------------
 
