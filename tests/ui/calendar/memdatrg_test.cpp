@@ -90,6 +90,34 @@ TEST_F(MemdatrgTest, ACancelledCalendarKeepsTheDate) {
   EXPECT_EQ(VIEW_FROM, date(8, 2, 2026));
 }
 
+// The calendar opens on the date typed into the field, which it does not take: after a cancelled
+// calendar the typing is still there, for Enter to take or Esc to undo.
+TEST_F(MemdatrgTest, TheCalendarOpensOnTheTypedDateAndLeavesTheTypingWhenCancelled) {
+  struct Case {
+    const char* what;
+    const char* typed;
+    int key_after;  // in the beginning date, after the calendar
+    const char* month_shown;
+    int32_t from;
+  };
+  // The screens seen add up over the cases: the one opening on February comes first.
+  const Case cases[] = {
+      {"no date typed: on the field's date", "13/45/26", key::kEsc, "February, 2026",
+       date(8, 2, 2026)},
+      {"Enter takes the typing", " 1/05/26", key::kEnter, "January, 2026", date(5, 1, 2026)},
+      {"Esc undoes the typing", " 1/05/26", key::kEsc, "January, 2026", date(8, 2, 2026)},
+  };
+  for (const Case& c : cases) {
+    keys().type(c.typed).keys({key::ctrl('C'), key::kLeft, key::kEsc, c.key_after});
+    if (c.key_after == key::kEsc) keys().key(key::kEnter);  // on from the undone date
+    keys().key(key::kEnter);                                // the ending date
+    run();
+    EXPECT_TRUE(was_shown(c.month_shown)) << c.what;
+    EXPECT_EQ(VIEW_FROM, c.from) << c.what;
+    EXPECT_EQ(VIEW_TO, date(9, 5, 2026)) << c.what;
+  }
+}
+
 TEST_F(MemdatrgTest, CancellingKeepsTheRangeAsItWas) {
   // An inverted range taken by Up, then the prompt left: nothing of it reaches the range.
   keys().key(key::kEnter).type(" 1/01/26").keys({key::kUp, key::kEsc});
