@@ -67,13 +67,9 @@ void make_current_set_listed() {
   if (rt::error_code() != rt::kNoError) stop_on_file_error(FIL::FILE);
 }
 
-void start(int level) {
+void start(int /*level*/) {
   make_current_set_known();
-  if (ui::is_built("FIL_STP")) {
-    ui::call_procedure("FIL_STP");
-  } else {
-    form_file_set_and_control_record(level);
-  }
+  ui::call_procedure("FIL_STP");
   make_current_set_listed();
 }
 
@@ -86,28 +82,6 @@ void refresh_status() {
 }
 
 }  // namespace
-
-void form_file_set_and_control_record(int level) {
-  std::string message;
-  if (!data::set_file_set_names(CFN::FILID.integer(), &message)) {
-    ui::show_message_box(message);
-    return;
-  }
-  ui::menu_calls::check_out(CNT::FILE, level, kName);
-  CNT::FILE.get(1);
-  if (rt::error_code() == rt::kRecordNotFound) {
-    CNT::FILE.clear();
-    rt::StrField* names[] = {&CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4, &CNT::C5,
-                             &CNT::C6, &CNT::C7, &CNT::C8, &CNT::C9, &CNT::C10};
-    for (rt::StrField* name : names) *name = "Undefined";
-    CNT::DATE = rt::today();
-    CNT::FILE.add();
-  } else if (rt::error_code() == rt::kNoError) {
-    CNT::DATE = rt::today();
-    CNT::FILE.put();
-  }
-  if (rt::error_code() != rt::kNoError) stop_on_file_error(CNT::FILE);
-}
 
 const ui::MenuDesc& main_menu() {
   static const ui::MenuDesc menu = [] {

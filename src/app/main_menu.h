@@ -14,9 +14,4 @@ namespace app {
 // The main menu's description (for the menu tree and its tests).
 const ui::MenuDesc& main_menu();
 
-// Forms the current set's file names and makes sure its control record exists with today's
-// working date (a new set gets the ten category names "Undefined"). This is what FIL_STP does;
-// MAIN calls it while FIL_STP itself is not built. `level` is MAIN's file-manager level.
-void form_file_set_and_control_record(int level);
-
 }  // namespace app

@@ -55,6 +55,12 @@ struct CallLog {
   std::vector<std::string> names;
   std::vector<ui::Arguments> args;
   int32_t result = 0;
+  // The calls after MAIN's own set-up of the current file set (FIL_STP), which runs before its
+  // menu shows; other menus make no such call.
+  std::vector<std::string> menu_calls() const {
+    if (!names.empty() && names.front() == "FIL_STP") return {names.begin() + 1, names.end()};
+    return names;
+  }
   ui::ScopedCallObserver observer{[this](const std::string& name, ui::Arguments& a) {
     names.push_back(name);
     args.push_back(a);

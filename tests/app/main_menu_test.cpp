@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, ItemsCallTheirProceduresAndExitOrEscReturn) {
     for (size_t d = 0; d < k; ++d) keys().key(key::kDown);
     keys().keys({key::kEnter, key::kEsc});
     MAIN();
-    EXPECT_EQ(calls.names, std::vector<std::string>{expected[k]});
+    EXPECT_EQ(calls.menu_calls(), std::vector<std::string>{expected[k]});
     EXPECT_EQ(keys().keys_left(), 0u);
   }
   new_screen();
@@ -139,7 +139,7 @@ TEST_F(MainMenuTest, HelpEditorAndFileStatusReturnToTheHighlightedItem) {
   CallLog calls;
   keys().keys({key::kDown, key::kDown, key::alt_f(1), key::f(8), key::kEnter, key::kEsc});
   MAIN();
-  EXPECT_EQ(calls.names, (std::vector<std::string>{"HELPCTL", "CFM_MONITOR", "SCHM"}));
+  EXPECT_EQ(calls.menu_calls(), (std::vector<std::string>{"HELPCTL", "CFM_MONITOR", "SCHM"}));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(MenuTreeTest, EveryItemCallsItsProcedure) {
       const std::vector<std::string> want = expected.procedures[k].empty()
                                                 ? std::vector<std::string>{}
                                                 : std::vector<std::string>{expected.procedures[k]};
-      EXPECT_EQ(calls.names, want);
+      EXPECT_EQ(calls.menu_calls(), want);
       EXPECT_EQ(rt::open_screen_count(), 0);
     }
   }
@@ -151,7 +151,7 @@ TEST_F(MenuTreeTest, HelpEditorAndFileStatusKeepTheHighlightOnEveryMenu) {
     CallLog calls;
     keys().keys({next_key(menu), key::alt_f(1), key::f(8), key::kEnter, key::kEsc, key::kEsc});
     ui::run_menu(menu);
-    EXPECT_EQ(calls.names,
+    EXPECT_EQ(calls.menu_calls(),
               (std::vector<std::string>{"HELPCTL", "CFM_MONITOR", expected.procedures[1]}));
   }
 }
@@ -202,18 +202,16 @@ TEST_F(MenuTreeTest, TheDestinationWindowHasItsPlaceAndKeys) {
 // Each issue that builds one of these procedures removes it here.
 TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
   const std::vector<std::string> expected{
-      "ACTPN",    "ASCEXP",    "ASCIMP",   "C10LU",    "C1LU",     "C2LU",     "C3LU",
-      "C4LU",     "C5LU",      "C6LU",     "C7LU",     "C8LU",     "C9LU",     "CNTF",
-      "CNTMODEF", "CODACTN",   "CODFLTN",  "CODFLTSN", "CODLABN",  "CODPEON",  "CODPTU",
-      "CONACTPN", "CONCLRFN",  "CONCOMTU", "CONDELN",  "CONDELP",  "CONDIAL",  "CONENVP",
-      "CONENVRB", "CONFLGN",   "CONFLIPN", "CONFLTMK", "CONFLTUM", "CONLABP",  "CONMEMN",
-      "CONPROR",  "CONRPTM",   "CONTU",    "CONUNMK",  "CON_MEMN", "EXTRPTW",  "FILTU",
-      "FILTUNS",  "FIL_STP",   "MEMF",     "NTCIMPP",  "NTCLU",    "NTCPB",    "NTCRB",
-      "PRINTER",  "PRNT_FILE", "SCHACTTN", "SCHADD",   "SCHCLRN",  "SCHCONR",  "SCHCONRB",
-      "SCHCONTR", "SCHDAYN",   "SCHDAYTU", "SCHDEDR",  "SCHDEDTN", "SCHDELN",  "SCHDELP",
-      "SCHFLGN",  "SCHFLPN",   "SCHFLTMK", "SCHFLTUM", "SCHHISN",  "SCHLIST",  "SCHMEMN",
-      "SCHNTC",   "SCHNTCIM",  "SCHNTCP",  "SCHPERTN", "SCHPROR",  "SCHREPRP", "SCHREPTR",
-      "SCHTUN",   "SCHTUNS",   "SCHUMK",   "SCHUPN",   "SEL_VAR",  "ZIPLU"};
+      "ACTPN",    "ASCEXP",   "ASCIMP",  "C10LU",   "C1LU",     "C2LU",     "C3LU",     "C4LU",
+      "C5LU",     "C6LU",     "C7LU",    "C8LU",    "C9LU",     "CNTF",     "CNTMODEF", "CODACTN",
+      "CODFLTN",  "CODFLTSN", "CODLABN", "CODPEON", "CODPTU",   "CONACTPN", "CONCLRFN", "CONCOMTU",
+      "CONDELN",  "CONDELP",  "CONDIAL", "CONENVP", "CONENVRB", "CONFLGN",  "CONFLIPN", "CONFLTMK",
+      "CONFLTUM", "CONLABP",  "CONMEMN", "CONPROR", "CONRPTM",  "CONTU",    "CONUNMK",  "CON_MEMN",
+      "EXTRPTW",  "MEMF",     "NTCIMPP", "NTCLU",   "NTCPB",    "NTCRB",    "PRINTER",  "PRNT_FILE",
+      "SCHACTTN", "SCHADD",   "SCHCLRN", "SCHCONR", "SCHCONRB", "SCHCONTR", "SCHDAYN",  "SCHDAYTU",
+      "SCHDEDR",  "SCHDEDTN", "SCHDELN", "SCHDELP", "SCHFLGN",  "SCHFLPN",  "SCHFLTMK", "SCHFLTUM",
+      "SCHHISN",  "SCHLIST",  "SCHMEMN", "SCHNTC",  "SCHNTCIM", "SCHNTCP",  "SCHPERTN", "SCHPROR",
+      "SCHREPRP", "SCHREPTR", "SCHTUN",  "SCHTUNS", "SCHUMK",   "SCHUPN",   "SEL_VAR",  "ZIPLU"};
   const std::vector<std::string> unbuilt =
       ui::unbuilt_procedures(app::menus::reachable_procedures());
   std::string listing;

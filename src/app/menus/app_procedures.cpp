@@ -5,6 +5,7 @@
 
 #include "app/main_menu.h"
 #include "app/menus/menus.h"
+#include "exchange/exchange_procedures.h"
 #include "reports/reports_procedures.h"
 #include "ui/procedures/ui_procedures.h"
 
@@ -39,6 +40,7 @@ ui::ProcedureTable app_procedures() { return kProcedures; }
 void register_all_procedures() {
   ui::register_procedures(ui::ui_procedures());
   ui::register_procedures(reports::reports_procedures());
+  ui::register_procedures(exchange::exchange_procedures());
   ui::register_procedures(app_procedures());
 }
 
