@@ -20,6 +20,7 @@
 #include "data/zip.h"
 #include "platform/screen/display.h"
 #include "platform/screen/headless_screen.h"
+#include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
@@ -57,6 +58,7 @@ class CodesTest : public TempHome {
     rt::place_cursor(1, 1);  // windows placed near the field open at the top left
   }
   void TearDown() override {
+    rt::set_idle_procedure(nullptr);
     ui::clear_procedures();
     cfm_reset();
     rt::set_fatal_handler(nullptr);
@@ -132,6 +134,17 @@ class CodesTest : public TempHome {
     for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE}) f->close();
   }
 
+  // Collects the status message whenever the keyboard idles (a script's no_key_for(60)), as the
+  // idle display would show it: trimmed.
+  void watch_status() {
+    rt::set_idle_procedure([this] { statuses.push_back(rt::clip(rt::left(ctx::STATUS_MESSAGE.str()))); });
+  }
+  bool saw_status(const std::string& text) const {
+    for (const std::string& s : statuses)
+      if (s == text) return true;
+    return false;
+  }
+
   // Starts a case of a table: seen() counts the key reads from here on.
   void begin_case() { first_seen_ = keys().seen().size(); }
   // Keys read since the case began.
@@ -180,6 +193,7 @@ class CodesTest : public TempHome {
 
   rt::HeadlessScreen screen;
   std::vector<std::string> fatal_texts;
+  std::vector<std::string> statuses;
 
  private:
   const rt::CellGrid* grid_at(int n) {

@@ -1,0 +1,113 @@
+// The code list: one type and category at a time, its titles, and the codes added there.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codes_fixture.h"
+#include "contacts/code_lists.h"
+#include "contacts/codtu.h"
+
+namespace codes_test {
+namespace {
+
+// The window opens at display row 1, column 1 (the cursor's cell), so window cells are display
+// cells. Table rows 7 to 18: the code at column 5, the description at column 12.
+constexpr int kFirstRow = 7, kRows = 12, kCodeCol = 5, kRowWidth = 27;
+
+class CodtuTest : public CodesTest {
+ protected:
+  void SetUp() override {
+    CodesTest::SetUp();
+    CNT::FILE.clear();
+    CNT::C3 = "Colour";
+    CNT::C4 = "Size";
+    CNT::FILE.add();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+    CNT::FILE.clear();  // the list reads the names from the file
+    add_code("C", "C3", "RED", "Red things");
+    add_code("C", "C4", "GREEN", "Green size");
+    add_code("C", "C3", "BLUE", "Blue things");
+    add_code("P", "", "ANN", "Ann Smith");
+    add_code("C", "C10", "AMBER", "Amber ten");
+    close_files();
+  }
+  std::vector<std::string> rows_seen(int n) {
+    return seen_rows(n, kFirstRow, kRows, kCodeCol, kRowWidth);
+  }
+  std::string title(int n) { return rt::clip(rt::left(seen(n, 3, 9, 18))); }
+  std::string subtitle(int n) { return rt::clip(rt::left(seen(n, 4, 10, 15))); }
+};
+
+TEST_F(CodtuTest, EachListShowsOnlyItsTypeAndCategoryUnderItsTitle) {
+  struct Case {
+    const char* list;
+    void (*open)();
+    std::string title, subtitle;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"C3LU", C3LU, "Code", "Colour", {"BLUE   Blue things", "RED    Red things"}},
+      {"C4LU", C4LU, "Code", "Size", {"GREEN  Green size"}},
+      {"C10LU", C10LU, "Code", "", {"AMBER  Amber ten"}},
+      {"CODPEON", CODPEON, "People", "", {"ANN    Ann Smith"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    keys().key(key::kEsc);
+    begin_case();
+    c.open();
+    EXPECT_EQ(title(0), c.title);
+    EXPECT_EQ(subtitle(0), c.subtitle);
+    EXPECT_EQ(rows_seen(0), c.rows) << screens();
+    EXPECT_EQ(seen(0, 6, 11, 7), "Locate:");
+  }
+  EXPECT_EQ(rt::upper(CODE_TYPE.clip()), "P") << "the last list's context stays";
+  EXPECT_TRUE(fatal_texts.empty());
+}
+
+TEST_F(CodtuTest, ACodeAddedToACategoryTakesItsTypeAndCategory) {
+  // Ins, then the code form over the list: the code, Enter, the description, Ctrl-Enter.
+  keys().key(key::kIns).type("GREEN").key(key::kEnter).type("Green things");
+  keys().keys({key::kCtrlEnter, key::kEsc});
+  begin_case();
+  C3LU();
+  EXPECT_EQ(codes(), (std::vector<std::string>{"C|C3|RED|Red things", "C|C4|GREEN|Green size",
+                                               "C|C3|BLUE|Blue things", "P||ANN|Ann Smith",
+                                               "C|C10|AMBER|Amber ten",
+                                               "C|C3|GREEN|Green things"}))
+      << "the same code may stand in two categories";
+  // The bar stands on the new code, at the head of the page.
+  EXPECT_EQ(rows_seen(-1),
+            (std::vector<std::string>{"GREEN  Green things", "RED    Red things"}));
+  EXPECT_TRUE(fatal_texts.empty());
+}
+
+TEST_F(CodtuTest, ACodeTwiceInOneCategoryIsRefusedAtTheCodeField) {
+  watch_status();
+  const int beeps = keys().beeps();
+  // "blue" is BLUE to the code key: refused. The form stays in the code field, where the
+  // corrected code is then saved.
+  keys().key(key::kIns).type("blue").key(key::kEnter).no_key_for(60);
+  keys().type("NAVY").key(key::kEnter).type("Navy things").key(key::kCtrlEnter);
+  keys().key(key::kEsc);
+  begin_case();
+  C3LU();
+  EXPECT_TRUE(saw_status("This key already exists")) << ::testing::PrintToString(statuses);
+  EXPECT_EQ(keys().beeps(), beeps + 1);
+  const std::vector<std::string> all = codes();
+  EXPECT_EQ(all.size(), 6u);
+  EXPECT_EQ(all.back(), "C|C3|NAVY|Navy things");
+}
+
+TEST_F(CodtuTest, LabelListShowsTheLegendAndANewLayoutStartsWithTheDefaultNumbers) {
+  keys().key(key::kIns).type("WIDE").keys({key::kEnter, key::kEnter, key::kEsc});
+  begin_case();
+  CODLABN();
+  EXPECT_EQ(title(0), "Labels");
+  EXPECT_EQ(subtitle(0), "L I N S A W M");
+  EXPECT_EQ(codes().back(), "E||WIDE|06 00 00 01 01 96 00");
+  EXPECT_EQ(rows_seen(-1), (std::vector<std::string>{"WIDE   06 00 00 01 01 96 00"}));
+}
+
+}  // namespace
+}  // namespace codes_test
