@@ -14,8 +14,7 @@
 namespace contacts {
 namespace {
 
-constexpr const char* kItemHeld =
-    "A schedule item is held by another station: the contact is not deleted";
+constexpr const char* kItemHeld = "Schedule item held by another station: contact not deleted";
 
 void file_error(const rt::File& file) {
   rt::fatal("File Error: " + file.label() + ": " + rt::error_text());
@@ -61,12 +60,14 @@ ui::WriteStep before_contact_delete(ui::Form&) {
       file_error(CON::FILE);
       return ui::WriteStep::kStay;
     }
+    CON::FILE.release();  // not held while the message waits for the user
     MESSAGE(cannot_delete_text());
     rt::clear_error();
     return ui::WriteStep::kDone;
   }
   if (delete_schedule_items(static_cast<int32_t>(CON::NUMBER.integer())) < 0) {
     if (rt::error_code() == rt::kRecordHeld) {
+      CON::FILE.release();
       MESSAGE(kItemHeld);
     } else {
       file_error(SCH::FILE);

@@ -27,7 +27,7 @@ std::string cannot_delete_text();
 int delete_schedule_items(int32_t contact);
 
 // The contact form's before-write step for a delete of the current contact in CON::REC (held by
-// the form):
+// the form; released before a message box waits for the user):
 //   - protected: the second protection bit is cleared, the contact is rewritten, the message box
 //     says cannot_delete_text(); the form ends as carried out (kDone) and nothing is deleted;
 //   - otherwise its schedule items are deleted and the form deletes the contact (kWrite);

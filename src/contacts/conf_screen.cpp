@@ -31,6 +31,7 @@ rt::ScreenDesc conf_screen() {
   const Opt trim = Opt::kTrimLeft | Opt::kOvertype;
   const Opt upper_trim = Opt::kUpper | trim;
   const Opt number = Opt::kNumLock | Opt::kInsert;
+  const Opt digits = upper_trim | Opt::kNumLock;  // zip code and phone 1: digits mostly
   ConfDisplays& d = conf_displays();
 
   rt::ScreenDesc s;
@@ -87,14 +88,14 @@ rt::ScreenDesc conf_screen() {
     rt::text          (10,  5, "Address   :"),
     entry             (10, 16, "@s35", CON::ADDRESS2,   "ADDRESS2"),                   // 13
     rt::text          (11,  5, "Zip       :"),
-    entry             (11, 16, "@s5",  CON::ZIP,        "ZIP",      upper_trim | Opt::kNumLock),  // 14
+    entry             (11, 16, "@s5",  CON::ZIP,        "ZIP",      digits),           // 14
     entry             (11, 21, "@s5",  CON::FOUR,       "FOUR",     trim),             // 15
     rt::display_field (11, 27, "@s45", d.place,  kYellow),
     digit             (12,  3, "4"),
     rt::text          (12,  5, "Phone 1   :"),
     entry             (12, 16, "@s6",  CON::PMT_PH1,    "",         trim),             // 16
     rt::text          (12, 23, ":"),
-    entry             (12, 24, "@s15", CON::PHONE1,     "PHONE1",   upper_trim | Opt::kNumLock),  // 17
+    entry             (12, 24, "@s15", CON::PHONE1,     "PHONE1",   digits),           // 17
     rt::text          (12, 41, "Phone 2 :"),
     entry             (12, 50, "@s6",  CON::PMT_PH2,    "",         trim),             // 18
     rt::text          (12, 57, ":"),

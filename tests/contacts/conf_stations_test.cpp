@@ -15,7 +15,8 @@ namespace {
 
 // The other station: a child process with its own connection to the contacts file, obeying one
 // word at a time: "phone" changes the first telephone number, "hold" holds the contact,
-// "release", and "read" tells "phone|comment" as stored.
+// "hold item" the contact's first schedule item, "release", and "read" tells "phone|comment" as
+// stored.
 rt_test::Child other_station(uint32_t record) {
   return rt_test::Child([record](int up, int down) {
     for (std::string word = rt_test::hear(down); !word.empty(); word = rt_test::hear(down)) {
@@ -26,8 +27,12 @@ rt_test::Child other_station(uint32_t record) {
       } else if (word == "hold") {
         CON::FILE.hold();
         CON::FILE.get(record);
+      } else if (word == "hold item") {
+        SCH::FILE.hold();
+        SCH::FILE.get(1);
       } else if (word == "release") {
         CON::FILE.release();
+        SCH::FILE.release();
       } else if (word == "read") {
         CON::FILE.get(record);
         rt_test::tell(up, CON::PHONE1.clip() + "|" + CON::COMMENT.clip());
@@ -51,6 +56,8 @@ class ConfStationsTest : public ConfTest {
   void SetUp() override {
     ConfTest::SetUp();
     smith = add_contact({1, "Smith", "Acme"});
+    add_item({1, 70000, "call"});
+    add_item({1, 80000, "visit"});
     for (rt::File* f : files()) f->close();  // no connection is carried into the other station
   }
   // What happens while the user pauses (no key for a while): the next of `turns`, one a pause.
@@ -109,6 +116,28 @@ TEST_F(ConfStationsTest, AContactHeldElsewhereIsWaitedForAndTheTypingKeptToSaveA
   EXPECT_TRUE(ever_seen("Record held by another station"));
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_EQ(ask(station, "read"), "|Call back");
+  EXPECT_EQ(keys().runouts(), 0);
+}
+
+// A schedule item another station holds cannot be deleted: the contact stays, and the message
+// says so.
+TEST_F(ConfStationsTest, AContactWhoseScheduleItemIsHeldElsewhereIsNotDeleted) {
+  rt_test::Child station = other_station(smith);
+  ASSERT_EQ(ask(station, "hold item"), "done");
+  g_clock = &screen.clock();
+  rt::set_hold_sleeper(fake_sleep);
+  rt::set_wait_interval(2);
+  CON::FILE.get(smith);
+  keys().key(key::kEnter);  // deletes: the item is waited for, then the message box
+  keys().key(key::kEnter);  // closes it: back at the pause field
+  keys().key(key::kEsc);
+  begin_case();
+  run_conf(ctx::kDelete);
+  EXPECT_TRUE(showed(1, "Schedule item held by another station: contact not deleted")) << screens();
+  EXPECT_EQ(ctx::REQUEST, ctx::kDelete);
+  EXPECT_THAT(contacts(), ::testing::ElementsAre("1|Smith|Acme||0"));
+  EXPECT_THAT(items(), ::testing::ElementsAre("1|call", "1|visit"));
+  EXPECT_EQ(ask(station, "release"), "done");
   EXPECT_EQ(keys().runouts(), 0);
 }
 
