@@ -53,6 +53,11 @@ class CodesTest : public TempHome {
       ASSERT_EQ(rt::error_code(), 0) << f->label() << ": " << rt::error_text();
       f->clear();
     }
+    // The files are in use by a caller, as a menu or a form that calls these procedures has
+    // them.
+    caller_level = CFM_INIT("CALLER");
+    for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE})
+      CFM_CHECK(*f, f->label(), caller_level, "CALLER");
     ui::clear_procedures();
     contacts::set_code_context("", "");
     rt::place_cursor(1, 1);  // windows placed near the field open at the top left
@@ -67,6 +72,12 @@ class CodesTest : public TempHome {
   }
 
   rt::HeadlessDriver& keys() { return screen.driver(); }
+
+  static void erase_all(rt::File& file) {
+    file.set_start();
+    for (file.next(); rt::error_code() == 0; file.next()) file.erase();
+    rt::clear_error();
+  }
 
   // Adds a code and returns its record pointer.
   static uint32_t add_code(const char* type, const char* category, const char* code,
@@ -128,12 +139,6 @@ class CodesTest : public TempHome {
     return rows;
   }
 
-  // The files the fixture wrote are closed, so that the procedures have the file manager open
-  // them as they would.
-  static void close_files() {
-    for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE}) f->close();
-  }
-
   // Collects the status message whenever the keyboard idles (a script's no_key_for(60)), as the
   // idle display would show it: trimmed.
   void watch_status() {
@@ -192,6 +197,7 @@ class CodesTest : public TempHome {
   }
 
   rt::HeadlessScreen screen;
+  int caller_level = 0;
   std::vector<std::string> fatal_texts;
   std::vector<std::string> statuses;
 

@@ -30,7 +30,6 @@ class CodtuTest : public CodesTest {
     add_code("C", "C3", "BLUE", "Blue things");
     add_code("P", "", "ANN", "Ann Smith");
     add_code("C", "C10", "AMBER", "Amber ten");
-    close_files();
   }
   std::vector<std::string> rows_seen(int n) {
     return seen_rows(n, kFirstRow, kRows, kCodeCol, kRowWidth);
