@@ -131,7 +131,7 @@ void BM_BrowseOpen(benchmark::State& state) {
   if (!big_file()) return state.SkipWithError("no contacts file");
   for (auto _ : state) state.SetIterationTime(run_browse([](auto&) {}));
 }
-BENCHMARK(BM_BrowseOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseOpen)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The time of one key: a browse with kKeysPerRun of them, less a browse without them.
 void per_key(benchmark::State& state, const std::function<void(rt::HeadlessDriver&)>& prefix,
@@ -155,14 +155,14 @@ void BM_KeyDownAtPageEnd(benchmark::State& state) {
   per_key(
       state, [](auto& d) { d.key(k::kEnd); }, k::kDown);
 }
-BENCHMARK(BM_KeyDownAtPageEnd)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyDownAtPageEnd)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_KeyPgDn(benchmark::State& state) { per_key(state, none, k::kPgDn); }
-BENCHMARK(BM_KeyPgDn)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyPgDn)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // PgUp from the middle of the file (the browse opens on "M" in select mode).
 void BM_KeyPgUp(benchmark::State& state) { per_key(state, none, k::kPgUp, ctx::kSelect, "M"); }
-BENCHMARK(BM_KeyPgUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyPgUp)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ctrl-PgDn and Ctrl-PgUp in turn, each building its end's page.
 void BM_KeyCtrlPgDnCtrlPgUp(benchmark::State& state) {
@@ -175,7 +175,7 @@ void BM_KeyCtrlPgDnCtrlPgUp(benchmark::State& state) {
     state.SetIterationTime(std::max(0.0, t - base) / kKeysPerRun);
   }
 }
-BENCHMARK(BM_KeyCtrlPgDnCtrlPgUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyCtrlPgDnCtrlPgUp)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Typing "S", "M" quickly and pausing: one search for "SM", then the page among the Smiths.
 void BM_LocateSM(benchmark::State& state) {
@@ -186,7 +186,7 @@ void BM_LocateSM(benchmark::State& state) {
     state.SetIterationTime(std::max(0.0, t - base));
   }
 }
-BENCHMARK(BM_LocateSM)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocateSM)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Peak resident memory (VmHWM) after browsing: paging, going to both ends, locating. Run alone
 // (--benchmark_filter=BrowsePeakMemory) it is the peak of a process that only browses.
