@@ -26,6 +26,7 @@
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 #include "ui/browse/browse.h"
+#include "ui/browse/tag_set.h"
 
 extern char** environ;
 
@@ -187,6 +188,18 @@ void BM_LocateSM(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LocateSM)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Alt-T over the whole file: every contact read once and tagged.
+void BM_TagAllContacts(benchmark::State& state) {
+  if (!big_file()) return state.SkipWithError("no contacts file");
+  const double base = open_time(0, "");
+  for (auto _ : state) {
+    state.SetIterationTime(
+        std::max(0.0, run_browse([](rt::HeadlessDriver& d) { d.key(k::alt('T')); }) - base));
+  }
+  state.counters["tagged"] = static_cast<double>(ctx::TAG_SET.count());
+}
+BENCHMARK(BM_TagAllContacts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Peak resident memory (VmHWM) after browsing: paging, going to both ends, locating. Run alone
 // (--benchmark_filter=BrowsePeakMemory) it is the peak of a process that only browses.
