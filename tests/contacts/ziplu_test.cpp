@@ -1,0 +1,128 @@
+// The zip code list and its form: the look-up of the forms opening the list at the typed value,
+// unique zip codes, and loading a list from the zip code list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "codes_fixture.h"
+#include "contacts/zipf.h"
+#include "contacts/ziplu.h"
+
+namespace codes_test {
+namespace {
+
+using contacts::look_up_zip;
+using contacts::ZipLookup;
+
+// The list's table rows (window at display row 1, column 1): rows 7 to 18, zip at column 4.
+constexpr int kFirstRow = 7, kRows = 12, kZipCol = 4;
+
+class ZipluTest : public CodesTest {
+ protected:
+  void SetUp() override {
+    CodesTest::SetUp();
+    add_zip("10001", "New York", "NY", "USA");
+    add_zip("12000", "Albany", "NY", "USA");
+    add_zip("12500", "Kingston", "NY", "USA");
+    add_zip("60601", "Chicago", "IL", "USA");
+    ZIP::FILE.clear();
+    ZIP::CITY = "kept";
+  }
+  std::vector<std::string> zips_seen(int n) { return seen_rows(n, kFirstRow, kRows, kZipCol, 5); }
+};
+
+TEST_F(ZipluTest, BlankAndKnownZipCodesNeedNoList) {
+  begin_case();
+  ZipLookup z = look_up_zip("   ");
+  EXPECT_EQ(z.outcome, ZipLookup::kBlank);
+  EXPECT_EQ(ZIP::CITY.clip(), "") << "no place for a blank zip code";
+  z = look_up_zip("12000");
+  EXPECT_EQ(z.outcome, ZipLookup::kFound);
+  EXPECT_EQ(z.zip, "12000");
+  EXPECT_EQ(ZIP::CITY.clip(), "Albany");
+  EXPECT_EQ(reads(), 0u);
+}
+
+TEST_F(ZipluTest, AnUnknownZipCodeOpensTheListAtTheTypedValue) {
+  struct Case {
+    const char* typed;
+    std::vector<int> keys;
+    ZipLookup::Outcome outcome;
+    std::string zip, city;  // the buffer afterwards
+    std::string first_row;  // the list's first row when it opened
+  } cases[] = {
+      {"121", {key::kEnter}, ZipLookup::kChosen, "12500", "Kingston", "12500"},
+      {"121", {key::kDown, key::kEnter}, ZipLookup::kChosen, "60601", "Chicago", "12500"},
+      {"11", {key::kEsc}, ZipLookup::kAbandoned, "", "kept", "12000"},
+      // Beyond every zip code: the last page, the bar on its last row.
+      {"?", {key::kEnter}, ZipLookup::kChosen, "60601", "Chicago", "10001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " then " + std::to_string(c.keys.front()));
+    ZIP::FILE.clear();
+    ZIP::CITY = "kept";
+    ctx::REQUEST = ctx::kChange;
+    for (int k : c.keys) keys().key(k);
+    begin_case();
+    const ZipLookup z = look_up_zip(c.typed);
+    EXPECT_EQ(z.outcome, c.outcome);
+    EXPECT_EQ(rt::clip(z.zip), c.zip);
+    EXPECT_EQ(ZIP::ZIP.clip(), c.zip);
+    EXPECT_EQ(ZIP::CITY.clip(), c.city);
+    ASSERT_GE(reads(), 1u);
+    EXPECT_EQ(seen(0, kFirstRow, kZipCol, 5), c.first_row) << screens();
+    EXPECT_EQ(seen(0, 3, 12, 9), "Zip Codes");
+    EXPECT_EQ(ctx::REQUEST, ctx::kChange);
+  }
+}
+
+TEST_F(ZipluTest, AZipCodeTheFileHasIsRefusedByTheForm) {
+  watch_status();
+  const int beeps = keys().beeps();
+  // A new zip code typed as one that exists: refused, and the form stays at the zip code.
+  ZIP::FILE.clear();
+  keys().type("12000").key(key::kEnter).type("Albany two").key(key::kCtrlEnter).no_key_for(60);
+  keys().type("12001").key(key::kCtrlEnter);
+  ctx::REQUEST = ctx::kAdd;
+  ZIPF();
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_TRUE(saw_status("This key already exists")) << ::testing::PrintToString(statuses);
+  EXPECT_EQ(keys().beeps(), beeps + 1);
+  EXPECT_EQ(zips().back(), "12001|Albany two||");
+  EXPECT_EQ(zips().size(), 5u);
+
+  // Changing a record keeps its own zip code; taking another's is refused.
+  ZIP::FILE.clear();
+  ZIP::ZIP = "60601";
+  ZIP::FILE.get(ZIP::KZIP);
+  keys().key(key::kEnter).type("Chicago IL").key(key::kCtrlEnter);
+  ctx::REQUEST = ctx::kChange;
+  ZIPF();
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  ZIP::FILE.get(ZIP::KZIP);
+  keys().type("10001").key(key::kCtrlEnter).no_key_for(60).key(key::kCtrlEsc);
+  ctx::REQUEST = ctx::kChange;
+  ZIPF();
+  EXPECT_EQ(ctx::REQUEST, ctx::kChange) << "abandoned after the refusal";
+  EXPECT_EQ(zips()[3], "60601|Chicago IL|IL|USA");
+}
+
+TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
+  const std::filesystem::path list = dir() / "more zips.txt";
+  std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
+  keys().key(key::ctrl('L')).type(list.string()).key(key::kEnter);
+  keys().key(key::kEnter);  // the message box saying what was added
+  keys().key(key::kEsc);
+  begin_case();
+  ZIPLU();
+  EXPECT_TRUE(ever_seen("Added 2 zip codes")) << screens();
+  EXPECT_EQ(zips().size(), 6u);
+  // The page is rebuilt from its first row on.
+  EXPECT_EQ(zips_seen(-1),
+            (std::vector<std::string>{"10001", "12000", "12500", "60601", "94105"}));
+}
+
+}  // namespace
+}  // namespace codes_test
