@@ -24,9 +24,7 @@ namespace contacts {
 namespace {
 
 constexpr const char* kNameRequired = "Must enter Company or Lastname";
-constexpr const char* kFlagMarker =
-    "\x10"
-    "FLAG";  // ► then FLAG, in code page 437
+constexpr const char* kFlagMarker = "\020FLAG";  // ► (code page 437) then FLAG
 
 // --- Start and display ------------------------------------------------------------------------
 

@@ -127,6 +127,22 @@ TEST_F(ConfFormTest, CtrlEnterStopsAtAnUnknownZipCode) {
   EXPECT_EQ(CON::FILE.records(), 0u);
 }
 
+// Reaching the end with Enter runs every check again before writing: a zip code left with Up
+// (which checks nothing) is caught there.
+TEST_F(ConfFormTest, ReachingTheEndRevalidatesTheZipCodeBeforeWriting) {
+  keys().type("Acme").key(rt::key::alt_digit(3)).key(key::kEnter).key(key::kEnter);
+  keys().type("99999").key(key::kUp);                                   // back: not checked
+  keys().key(rt::key::alt_digit(8)).key(key::kEnter).key(key::kEnter);  // C9, C10, the end
+  keys().key(key::kEsc);                                                // leaves the zip list
+  keys().key(key::kCtrlEsc);
+  add_new(6);
+  EXPECT_TRUE(ever_seen("Zip Codes"));
+  EXPECT_EQ(seen_attr(-1, kZipRow, kZipCol), 0x70);
+  EXPECT_EQ(ctx::REQUEST, ctx::kAdd);
+  EXPECT_EQ(CON::FILE.records(), 0u);
+  EXPECT_EQ(keys().keys_left(), 0u);
+}
+
 TEST_F(ConfFormTest, AnExistingContactWithAnUnknownZipOpensWithTheZipCleared) {
   struct Case {
     const char* zip;
