@@ -75,35 +75,24 @@ bool big_file() {
 // The name list's layout: 11 rows of 49 columns, the tag and flag columns, locate on the last
 // name (20), no form.
 ui::BrowseDesc name_list() {
-  ui::BrowseDesc d;
-  d.name = "CONTU";
-  d.file = &CON::FILE;
-  d.key = &CON::BY_LASTNAME;
-  d.locate = &CON::LASTNAME;
-  d.locate_length = 20;
-  d.locate_row = 6;
-  d.locate_col = 21;
-  d.rows = 11;
-  d.width = 49;
-  d.table_row = 8;
-  d.table_col = 3;
-  d.window.rows = 20;
-  d.window.cols = 52;
-  d.window.row = 2;
-  d.window.col = 29;
-  d.window.colour = 0x78;
-  d.window.help = "Contu";
-  d.window.fields = {rt::text(3, 16, "Contacts by Last Name"), rt::text(6, 13, "LOCATE:"),
-                     rt::colour_area(3, 3, 16, 49, 0x47)};
-  d.columns = {{5, 45}};
-  d.build_row = [] {
-    return std::vector<std::string>{CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() + ": " +
-                                    CON::COMPANY.clip()};
+  // clang-format off
+  return {
+      .name = "CONTU",
+      .file = &CON::FILE, .key = &CON::BY_LASTNAME,
+      .locate = &CON::LASTNAME, .locate_length = 20, .locate_row = 6, .locate_col = 21,
+      .rows = 11, .width = 49, .table_row = 8, .table_col = 3,
+      .window = {.rows = 20, .cols = 52, .row = 2, .col = 29, .colour = 0x78, .help = "Contu",
+                 .fields = {rt::text(3, 16, "Contacts by Last Name"),
+                            rt::text(6, 13, "LOCATE:"),
+                            rt::colour_area(3, 3, 16, 49, 0x47)}},
+      .columns = {{5, 45}},
+      .build_row = [] {
+        return std::vector<std::string>{CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() +
+                                        ": " + CON::COMPANY.clip()};
+      },
+      .tag_col = 3, .flag_col = 4, .flag = &CON::NFLAG,
   };
-  d.tag_col = 3;
-  d.flag_col = 4;
-  d.flag = &CON::NFLAG;
-  return d;
+  // clang-format on
 }
 
 // Seconds one browse takes from opening to the end of its script.

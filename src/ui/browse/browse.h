@@ -29,7 +29,7 @@ struct BrowseColumn {
 // the file's record buffer when the key is pressed in the table; the page is rebuilt afterwards.
 struct HotKey {
   int key = 0;
-  std::function<void()> procedure;
+  std::function<void()> procedure{};
 };
 
 // Contact-style numbering of added records: the new record takes the highest `number` in the
@@ -39,7 +39,9 @@ struct Numbering {
   rt::Var* number = nullptr;
 };
 
-// The description of one browse procedure. Rows and columns are relative to the window.
+// The description of one browse procedure. Rows and columns are relative to the window. An
+// aggregate: a procedure writes its browse with designated initializers in this order, so that
+// it reads like the browse's table.
 struct BrowseDesc {
   const char* name = "";  // procedure name: help context and file manager
 
@@ -60,11 +62,11 @@ struct BrowseDesc {
 
   // The window: size, place, colour, help identifier, and its texts, colour areas, display
   // fields and header fields. The engine adds the sentinels, the locate display and the table.
-  rt::ScreenDesc window;
+  rt::ScreenDesc window{};
 
   // The row's columns and the function that makes their texts from the record in the buffer.
-  std::vector<BrowseColumn> columns;
-  std::function<std::vector<std::string>()> build_row;
+  std::vector<BrowseColumn> columns{};
+  std::function<std::vector<std::string>()> build_row{};
   // Tag column ("√" for a tagged record) and flag column ("►" when `flag` is not blank or zero),
   // 0 for none.
   int tag_col = 0;
@@ -73,20 +75,20 @@ struct BrowseDesc {
 
   // The form for add, change and delete (reads ctx::REQUEST, sets it to 0 when done); none: the
   // browse only lists and selects.
-  std::function<void()> form;
+  std::function<void()> form{};
   // Every record read must pass `filter` (else it is skipped); the first that fails `in_range`
   // ends the reading as the end of the file would. Both optional.
-  std::function<bool()> filter;
-  std::function<bool()> in_range;
+  std::function<bool()> filter{};
+  std::function<bool()> in_range{};
 
   // Header fields: after header field `n` (1 = the first header field) is completed. True asks
   // to display the screen again and stay in that field.
-  std::function<bool(int n)> header_done;
+  std::function<bool(int n)> header_done{};
   // Called before every key the table waits for (a filter description, a status line).
-  std::function<void()> before_key;
+  std::function<void()> before_key{};
 
-  std::vector<HotKey> hot_keys;
-  Numbering numbering;
+  std::vector<HotKey> hot_keys{};
+  Numbering numbering{};
   bool copy = false;  // Ctrl-C adds a copy of the current record
 };
 

@@ -63,10 +63,14 @@ TEST_F(TaggingTest, HeldGreyPlusTagsRowAfterRowWithoutPaintingTheBar) {
   EXPECT_EQ(bar_row(seen(3)), 0);
   EXPECT_EQ(bar_row(seen(4)), 4) << "released: the bar is painted again";
   // Key positions are the records' places in the key, for batches that want the browse's order.
-  std::vector<uint32_t> positions;
-  for (const ctx::TagEntry& e : ctx::TAG_SET) positions.push_back(e.key_position);
-  std::sort(positions.begin(), positions.end());
-  EXPECT_EQ(positions, (std::vector<uint32_t>{1, 2, 3}));
+  ctx::TAG_SET.sort(ctx::by_key_position);
+  std::vector<std::string> in_key_order;
+  for (const ctx::TagEntry& e : ctx::TAG_SET) {
+    ZIP::FILE.get(e.pointer);
+    in_key_order.push_back(std::to_string(e.key_position) + ":" + ZIP::ZIP.clip());
+  }
+  EXPECT_EQ(in_key_order, (std::vector<std::string>{"1:10000", "2:11000", "3:12000"}));
+  ctx::TAG_SET.sort(ctx::by_pointer);
 }
 
 TEST_F(TaggingTest, TagAllFollowsTheFilterInForceFlipAndUntagAll) {
