@@ -5,8 +5,7 @@
 
 namespace contacts {
 
-std::vector<rt::ScreenField> shadowed_box(int top, int left, int height, int width,
-                                          BoxColours c) {
+std::vector<rt::ScreenField> shadowed_box(int top, int left, int height, int width, BoxColours c) {
   const int bottom = top + height - 1;
   const int right = left + width - 1;
   const std::string line = rt::run("─", width - 2);

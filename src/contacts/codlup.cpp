@@ -18,8 +18,7 @@ constexpr int kCodeWidth = 6;
 // COD's buffer and current record, put back on destruction.
 class SavedCodeRecord {
  public:
-  SavedCodeRecord()
-      : pointer_(COD::FILE.pointer()), bytes_(COD::REC.data(), COD::REC.size()) {}
+  SavedCodeRecord() : pointer_(COD::FILE.pointer()), bytes_(COD::REC.data(), COD::REC.size()) {}
   ~SavedCodeRecord() {
     if (pointer_ != 0) {
       COD::FILE.get(pointer_);

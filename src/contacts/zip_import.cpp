@@ -71,8 +71,8 @@ bool split_commas(std::string_view line, std::vector<std::string>& out) {
 
 bool is_header(const std::string& first_field) {
   const std::string f = rt::upper(first_field);
-  return f == "ZIP" || f == "ZIPCODE" || f == "ZIP CODE" || f == "POSTAL CODE" ||
-         f == "POSTCODE" || f == "POSTAL_CODE" || f == "ZIP_CODE";
+  return f == "ZIP" || f == "ZIPCODE" || f == "ZIP CODE" || f == "POSTAL CODE" || f == "POSTCODE" ||
+         f == "POSTAL_CODE" || f == "ZIP_CODE";
 }
 
 ZipLine bad(std::string reason) {

@@ -1,11 +1,12 @@
 // The code category names form: the control record changed, or created by the first save.
+#include "contacts/cntf.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "codes_fixture.h"
-#include "contacts/cntf.h"
 
 namespace codes_test {
 namespace {
@@ -47,15 +48,13 @@ TEST_F(CntfTest, TheControlRecordIsChangedInPlaceAndKeepsItsOtherFields) {
   keys().keys({key::kDown, key::kDown}).type("Third").key(key::kCtrlEnter);
   CNTF();
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
-  EXPECT_EQ(control_records(),
-            std::vector<std::string>{"Undefined||Third|||||||Last|"});
+  EXPECT_EQ(control_records(), std::vector<std::string>{"Undefined||Third|||||||Last|"});
   EXPECT_EQ(CNT::COMPANY.clip(), "Own Company");
 
   keys().type("Lost").key(key::kCtrlEsc);
   CNTF();
   EXPECT_EQ(ctx::REQUEST, ctx::kChange) << "abandoned";
-  EXPECT_EQ(control_records(),
-            std::vector<std::string>{"Undefined||Third|||||||Last|"});
+  EXPECT_EQ(control_records(), std::vector<std::string>{"Undefined||Third|||||||Last|"});
 }
 
 }  // namespace

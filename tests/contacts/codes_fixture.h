@@ -142,7 +142,8 @@ class CodesTest : public TempHome {
   // Collects the status message whenever the keyboard idles (a script's no_key_for(60)), as the
   // idle display would show it: trimmed.
   void watch_status() {
-    rt::set_idle_procedure([this] { statuses.push_back(rt::clip(rt::left(ctx::STATUS_MESSAGE.str()))); });
+    rt::set_idle_procedure(
+        [this] { statuses.push_back(rt::clip(rt::left(ctx::STATUS_MESSAGE.str()))); });
   }
   bool saw_status(const std::string& text) const {
     for (const std::string& s : statuses)

@@ -1,5 +1,7 @@
 // The code form: action plans keep their code, open their step list and take their steps with
 // them when deleted; label layouts are checked.
+#include "contacts/codf.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "codes_fixture.h"
-#include "contacts/codf.h"
 
 namespace codes_test {
 namespace {
@@ -34,12 +35,12 @@ TEST_F(CodfTest, AnExistingPlanKeepsItsCodeAndOpensItsSteps) {
     std::function<void(rt::HeadlessDriver&)> script;
   } cases[] = {
       // The form starts in the description.
-      {"typed over, then Enter", [](auto& d) {
+      {"typed over, then Enter",
+       [](auto& d) {
          d.type("Renamed").key(key::kUp).type("NEWCD").keys({key::kEnter, key::kCtrlEnter});
        }},
-      {"typed over, then Ctrl-Enter", [](auto& d) {
-         d.type("Renamed").key(key::kUp).type("NEWCD").key(key::kCtrlEnter);
-       }},
+      {"typed over, then Ctrl-Enter",
+       [](auto& d) { d.type("Renamed").key(key::kUp).type("NEWCD").key(key::kCtrlEnter); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +79,8 @@ TEST_F(CodfTest, DeletingAPlanDeletesItsStepsOnly) {
   keys().key(key::kEnter);  // at the pause field: delete
   run_codf(plan, ctx::kDelete);
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
-  EXPECT_EQ(codes(), (std::vector<std::string>{"L||PLAN2|Second plan", "C|C3|PLAN2|A category code"}));
+  EXPECT_EQ(codes(),
+            (std::vector<std::string>{"L||PLAN2|Second plan", "C|C3|PLAN2|A category code"}));
   EXPECT_EQ(steps(),
             (std::vector<std::string>{"PLAN2|second plan", "|no plan", "PLAN10|another plan"}));
 

@@ -1,12 +1,13 @@
 // The label layout check: each correction and message, refusals, and CODLABED on the code
 // buffer.
+#include "contacts/codlabed.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "codes_fixture.h"
-#include "contacts/codlabed.h"
 
 namespace codes_test {
 namespace {
@@ -22,44 +23,46 @@ struct LayoutCase {
 };
 
 TEST(LabelLayout, CorrectsWarnsAndRefusesAsTheRulesSay) {
+  const std::vector<std::string> none;
+  // clang-format off
   const LayoutCase cases[] = {
-      {"the new layout passes", "06 00 00 01 01 96 00", true, "06 00 00 01 01 96 00", {}},
-      {"empty becomes the three-across layout", "", true, "06 00 00 01 03 30 01", {}},
-      {"height 04 becomes 6", "04 00 00 01 01 96 00", true, "06 00 00 01 01 96 00",
-       {"Lines changed to the minimum"}},
-      {"width 40 three across becomes 32", "06 00 00 01 03 40 00", true, "06 00 00 01 03 32 00",
-       {"Width changed to 32"}},
-      {"a margin counts against the width", "06 10 00 01 02 48 00", true,
-       "06 10 00 01 02 43 00", {"Width changed to 43"}},
-      {"start 0 becomes 1", "06 00 00 00 01 96 00", true, "06 00 00 01 01 96 00",
-       {"Start Line Changed to 1"}},
-      {"a start leaving fewer than six lines moves up", "08 00 00 06 01 96 00", true,
-       "08 00 00 03 01 96 00", {}},
-      {"a tall label keeps its start line", "12 00 00 02 01 96 00", true,
-       "12 00 00 02 01 96 00", {}},
-      {"across 0 becomes 1", "06 00 00 01 00 96 00", true, "06 00 00 01 01 96 00",
-       {"Number across changed to 1"}},
-      {"across 5 becomes 3, and the width follows", "06 00 00 01 05 40 00", true,
-       "06 00 00 01 03 32 00", {"Number across changed to 3", "Width changed to 32"}},
-      {"width 0 fills the line", "06 06 00 01 03 00 00", true, "06 06 00 01 03 30 00", {}},
-      {"a narrow label warns twice", "06 00 00 01 01 25 00", true, "06 00 00 01 01 25 00",
-       {"Width of 25 may be narrow", "Note: only 25 characters will print"}},
-      {"a wide indent warns", "06 00 00 01 03 32 05", true, "06 00 00 01 03 32 05",
-       {"Note: only 22 characters will print"}},
-      {"an indent eating the label", "06 00 00 01 03 32 20", true, "06 00 00 01 03 32 20",
-       {"Note: only 0 characters will print"}},
-      {"blank margin and rows become 00", "06       01 01 96 00", true,
-       "06 00 00 01 01 96 00", {}},
-      {"one-digit numbers", "6  0  0  1  1  96 0", true, "06 00 00 01 01 96 00", {}},
-      {"letters are refused", "06 00 00 01 01 9A 00", false, "06 00 00 01 01 9A 00",
-       {"Entries must be numeric"}},
-      {"a blank height is refused", "   00 00 01 01 96 00", false, "   00 00 01 01 96 00",
-       {"Entries must be numeric"}},
-      {"a missing indent is refused", "06 00 00 01 01 96", false, "06 00 00 01 01 96",
-       {"Entries must be numeric"}},
-      {"a margin without room is refused", "04 96 00 01 01 96 00", false,
-       "04 96 00 01 01 96 00", {"Margin leaves no room for a label"}},
+    {"the new layout passes",        "06 00 00 01 01 96 00", true,  "06 00 00 01 01 96 00", none},
+    {"empty: three across",          "",                     true,  "06 00 00 01 03 30 01", none},
+    {"height 04 becomes 6",          "04 00 00 01 01 96 00", true,  "06 00 00 01 01 96 00",
+                                                                    {"Lines changed to the minimum"}},
+    {"width 40 x 3 becomes 32",      "06 00 00 01 03 40 00", true,  "06 00 00 01 03 32 00",
+                                                                    {"Width changed to 32"}},
+    {"a margin counts",              "06 10 00 01 02 48 00", true,  "06 10 00 01 02 43 00",
+                                                                    {"Width changed to 43"}},
+    {"start 0 becomes 1",            "06 00 00 00 01 96 00", true,  "06 00 00 01 01 96 00",
+                                                                    {"Start Line Changed to 1"}},
+    {"six lines fit below the start","08 00 00 06 01 96 00", true,  "08 00 00 03 01 96 00", none},
+    {"a tall label keeps its start", "12 00 00 02 01 96 00", true,  "12 00 00 02 01 96 00", none},
+    {"across 0 becomes 1",           "06 00 00 01 00 96 00", true,  "06 00 00 01 01 96 00",
+                                                                    {"Number across changed to 1"}},
+    {"across 5 becomes 3",           "06 00 00 01 05 40 00", true,  "06 00 00 01 03 32 00",
+                                                                    {"Number across changed to 3",
+                                                                     "Width changed to 32"}},
+    {"width 0 fills the line",       "06 06 00 01 03 00 00", true,  "06 06 00 01 03 30 00", none},
+    {"a narrow label",               "06 00 00 01 01 25 00", true,  "06 00 00 01 01 25 00",
+                                                                    {"Width of 25 may be narrow",
+                                                                     "Note: only 25 characters will print"}},
+    {"a wide indent",                "06 00 00 01 03 32 05", true,  "06 00 00 01 03 32 05",
+                                                                    {"Note: only 22 characters will print"}},
+    {"an indent eating the label",   "06 00 00 01 03 32 20", true,  "06 00 00 01 03 32 20",
+                                                                    {"Note: only 0 characters will print"}},
+    {"blank margin and rows",        "06       01 01 96 00", true,  "06 00 00 01 01 96 00", none},
+    {"one-digit numbers",            "6  0  0  1  1  96 0",  true,  "06 00 00 01 01 96 00", none},
+    {"letters",                      "06 00 00 01 01 9A 00", false, "06 00 00 01 01 9A 00",
+                                                                    {"Entries must be numeric"}},
+    {"a blank height",               "   00 00 01 01 96 00", false, "   00 00 01 01 96 00",
+                                                                    {"Entries must be numeric"}},
+    {"no indent",                    "06 00 00 01 01 96",    false, "06 00 00 01 01 96",
+                                                                    {"Entries must be numeric"}},
+    {"a margin without room",        "04 96 00 01 01 96 00", false, "04 96 00 01 01 96 00",
+                                                                    {"Margin leaves no room for a label"}},
   };
+  // clang-format on
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ": \"" + c.in + "\"");
     const contacts::LabelCheck check = check_label_format(c.in);

@@ -1,13 +1,14 @@
 // The code look-up of the forms: blank at once, a known code returned, otherwise the list of
 // the requested type and category to choose from; the code buffer, the code context and the
 // request code as they were afterwards.
+#include "contacts/codlup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "codes_fixture.h"
-#include "contacts/codlup.h"
 
 namespace codes_test {
 namespace {
@@ -28,9 +29,7 @@ class CodlupTest : public CodesTest {
     contacts::set_code_context("A", "");
     ctx::REQUEST = ctx::kChange;  // the calling form's request
   }
-  std::vector<std::string> codes_seen(int n) {
-    return seen_rows(n, kFirstRow, kRows, kCodeCol, 6);
-  }
+  std::vector<std::string> codes_seen(int n) { return seen_rows(n, kFirstRow, kRows, kCodeCol, 6); }
   // What every look-up leaves as it found it.
   void expect_restored() {
     EXPECT_EQ(COD::FILE.pointer(), kept_pointer);
@@ -50,10 +49,8 @@ TEST_F(CodlupTest, BlankAndKnownCodesAreReturnedWithoutTheList) {
     const char* category;
     std::string result;
   } cases[] = {
-      {"", "C", "C3", "      "},
-      {"   ", "C", "C3", "      "},
-      {"RED", "C", "C3", "RED   "},
-      {"rose", "C", "C3", "ROSE  "},  // as stored
+      {"", "C", "C3", "      "},    {"   ", "C", "C3", "      "},
+      {"RED", "C", "C3", "RED   "}, {"rose", "C", "C3", "ROSE  "},  // as stored
       {"RUTH", "P", "", "RUTH  "},
   };
   for (const Case& c : cases) {

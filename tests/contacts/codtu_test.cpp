@@ -1,4 +1,6 @@
 // The code list: one type and category at a time, its titles, and the codes added there.
+#include "contacts/codtu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "codes_fixture.h"
 #include "contacts/code_lists.h"
-#include "contacts/codtu.h"
 
 namespace codes_test {
 namespace {
@@ -72,12 +73,10 @@ TEST_F(CodtuTest, ACodeAddedToACategoryTakesItsTypeAndCategory) {
   C3LU();
   EXPECT_EQ(codes(), (std::vector<std::string>{"C|C3|RED|Red things", "C|C4|GREEN|Green size",
                                                "C|C3|BLUE|Blue things", "P||ANN|Ann Smith",
-                                               "C|C10|AMBER|Amber ten",
-                                               "C|C3|GREEN|Green things"}))
+                                               "C|C10|AMBER|Amber ten", "C|C3|GREEN|Green things"}))
       << "the same code may stand in two categories";
   // The bar stands on the new code, at the head of the page.
-  EXPECT_EQ(rows_seen(-1),
-            (std::vector<std::string>{"GREEN  Green things", "RED    Red things"}));
+  EXPECT_EQ(rows_seen(-1), (std::vector<std::string>{"GREEN  Green things", "RED    Red things"}));
   EXPECT_TRUE(fatal_texts.empty());
 }
 

@@ -1,4 +1,6 @@
 // Importing postal code lists: the line layouts accepted, all-or-nothing imports, duplicates.
+#include "contacts/zip_import.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "codes_fixture.h"
-#include "contacts/zip_import.h"
 #include "platform/store/fault.h"
 
 namespace codes_test {
@@ -35,14 +36,16 @@ TEST(ZipLine, ReadsCommaTabAndGeoNamesLinesAndSaysWhatIsWrong) {
        ZipLine::kEntry, "99553|Akutan|AK|US"},
       {"DE\t01067\tDresden\tSachsen\tSN\t\t00\tKreisfreie Stadt\t14612\t51.0\t13.7\t4", false,
        ZipLine::kEntry, "01067|Dresden|SN|DE"},
-      {"\xEF\xBB\xBF" "12345,Zürich,ZH,Schweiz", true, ZipLine::kEntry,
-       "12345|Z\x81rich|ZH|Schweiz"},
+      {"\xEF\xBB\xBF"
+       "12345,Zürich,ZH,Schweiz",
+       true, ZipLine::kEntry, "12345|Z\x81rich|ZH|Schweiz"},
       {"12345,A city whose name runs past the field,CA", false, ZipLine::kEntry,
        "12345|A city whose name runs pa|CA|"},
       {"zip,city,state,country", true, ZipLine::kHeader, ""},
       {"", false, ZipLine::kBlank, ""},
       {"  \r", false, ZipLine::kBlank, ""},
-      {"zip,city,state,country", false, ZipLine::kBad, "state \"state\" is longer than 2 characters"},
+      {"zip,city,state,country", false, ZipLine::kBad,
+       "state \"state\" is longer than 2 characters"},
       {"10001,New York", false, ZipLine::kBad, "expected zip, city, state and country"},
       {"1,2,3,4,5", false, ZipLine::kBad, "expected zip, city, state and country"},
       {",Nowhere,NY", false, ZipLine::kBad, "the zip code is blank"},
@@ -56,8 +59,12 @@ TEST(ZipLine, ReadsCommaTabAndGeoNamesLinesAndSaysWhatIsWrong) {
     SCOPED_TRACE(c.line);
     const ZipLine l = parse_zip_line(c.line, c.first);
     EXPECT_EQ(l.kind, c.kind);
-    if (c.kind == ZipLine::kEntry) EXPECT_EQ(entry_of(l), c.result);
-    if (c.kind == ZipLine::kBad) EXPECT_EQ(l.reason, c.result);
+    if (c.kind == ZipLine::kEntry) {
+      EXPECT_EQ(entry_of(l), c.result);
+    }
+    if (c.kind == ZipLine::kBad) {
+      EXPECT_EQ(l.reason, c.result);
+    }
   }
 }
 

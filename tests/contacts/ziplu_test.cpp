@@ -1,5 +1,7 @@
 // The zip code list and its form: the look-up of the forms opening the list at the typed value,
 // unique zip codes, and loading a list from the zip code list.
+#include "contacts/ziplu.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 
 #include "codes_fixture.h"
 #include "contacts/zipf.h"
-#include "contacts/ziplu.h"
 
 namespace codes_test {
 namespace {
@@ -120,8 +121,7 @@ TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   EXPECT_TRUE(ever_seen("Added 2 zip codes")) << screens();
   EXPECT_EQ(zips().size(), 6u);
   // The page is rebuilt from its first row on.
-  EXPECT_EQ(zips_seen(-1),
-            (std::vector<std::string>{"10001", "12000", "12500", "60601", "94105"}));
+  EXPECT_EQ(zips_seen(-1), (std::vector<std::string>{"10001", "12000", "12500", "60601", "94105"}));
 }
 
 }  // namespace
