@@ -332,5 +332,20 @@ TEST_F(BrowseTest, HotKeyGetsTheRowsRecordAndTheRowIsRebuilt) {
   EXPECT_EQ(ctx::REQUEST, 0);
 }
 
+TEST_F(BrowseTest, HelpKeyHelpEditingAndFileStatusOpenOverTheTableAndGiveItBack) {
+  add_thirty();
+  for (int key : {k::kHelp, k::alt_f(1), k::f(8)}) {
+    SCOPED_TRACE(rt::key_name(key));
+    const size_t before = keys().seen().size();
+    keys().keys({key, k::kEsc, k::kDown, k::kEsc});
+    ui::browse(zip_browse());
+    const auto& shots = keys().seen();
+    ASSERT_EQ(shots.size(), before + 4);
+    EXPECT_NE(shots[before + 1], shots[before]) << "a window of its own";
+    EXPECT_EQ(zips(shots[before + 3]), zips(shots[before]));
+    EXPECT_EQ(bar_row(shots[before + 3]), 2) << "the table goes on after it";
+  }
+}
+
 }  // namespace
 }  // namespace browse_test
