@@ -5,6 +5,8 @@
 
 #include "app/main_menu.h"
 #include "app/menus/menus.h"
+#include "contacts/codes_procedures.h"
+#include "contacts/contacts_procedures.h"
 #include "exchange/exchange_procedures.h"
 #include "reports/reports_procedures.h"
 #include "ui/procedures/ui_procedures.h"
@@ -41,6 +43,8 @@ void register_all_procedures() {
   ui::register_procedures(ui::ui_procedures());
   ui::register_procedures(reports::reports_procedures());
   ui::register_procedures(exchange::exchange_procedures());
+  ui::register_procedures(contacts::codes_procedures());
+  ui::register_procedures(contacts::contacts_procedures());
   ui::register_procedures(app_procedures());
 }
 
