@@ -3,6 +3,7 @@
 
 // Works on COD's record buffer and ctx::REQUEST like every file form (ui/form/form.h):
 //   - a new code takes the type and category of the code context (contacts/code_context.h);
+//   - the code may not be blank (the code list, ordered by code, leaves blank codes out);
 //   - a code whose type, category and code another record has already is refused with the
 //     status message "This key already exists";
 //   - the code of an existing action plan (type L) cannot be changed: the form starts in the
