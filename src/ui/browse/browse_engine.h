@@ -62,6 +62,10 @@ class Browse {
   void row_up();
   void page_down();
   void page_up();
+  void escape();
+  void to_last_row();    // End
+  void to_last_page();   // Ctrl-PgDn
+  void to_first_page();  // Ctrl-PgUp
   void locate(int key);
   void show_locate();
   bool wait_for_typing();

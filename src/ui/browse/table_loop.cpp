@@ -1,6 +1,7 @@
 // The browse's table loop: the selection bar, the keys of the table, moving and paging, and
 // locating by typing.
 #include <algorithm>
+#include <utility>
 
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
@@ -82,7 +83,39 @@ int Browse::wait_with_bar() {
   return key;
 }
 
+// The table's keys; a key not listed does nothing.
 void Browse::act(int key) {
+  using Action = void (*)(Browse&);
+  // clang-format off
+  static const std::pair<int, Action> kKeys[] = {
+      {k::kEsc,       [](Browse& b) { b.escape(); }},
+      {k::kCtrlEsc,   [](Browse& b) { b.ended_ = true; }},
+      {k::alt_f(1),   [](Browse& b) { browse_calls::help_editing(); b.after_call(); }},
+      {k::kHelp,      [](Browse& b) { browse_calls::help_page(b.d_.window.help); b.after_call(); }},
+      {k::f(8),       [](Browse& b) { browse_calls::file_status(); b.after_call(); }},
+      {k::kDown,      [](Browse& b) { b.row_down(); }},
+      {k::kRight,     [](Browse& b) { b.row_down(); }},
+      {k::kUp,        [](Browse& b) { b.row_up(); }},
+      {k::kLeft,      [](Browse& b) { b.row_up(); }},
+      {k::kPgDn,      [](Browse& b) { b.page_down(); }},
+      {k::kPgUp,      [](Browse& b) { b.page_up(); }},
+      {k::kCtrlPgDn,  [](Browse& b) { b.to_last_page(); }},
+      {k::kEnd,       [](Browse& b) { b.to_last_row(); }},
+      {k::kCtrlPgUp,  [](Browse& b) { b.to_first_page(); }},
+      {k::kHome,      [](Browse& b) { b.current_ = 1; }},
+      {k::kGreyPlus,  [](Browse& b) { b.tag_row(kTag); b.row_down(); }},
+      {k::kGreyStar,  [](Browse& b) { b.tag_row(kFlip); b.row_down(); }},
+      {k::kGreyMinus, [](Browse& b) { b.tag_row(kUntag); b.row_down(); }},
+      {k::alt('T'),   [](Browse& b) { b.tag_all(kTag); }},
+      {k::alt('F'),   [](Browse& b) { b.tag_all(kFlip); }},
+      {k::alt('U'),   [](Browse& b) { b.tag_all(kUntag); }},
+      {k::kIns,       [](Browse& b) { if (b.d_.form) b.add(false); }},
+      {k::ctrl('C'),  [](Browse& b) { if (b.d_.form && b.d_.copy) b.add(true); }},
+      {k::kEnter,     [](Browse& b) { b.enter(false); }},
+      {k::kCtrlEnter, [](Browse& b) { b.enter(true); }},
+      {k::kDel,       [](Browse& b) { if (b.d_.form) b.erase(); }},
+  };
+  // clang-format on
   const bool was_typing = typing_;
   typing_ = false;
   if (d_.locate && is_typing_key(key)) {
@@ -90,105 +123,43 @@ void Browse::act(int key) {
     locate(key);
     return;
   }
-  switch (key) {
-    case k::kEsc:
-      if (header_fields_ > 0) {
-        leave_table();
-      } else {
-        ended_ = true;
-      }
-      break;
-    case k::kCtrlEsc:
-      ended_ = true;
-      break;
-    case k::alt_f(1):
-      browse_calls::help_editing();
-      after_call();
-      break;
-    case k::kHelp:
-      browse_calls::help_page(d_.window.help);
-      after_call();
-      break;
-    case k::f(8):
-      browse_calls::file_status();
-      after_call();
-      break;
-    case k::kDown:
-    case k::kRight:
-      row_down();
-      break;
-    case k::kUp:
-    case k::kLeft:
-      row_up();
-      break;
-    case k::kPgDn:
-      page_down();
-      break;
-    case k::kPgUp:
-      page_up();
-      break;
-    case k::kCtrlPgDn:
-      if (!end_reached_) {
-        last_page();
-        end_reached_ = last_failed_ = true;
-      }
-      start_reached_ = first_failed_ = false;
-      current_ = last_row();
-      break;
-    case k::kEnd:
-      start_reached_ = first_failed_ = false;
-      current_ = last_row();
-      break;
-    case k::kCtrlPgUp:
-      if (!start_reached_) {
-        // The first page starts the end flags afresh; kept, a Ctrl-PgDn after this would stay
-        // on the first page.
-        end_reached_ = last_failed_ = false;
-        first_page();
-        start_reached_ = first_failed_ = true;
-      }
-      current_ = 1;
-      break;
-    case k::kHome:
-      current_ = 1;
-      break;
-    case k::kGreyPlus:
-      tag_row(kTag);
-      row_down();
-      break;
-    case k::kGreyStar:
-      tag_row(kFlip);
-      row_down();
-      break;
-    case k::kGreyMinus:
-      tag_row(kUntag);
-      row_down();
-      break;
-    case k::alt('T'):
-      tag_all(kTag);
-      break;
-    case k::alt('F'):
-      tag_all(kFlip);
-      break;
-    case k::alt('U'):
-      tag_all(kUntag);
-      break;
-    case k::kIns:
-      if (d_.form) add(false);
-      break;
-    case k::ctrl('C'):
-      if (d_.form && d_.copy) add(true);
-      break;
-    case k::kEnter:
-    case k::kCtrlEnter:
-      enter(key == k::kCtrlEnter);
-      break;
-    case k::kDel:
-      if (d_.form) erase();
-      break;
-    default:
-      break;
+  for (const auto& [code, action] : kKeys) {
+    if (code == key) return action(*this);
   }
+}
+
+// Esc: back to the header fields, or the end of a browse without them.
+void Browse::escape() {
+  if (header_fields_ > 0) {
+    leave_table();
+  } else {
+    ended_ = true;
+  }
+}
+
+void Browse::to_last_row() {
+  start_reached_ = first_failed_ = false;
+  current_ = last_row();
+}
+
+void Browse::to_last_page() {
+  if (!end_reached_) {
+    last_page();
+    end_reached_ = last_failed_ = true;
+  }
+  start_reached_ = first_failed_ = false;
+  current_ = last_row();
+}
+
+void Browse::to_first_page() {
+  if (!start_reached_) {
+    // The first page starts the end flags afresh; kept, a Ctrl-PgDn after this would stay on
+    // the first page.
+    end_reached_ = last_failed_ = false;
+    first_page();
+    start_reached_ = first_failed_ = true;
+  }
+  current_ = 1;
 }
 
 void Browse::row_down() {
