@@ -129,10 +129,11 @@ bool Browse::read_current_row() {
   return rt::error_code() == 0;
 }
 
-// Control is back from another procedure: the file may have been given up and the help context
-// changed.
+// Control is back from another procedure: the file may have been given up, another browse of
+// it may have released the read-ahead, and the help context changed.
 void Browse::after_call() {
   browse_calls::check(file_, level_, d_.name);
+  file_.request_cache(key_, 0.25);
   if (help_) help_->reset();
 }
 
