@@ -2,13 +2,8 @@
 // headless screen: opening, and the time one key costs (Down at the page end, PgDn, PgUp,
 // Ctrl-PgDn, Ctrl-PgUp, locating "SM"), and the peak resident memory of a browsing process.
 //
-// The file is the one the store benchmarks build (bench-data/DATA/CON_BIG, same layout and keys
-// as the contacts file). When it is missing, this binary runs its own store benchmark that
-// builds it, in a child process, before the first figure.
+// The file is the benchmarks' million-contact file (bench/million_contacts.h).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/million_contacts.h"
 #include "data/con.h"
 #include "data/context.h"
 #include "platform/screen/headless_screen.h"
@@ -28,48 +24,17 @@
 #include "ui/browse/browse.h"
 #include "ui/browse/tag_set.h"
 
-extern char** environ;
-
 namespace {
 
 namespace k = rt::key;
 
-constexpr uint32_t kContacts = 1'000'000;
 constexpr int kKeysPerRun = 100;
 
-std::filesystem::path data_home() {
-  const char* dir = std::getenv("ORDYLE_BENCH_DATA");
-  return dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "bench-data";
-}
-
-// Runs this binary's store benchmark that builds the million-contact file, in a child.
-void build_with_store_bench() {
-  std::fprintf(stderr, "browse benchmarks: building the contacts file with the store benchmark\n");
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {self, "--benchmark_filter=^BM_GetByPointer$"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return;
-  int status = 0;
-  waitpid(pid, &status, 0);
-}
-
-// The contacts file of the store benchmarks, opened as CON::FILE; false when it cannot be had.
+// The million-contact file as CON::FILE, closed so that the browse opens it through the file
+// manager.
 bool big_file() {
-  static const bool ready = [] {
-    rt::set_home(data_home());
-    CON::FILE.set_name("DATA\\CON_BIG");
-    if (CON::FILE.records() != kContacts) {
-      CON::FILE.close();
-      build_with_store_bench();
-    }
-    const bool ok = CON::FILE.records() == kContacts && rt::error_code() == 0;
-    CON::FILE.close();  // the browse opens it through the file manager
-    return ok;
-  }();
-  return ready;
+  bench::million_contacts().close();
+  return true;
 }
 
 // The name list's layout: 11 rows of 49 columns, the tag and flag columns, locate on the last

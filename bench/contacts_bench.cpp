@@ -15,6 +15,7 @@
 
 #include "contacts/contu.h"
 #include "data/cfm.h"
+#include "bench/million_contacts.h"
 #include "data/con.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
@@ -25,24 +26,11 @@ namespace {
 
 namespace k = rt::key;
 
-constexpr uint32_t kContacts = 1'000'000;
-
-std::filesystem::path bench_home() {
-  const char* dir = std::getenv("ORDYLE_BENCH_DATA");
-  return dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "bench-data";
-}
-
-// The contacts file pointed at the big file; false (and the benchmark skipped) when it is not
-// built.
-bool use_big_file(benchmark::State& state) {
-  rt::set_home(bench_home());
-  CON::FILE.close();
-  CON::FILE.set_name("DATA\\CON_BIG");
-  const uint32_t records = CON::FILE.records();
-  CON::FILE.close();
-  if (rt::error_code() == 0 && records == kContacts) return true;
-  state.SkipWithError("no DATA/CON_BIG of 1,000,000 contacts: run the store benchmarks first");
-  return false;
+// The contacts file pointed at the million-contact file (built when missing), closed so that the
+// list opens it through the file manager.
+bool use_big_file(benchmark::State&) {
+  bench::million_contacts().close();
+  return true;
 }
 
 // Milliseconds of one run of the name list with `script` (Enter into the table first, Esc twice
