@@ -135,8 +135,10 @@ class File {
   // At the key value now in the record buffer.
   void set_at(const KeyDef& key);
   // At the key value now in the buffer and the record pointer `pointer` within that value:
-  // next() reads the first record whose (value, number) is at or after (value, pointer). An
-  // index seek however many records share the value.
+  // next() reads the first record whose (value, number) is at or after (value, pointer), and
+  // previous() the last at or before it. An index seek however many records share the value.
+  // Pointer 0 means no pointer: the whole value lies ahead both ways, as with set_at(key) — so
+  // "pointer - 1" of a row on record 1 must not be passed as 0 to read before that row.
   void set_at(const KeyDef& key, uint32_t pointer);
   // In record-number order at record `pointer`.
   void set_at_pointer(uint32_t pointer);
