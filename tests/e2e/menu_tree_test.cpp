@@ -20,7 +20,7 @@ struct Menu {
   // stand side by side on one row.
   int column = -1;
   std::vector<std::string> items;
-  std::vector<Menu> above;  // the menus its items open, in item order
+  std::vector<Menu> above = {};  // the menus its items open, in item order
 };
 
 using Place = std::pair<int, int>;  // row, column
@@ -72,9 +72,9 @@ bool highlighted_at(const Screen& screen, Place place) {
     const std::string& text = menu.items[k];
     const std::optional<Place> place = find_item(screen, menu, text, previous);
     if (!place) {
-      return ::testing::AssertionFailure() << menu.name << ": item \"" << text
-                                           << "\" not in its place after the one before\n"
-                                           << screen.dump();
+      return ::testing::AssertionFailure()
+             << menu.name << ": item \"" << text << "\" not in its place after the one before\n"
+             << screen.dump();
     }
     const bool should_be = static_cast<int>(k) + 1 == highlighted;
     if (highlighted_at(screen, *place) != should_be) {
@@ -144,52 +144,57 @@ void walk(const TmuxSession& session, const Menu& menu, int highlighted) {
 
 // The flagging menu, reached from both the Scheduler and the Processor.
 Menu flagging(int opened_by) {
-  return {"Flagging",
-          opened_by,
-          46,
-          {"1 Select/Edit Filters", "2 Flag Contacts", "3 Unflag", "4 Unflag All", "5 Delete",
-           "6 Export/Import Files", "A Select/Edit Filters", "B Flag Schedule Items", "C Unflag",
-           "D Unflag All Schedule Items", "E Delete"},
-          {{"Export/Import", 6, 48, {"Export to ASCII File", "Import from ASCII File"}, {}}}};
+  return {.name = "Flagging",
+          .opened_by = opened_by,
+          .column = 46,
+          .items = {"1 Select/Edit Filters", "2 Flag Contacts", "3 Unflag", "4 Unflag All",
+                    "5 Delete", "6 Export/Import Files", "A Select/Edit Filters",
+                    "B Flag Schedule Items", "C Unflag", "D Unflag All Schedule Items", "E Delete"},
+          .above = {{.name = "Export/Import",
+                     .opened_by = 6,
+                     .column = 48,
+                     .items = {"Export to ASCII File", "Import from ASCII File"}}}};
 }
 
 Menu menu_tree() {
-  Menu scheduler{"Scheduler",
-                 3,
-                 24,
-                 {"1st Date", "2nd Date", "Person", "Task", "Hourly Schedule", "Update Schedule",
-                  "Edit Action Plans", "Apply Action Plan", "Flagging...", "Repeat Items",
-                  "Date 1", "Other Date", "Letters/Documents"},
-                 {flagging(9)}};
-  Menu processor{"Processor",
-                 4,
-                 24,
-                 {"Writer", "Import ASCII File", "Flagging...", "Documents/Letters", "Labels",
-                  "Envelopes"},
-                 {flagging(3)}};
-  Menu reporter{"Reporter",
-                5,
-                24,
-                {"Contact Profile", "Schedule Profile", "Report Writer", "Manual", "Read Me",
-                 "Packing List", "Warranty", "License", "History", "Quorvane Software"},
-                {{"Destination", 4, -1, {"Printer", "Screen"}, {}}}};
-  Menu files{"Files", 6, 24, {"Select File Set", "Edit File Set"}, {}};
-  Menu begin{"Begin",
-             7,
-             24,
-             // The items 1 .. 9, 0 with the names of the code categories beside them, which a
-             // new file set calls "Undefined".
-             {"Names", "Actions", "Documents/Letters", "Labels", "Code Categories",
-              "1  Undefined", "2  Undefined", "3  Undefined", "4  Undefined", "5  Undefined",
-              "6  Undefined", "7  Undefined", "8  Undefined", "9  Undefined", "0  Undefined",
-              "Zip Codes", "Modem", "Printer"},
-             {}};
-  return {"Main",
-          0,
-          4,
-          {"Name List", "Company List", "Scheduler...", "Processor...", "Reporter...", "Files...",
-           "Begin...", "Date", "Exit"},
-          {scheduler, processor, reporter, files, begin}};
+  const Menu scheduler{
+      .name = "Scheduler",
+      .opened_by = 3,
+      .column = 24,
+      .items = {"1st Date", "2nd Date", "Person", "Task", "Hourly Schedule", "Update Schedule",
+                "Edit Action Plans", "Apply Action Plan", "Flagging...", "Repeat Items", "Date 1",
+                "Other Date", "Letters/Documents"},
+      .above = {flagging(9)}};
+  const Menu processor{.name = "Processor",
+                       .opened_by = 4,
+                       .column = 24,
+                       .items = {"Writer", "Import ASCII File", "Flagging...", "Documents/Letters",
+                                 "Labels", "Envelopes"},
+                       .above = {flagging(3)}};
+  // Each document item opens the Destination window; the Manual stands for them.
+  const Menu reporter{
+      .name = "Reporter",
+      .opened_by = 5,
+      .column = 24,
+      .items = {"Contact Profile", "Schedule Profile", "Report Writer", "Manual", "Read Me",
+                "Packing List", "Warranty", "License", "History", "Quorvane Software"},
+      .above = {{.name = "Destination", .opened_by = 4, .items = {"Printer", "Screen"}}}};
+  const Menu files{
+      .name = "Files", .opened_by = 6, .column = 24, .items = {"Select File Set", "Edit File Set"}};
+  // The items 1 .. 9, 0 show the names of the code categories beside them, "Undefined" in a new
+  // file set.
+  const Menu begin{.name = "Begin",
+                   .opened_by = 7,
+                   .column = 24,
+                   .items = {"Names", "Actions", "Documents/Letters", "Labels", "Code Categories",
+                             "1  Undefined", "2  Undefined", "3  Undefined", "4  Undefined",
+                             "5  Undefined", "6  Undefined", "7  Undefined", "8  Undefined",
+                             "9  Undefined", "0  Undefined", "Zip Codes", "Modem", "Printer"}};
+  return {.name = "Main",
+          .column = 4,
+          .items = {"Name List", "Company List", "Scheduler...", "Processor...", "Reporter...",
+                    "Files...", "Begin...", "Date", "Exit"},
+          .above = {scheduler, processor, reporter, files, begin}};
 }
 
 class MenuTree : public ::testing::Test {
