@@ -16,7 +16,7 @@ std::string file_name_of(std::string_view field);
 // a device, not a folder. Dangling symbolic links and unreadable folders on the way give false.
 bool FILEXISTS(std::string_view name);
 
-// True when the name is a valid file specification on Linux, whether or not it exists (its folder
+// True when the name is a valid file name on Linux, whether or not it exists (its folder
 // need not exist either): not empty, no NUL or other control character (codes 1..31 and 127),
 // at most 4095 bytes, every component at most 255 bytes, and a file's name at the end: not ending
 // in '/', "." or "..".
