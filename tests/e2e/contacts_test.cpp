@@ -1,0 +1,162 @@
+// A new user's first contacts in the name list: add, find, change, copy, flag and delete, then
+// the same list after starting the program again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/tmux_session.h"
+
+namespace e2e {
+namespace {
+
+struct Contact {
+  std::string company;
+  std::string first;
+  std::string last;
+  // The row text of the name list: "Last, First: Company".
+  std::string row() const { return last + ", " + first + ": " + company; }
+};
+
+// The contact number as the form shows it: right-aligned in eight places after its label.
+std::string number_line(int number) {
+  std::string digits = std::to_string(number);
+  return "Contact Number: " + std::string(8 - digits.size(), ' ') + digits;
+}
+
+// From the main menu (the bar on "Name List") through the Show menu into the table.
+::testing::AssertionResult open_name_list(const TmuxSession& session) {
+  if (auto ok = session.wait_for("Name List"); !ok) return ok;
+  session.send_keys({"Enter"});
+  if (auto ok = session.wait_for("Contacts by Last Name"); !ok) return ok;
+  session.send_keys({"Enter"});  // past the Show menu: the page is built
+  return ::testing::AssertionSuccess();
+}
+
+// Fills the open add form with `contact` and saves it with F2; the list then shows its row.
+::testing::AssertionResult add_contact(const TmuxSession& session, int number,
+                                       const Contact& contact) {
+  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
+  if (auto ok = session.wait_for(number_line(number)); !ok) return ok;
+  session.type(contact.company);
+  session.send_keys({"Enter"});
+  session.type(contact.first);
+  session.send_keys({"Enter", "Enter"});  // past the middle initial
+  session.type(contact.last);
+  session.send_keys({"F2"});
+  return session.wait_for(contact.row());
+}
+
+// The character in the flag column, just left of a row's text; "?" when the row is not shown.
+std::string flag_of(const Screen& screen, const std::string& row_text) {
+  auto at = screen.find(row_text);
+  if (!at) return "?";
+  return screen.cell(at->first, at->second - 1).ch;
+}
+
+TEST(ContactsJourney, AddFindChangeCopyFlagAndDeleteAreKeptForTheNextStart) {
+  const Contact baker{"Acme Tools", "Alice", "Baker"};
+  const Contact carter{"Delta Foods", "Bob", "Carter"};
+  const Contact smith{"Zenith Ltd", "Carol", "Smith"};
+  const Contact changed{"Delta Farms", "Bob", "Carter"};
+  const Contact copy{"Delta Farms", "Rob", "Carter"};
+  TempHome home;
+
+  {
+    TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
+    ASSERT_TRUE(open_name_list(session));
+
+    // An empty file offers the form for the first contact at once.
+    ASSERT_TRUE(session.wait_for("Contact Form"));
+    ASSERT_TRUE(add_contact(session, 1, baker));
+    session.send_keys({"Ins"});
+    ASSERT_TRUE(add_contact(session, 2, carter));
+    session.send_keys({"Ins"});
+    ASSERT_TRUE(add_contact(session, 3, smith));
+
+    // Typing a name puts the first contact not below it on the first row, under the bar.
+    session.type("Car");
+    ASSERT_TRUE(session.wait_for("LOCATE: Car"));
+    ASSERT_TRUE(session.wait_for(carter.row()));
+    {
+      const Screen screen = session.screen();
+      auto found = screen.find(carter.row());
+      auto next = screen.find(smith.row());
+      ASSERT_TRUE(found && next) << screen.dump();
+      EXPECT_EQ(next->first, found->first + 1) << screen.dump();
+      EXPECT_EQ(screen.style(found->first, found->second).bg, colour::kWhite) << screen.dump();
+      EXPECT_EQ(screen.style(next->first, next->second).bg, colour::kRed) << screen.dump();
+    }
+
+    // Enter opens the contact under the bar; the typed company replaces the old one.
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Editing an existing record"));
+    ASSERT_TRUE(session.wait_for(number_line(2)));
+    session.type(changed.company);
+    session.send_keys({"F2"});
+    ASSERT_TRUE(session.wait_for(changed.row()));
+    EXPECT_FALSE(session.screen().contains(carter.row()));
+
+    // Ctrl-C copies every field into a new contact with the next number.
+    session.send_keys({"C-c"});
+    ASSERT_TRUE(session.wait_for("Adding a new record"));
+    ASSERT_TRUE(session.wait_for(number_line(4)));
+    EXPECT_TRUE(session.screen().contains("Company   :" + changed.company));
+    EXPECT_TRUE(session.screen().contains("Last:" + changed.last));
+    session.send_keys({"Enter"});
+    session.type(copy.first);
+    session.send_keys({"F2"});
+    ASSERT_TRUE(session.wait_for(copy.row()));
+
+    // The page starts at the copy; Up brings the changed contact back under the bar. Alt-M
+    // flags it.
+    session.send_keys({"Up"});
+    ASSERT_TRUE(session.wait_for(changed.row()));
+    session.send_keys({"M-m"});
+    ASSERT_TRUE(session.wait_for("►" + changed.row()));
+    EXPECT_EQ(flag_of(session.screen(), copy.row()), " ") << session.screen().dump();
+
+    // Del on the third row shows that contact and waits for Enter.
+    session.send_keys({"Down", "Down", "Del"});
+    ASSERT_TRUE(session.wait_for("Press ENTER to DELETE"));
+    EXPECT_TRUE(session.screen().contains("Last:" + smith.last));
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_until_gone(smith.row()));
+    EXPECT_TRUE(session.wait_for(copy.row()));
+
+    session.send_keys({"F7"});
+    ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name"));
+    session.send_keys({"Escape"});
+    ASSERT_TRUE(session.wait_for("Exit this Program Please"));
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for_exit(0));
+  }
+
+  TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
+  ASSERT_TRUE(open_name_list(session));
+  ASSERT_TRUE(session.wait_for(baker.row()));
+  ASSERT_TRUE(session.wait_for(copy.row()));
+  const Screen screen = session.screen();
+  EXPECT_FALSE(screen.contains(smith.last)) << screen.dump();
+  EXPECT_FALSE(screen.contains(carter.company)) << screen.dump();
+  EXPECT_EQ(flag_of(screen, baker.row()), " ") << screen.dump();
+  EXPECT_EQ(flag_of(screen, changed.row()), "►") << screen.dump();
+  EXPECT_EQ(flag_of(screen, copy.row()), " ") << screen.dump();
+  auto baker_at = screen.find(baker.row());
+  auto changed_at = screen.find(changed.row());
+  auto copy_at = screen.find(copy.row());
+  ASSERT_TRUE(baker_at && changed_at && copy_at) << screen.dump();
+  EXPECT_EQ(changed_at->first, baker_at->first + 1) << screen.dump();
+  EXPECT_EQ(copy_at->first, baker_at->first + 2) << screen.dump();
+
+  // The copy kept its own number.
+  session.send_keys({"End", "Enter"});
+  ASSERT_TRUE(session.wait_for("Editing an existing record"));
+  EXPECT_TRUE(session.wait_for(number_line(4)));
+  EXPECT_TRUE(session.screen().contains("Name First:" + copy.first));
+  session.send_keys({"F7"});
+  ASSERT_TRUE(session.wait_until_gone("Editing an existing record"));
+  EXPECT_TRUE(session.wait_for(copy.row()));
+}
+
+}  // namespace
+}  // namespace e2e
