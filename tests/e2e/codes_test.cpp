@@ -29,10 +29,8 @@ std::string zip_row(std::string_view zip, std::string_view city, std::string_vie
 class CodesJourney : public ::testing::Test {
  protected:
   std::unique_ptr<TmuxSession> start_program() {
-    auto session = std::make_unique<TmuxSession>(
+    return std::make_unique<TmuxSession>(
         SessionOptions{{ordyle_binary()}, home_.environment(), home_.path().string()});
-    EXPECT_TRUE(session->wait_for("File: Sample"));
-    return session;
   }
 
   // From the main menu, the Begin menu's item that starts with `letter`.
@@ -97,7 +95,7 @@ class CodesJourney : public ::testing::Test {
 TEST_F(CodesJourney, CodesPersonCodesAndZipCodesAddedFromBeginAreFoundAgainAfterARestart) {
   {
     auto session = start_program();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(session->wait_for("File: Sample"));
 
     // Category 1 starts empty, so its list opens straight on a new code; Ins adds the next.
     ASSERT_NO_FATAL_FAILURE(open_from_begin(*session, "1"));
@@ -131,7 +129,7 @@ TEST_F(CodesJourney, CodesPersonCodesAndZipCodesAddedFromBeginAreFoundAgainAfter
   }
 
   auto session = start_program();
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(session->wait_for("File: Sample"));
 
   // The bar starts on BLUE, the first code; locating RED puts RED on the first row, under the
   // bar, and the form opened there is RED's.
