@@ -1,3 +1,4 @@
+// The print-setup globals of the reports subsystem (declared in print_setup.h).
 #include "reports/print_setup.h"
 
 namespace reports {

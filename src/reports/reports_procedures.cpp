@@ -1,3 +1,4 @@
+// The reports subsystem's procedure table.
 #include "reports/reports_procedures.h"
 
 #include <array>
