@@ -23,6 +23,7 @@ void Browse::handle_empty() {
   }
   file_.clear();
   if (header_fields_ > 0) rt::update();
+  show_locate();  // a form placed near the field opens where it would after Ins
   add(false);
   if (rows_.empty()) {
     present_ = false;
@@ -43,22 +44,21 @@ void Browse::add(bool copy) {
     kept_bytes.assign(buffer.data(), buffer.size());
     kept_memo = buffer.memo;
   }
-  file_.clear();
-  file_.clear_pointer();
-  ctx::REQUEST = ctx::kAdd;
-  if (copy) {
+  // The buffer starts cleared, or as the copied record.
+  const auto start_buffer = [&] {
+    file_.clear();
+    if (!copy) return;
     std::copy(kept_bytes.begin(), kept_bytes.end(), buffer.data());
     buffer.memo = kept_memo;
-  }
+  };
+  start_buffer();
+  file_.clear_pointer();
+  ctx::REQUEST = ctx::kAdd;
   if (d_.numbering.key && d_.numbering.number) {
     file_.set_end(d_.numbering.key);
     file_.previous();
     const int64_t number = rt::error_code() == 0 ? d_.numbering.number->integer() + 1 : 1;
-    file_.clear();
-    if (copy) {
-      std::copy(kept_bytes.begin(), kept_bytes.end(), buffer.data());
-      buffer.memo = kept_memo;
-    }
+    start_buffer();
     *d_.numbering.number = number;
     file_.clear_pointer();
   }
