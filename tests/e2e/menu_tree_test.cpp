@@ -197,6 +197,27 @@ Menu menu_tree() {
           .above = {scheduler, processor, reporter, files, begin}};
 }
 
+// The filter menu (Ctrl-F) and the contact action menu (Ctrl-A) of both contact lists.
+struct TableMenu {
+  std::string key;
+  std::string caption;  // a text of the menu's window only, gone once it is closed
+  Menu menu;
+};
+std::vector<TableMenu> contact_list_menus() {
+  return {{"C-f",
+           "Reverse Flags",
+           {.name = "Contact filter menu",
+            .column = 52,
+            .items = {"Edit/Select Filters", "Flag", "Reverse Flags", "Clear Flags", "Delete",
+                      "Print..."}}},
+          {"C-a",
+           "Action Menu",
+           {.name = "Contact action menu",
+            .column = 56,
+            .items = {"Schedule", "Notes", "Letter/Document", "Envelope", "Add Action Plan",
+                      "Print Schedule", "Dial"}}}};
+}
+
 class MenuTree : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -256,6 +277,43 @@ TEST_F(MenuTree, FileStatusFromTheMainMenuReturnsToTheHighlightedItem) {
   ASSERT_TRUE(session_->wait_until_gone("File Status Viewer"));
   ASSERT_TRUE(all_shown(*session_, tree_));
   EXPECT_TRUE(shows_menu(session_->screen(), tree_, 3));
+}
+
+struct ContactList {
+  int item;           // on the main menu
+  std::string title;  // a text of the list's window
+};
+
+TEST_F(MenuTree, TheContactListsOpenTheFilterAndActionMenusAndEscGivesTheListBack) {
+  const std::vector<ContactList> lists = {{1, "Contacts by Last Name"}, {2, "Company: Name"}};
+  int highlighted = 1;
+  for (const ContactList& list : lists) {
+    SCOPED_TRACE(list.title);
+    std::vector<std::string> keys(list.item - highlighted, "Down");
+    keys.push_back("Enter");
+    session_->send_keys(keys);
+    highlighted = list.item;
+    ASSERT_TRUE(session_->wait_for(list.title));
+
+    for (const TableMenu& opened : contact_list_menus()) {
+      SCOPED_TRACE(opened.menu.name);
+      session_->send_keys({opened.key});
+      ASSERT_TRUE(all_shown(*session_, opened.menu));
+      ASSERT_TRUE(session_->wait_for(opened.caption));
+      ASSERT_TRUE(shows_menu(session_->screen(), opened.menu, 1));
+      session_->send_keys({"Escape"});
+      ASSERT_TRUE(session_->wait_until_gone(opened.caption));
+      const Screen back = session_->screen();
+      EXPECT_TRUE(back.contains(list.title)) << back.dump();
+      EXPECT_FALSE(find_item(back, opened.menu, opened.menu.items.front(), std::nullopt))
+          << back.dump();
+    }
+
+    session_->send_keys({"Escape"});
+    ASSERT_TRUE(session_->wait_until_gone(list.title));
+    ASSERT_TRUE(all_shown(*session_, tree_));
+    ASSERT_TRUE(shows_menu(session_->screen(), tree_, highlighted));
+  }
 }
 
 }  // namespace
