@@ -89,6 +89,20 @@ struct File::Cursor {
   size_t ahead_next = 0;
   bool ahead_forward = true;
 
+  // The engine's search for the record beyond this position in direction `forward`; unbounded
+  // at an edge.
+  Bound bound(bool forward) const {
+    Bound b;
+    b.key = key;
+    if (where == At || where == On) {
+      b.unbounded = false;
+      b.inclusive = where == At;
+      b.image = image;
+      b.recno = forward || where == On ? lo : hi;
+    }
+    return b;
+  }
+
   // At the start (position 0, known) or the end (position unknown) of an order.
   static Cursor edge(int key, Where where) {
     Cursor c;
@@ -287,24 +301,10 @@ void File::set_at_pointer(uint32_t pointer) {
 // Finds the next record in the cursor's order, leaving the cursor alone.
 bool File::find_step(bool forward, bool with_data, Row* row) {
   const Cursor& c = *cursor_;
-  Bound b;
-  b.key = c.key;
-  switch (c.where) {
-    case Cursor::Start:
-      if (!forward) return report({kRecordNotAvailable, standard_error_text(kRecordNotAvailable)});
-      break;
-    case Cursor::End:
-      if (forward) return report({kRecordNotAvailable, standard_error_text(kRecordNotAvailable)});
-      break;
-    case Cursor::At:
-    case Cursor::On:
-      b.unbounded = false;
-      b.inclusive = c.where == Cursor::At;
-      b.image = c.image;
-      b.recno = forward || c.where == Cursor::On ? c.lo : c.hi;
-      break;
+  if ((c.where == Cursor::Start && !forward) || (c.where == Cursor::End && forward)) {
+    return report({kRecordNotAvailable, standard_error_text(kRecordNotAvailable)});
   }
-  return report(table_->find(b, forward, with_data, row));
+  return report(table_->find(c.bound(forward), forward, with_data, row));
 }
 
 void File::skip(int32_t count) {
@@ -390,16 +390,8 @@ bool File::next_row(bool forward, Row* row) {
   c.ahead_next = 0;
   if (c.where == Cursor::Start && !forward) return find_step(false, true, row);
   if (c.where == Cursor::End && forward) return find_step(true, true, row);
-  Bound b;
-  b.key = c.key;
-  if (c.where == Cursor::At || c.where == Cursor::On) {
-    b.unbounded = false;
-    b.inclusive = c.where == Cursor::At;
-    b.image = c.image;
-    b.recno = forward || c.where == Cursor::On ? c.lo : c.hi;
-  }
   std::vector<Row> rows;
-  if (!report(table_->find_many(b, forward, batch, &rows))) return false;
+  if (!report(table_->find_many(c.bound(forward), forward, batch, &rows))) return false;
   *row = std::move(rows[0]);
   c.ahead = std::move(rows);
   c.ahead_next = 1;
@@ -434,23 +426,19 @@ bool File::read_step(bool forward) {
 void File::next() { read_step(true); }
 void File::previous() { read_step(false); }
 
-bool File::eof() {
+// True when no record lies beyond the position in direction `forward` (or on an error, which
+// stays set).
+bool File::at_edge(bool forward) {
   if (!ensure_open()) return true;
   Row row;
-  bool found = find_step(true, false, &row);
+  bool found = find_step(forward, false, &row);
   if (!found && error_code() != kRecordNotAvailable) return true;
   clear_error();
   return !found;
 }
 
-bool File::bof() {
-  if (!ensure_open()) return true;
-  Row row;
-  bool found = find_step(false, false, &row);
-  if (!found && error_code() != kRecordNotAvailable) return true;
-  clear_error();
-  return !found;
-}
+bool File::eof() { return at_edge(true); }
+bool File::bof() { return at_edge(false); }
 
 void File::get(const KeyDef& key) {
   int k;

@@ -229,6 +229,7 @@ class File {
   void open_as(bool exclusive);
   bool known_key(const KeyDef* key, int* index);
   bool find_step(bool forward, bool with_data, Row* row);
+  bool at_edge(bool forward);
   bool next_row(bool forward, Row* row);
   bool read_step(bool forward);
   bool read_held(Row* row);
