@@ -76,6 +76,15 @@ std::string schema_sql(const TableSpec& spec) {
   return sql;
 }
 
+// The insert of a record with `keys` key images: ?1 number, ?2 data, ?3 memo, ?4... images.
+std::string insert_sql(size_t keys) {
+  std::string sql = "INSERT INTO rec(recno, n, data, memo";
+  for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i);
+  sql += ") VALUES(?1, ?1, ?2, ?3";
+  for (size_t i = 0; i < keys; ++i) sql += ", ?" + std::to_string(4 + i);
+  return sql + ")";
+}
+
 std::string joined_signatures(const TableSpec& spec) {
   std::string s;
   for (const std::string& k : spec.key_signatures) s += k + "\n";
@@ -155,6 +164,36 @@ std::string column_blob(sqlite3_stmt* st, int i) {
   return p ? std::string(static_cast<const char*>(p), sqlite3_column_bytes(st, i)) : std::string();
 }
 
+// An empty memo is stored as NULL.
+void bind_memo(sqlite3_stmt* st, int i, const std::string& memo) {
+  if (memo.empty()) {
+    sqlite3_bind_null(st, i);
+  } else {
+    bind_blob(st, i, memo);
+  }
+}
+
+// Binds `keys` images from parameter `first` on; a key missing from `images` or left out is NULL.
+void bind_images(sqlite3_stmt* st, int first, size_t keys, const Images& images) {
+  for (size_t i = 0; i < keys; ++i) {
+    if (i < images.size() && images[i]) {
+      bind_blob(st, first + static_cast<int>(i), *images[i]);
+    } else {
+      sqlite3_bind_null(st, first + static_cast<int>(i));
+    }
+  }
+}
+
+// Reads the row under `st` (columns: recno, image, then data and memo when `data`).
+void read_row(sqlite3_stmt* st, bool data, Row* row) {
+  row->recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+  row->image = column_blob(st, 1);
+  if (data) {
+    row->data = column_blob(st, 2);
+    row->memo = column_blob(st, 3);
+  }
+}
+
 // Reads meta value `k` as an integer; -1 when absent.
 int64_t meta_int(Db& db, const char* k, int* rc) {
   sqlite3_stmt* st = db.stmt("SELECT v FROM meta WHERE k = ?1");
@@ -227,7 +266,7 @@ class SqliteTable : public Table {
     }
     int64_t damaged = meta_int(db_, "damaged", &rc);
     if (rc != SQLITE_OK) return db_.fail(rc);
-    if (rc == SQLITE_OK && (sigs != joined_signatures(spec) || damaged > 0 || size < 0)) {
+    if (sigs != joined_signatures(spec) || damaged > 0 || size < 0) {
       return {kRebuildKeys, standard_error_text(kRebuildKeys)};
     }
     return {};
@@ -244,13 +283,7 @@ class SqliteTable : public Table {
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     rows->clear();
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      Row& row = rows->emplace_back();
-      row.recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
-      row.image = column_blob(st, 1);
-      row.data = column_blob(st, 2);
-      row.memo = column_blob(st, 3);
-    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) read_row(st, true, &rows->emplace_back());
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) return on_error(rc);
     if (rows->empty()) return {kRecordNotAvailable, standard_error_text(kRecordNotAvailable)};
@@ -325,7 +358,7 @@ class SqliteTable : public Table {
       int64_t next = meta_int(db_, "next", &rc);
       if (rc != SQLITE_OK) return rc;
       if (!from_free) number = static_cast<uint32_t>(next < 1 ? 1 : next);
-      if ((rc = put_row(number, row, images, false)) != SQLITE_OK) return rc;
+      if ((rc = put_row(number, row, images)) != SQLITE_OK) return rc;
       if (from_free) {
         if ((rc = free_op("DELETE FROM free WHERE recno = ?1", number)) != SQLITE_OK) return rc;
       } else if ((rc = set_meta(db_, "next", number + 1)) != SQLITE_OK) {
@@ -348,7 +381,7 @@ class SqliteTable : public Table {
       sqlite3_bind_int64(st, 1, row.recno);
       bind_blob(st, 2, row.data);
       bind_memo(st, 3, row.memo);
-      bind_images(st, 4, images);
+      bind_images(st, 4, keys_, images);
       int rc = sqlite3_step(st);
       sqlite3_reset(st);
       if (rc != SQLITE_DONE) return rc;
@@ -375,7 +408,7 @@ class SqliteTable : public Table {
       if (rc != SQLITE_OK) return rc;
       int delta = -sqlite3_changes(db_.handle());
       if (row) {
-        if ((rc = put_row(recno, *row, images, false)) != SQLITE_OK) return rc;
+        if ((rc = put_row(recno, *row, images)) != SQLITE_OK) return rc;
         if ((rc = free_op("DELETE FROM free WHERE recno = ?1", recno)) != SQLITE_OK) return rc;
         int64_t next = meta_int(db_, "next", &rc);
         if (rc != SQLITE_OK) return rc;
@@ -514,12 +547,7 @@ class SqliteTable : public Table {
   Status step_row(sqlite3_stmt* st, bool data, int missing, Row* row) {
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
-      row->recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
-      row->image = column_blob(st, 1);
-      if (data) {
-        row->data = column_blob(st, 2);
-        row->memo = column_blob(st, 3);
-      }
+      read_row(st, data, row);
       sqlite3_reset(st);
       return {};
     }
@@ -535,36 +563,13 @@ class SqliteTable : public Table {
     return rc == SQLITE_ROW ? Status{} : on_error(rc);
   }
 
-  void bind_memo(sqlite3_stmt* st, int i, const std::string& memo) {
-    if (memo.empty()) {
-      sqlite3_bind_null(st, i);
-    } else {
-      bind_blob(st, i, memo);
-    }
-  }
-
-  void bind_images(sqlite3_stmt* st, int first, const Images& images) {
-    for (size_t i = 0; i < keys_; ++i) {
-      if (i < images.size() && images[i]) {
-        bind_blob(st, first + static_cast<int>(i), *images[i]);
-      } else {
-        sqlite3_bind_null(st, first + static_cast<int>(i));
-      }
-    }
-  }
-
-  int put_row(uint32_t recno, const Row& row, const Images& images, bool replace) {
-    std::string sql = replace ? "INSERT OR REPLACE" : "INSERT";
-    sql += " INTO rec(recno, n, data, memo";
-    for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i);
-    sql += ") VALUES(?1, ?1, ?2, ?3";
-    for (size_t i = 0; i < keys_; ++i) sql += ", ?" + std::to_string(4 + i);
-    sqlite3_stmt* st = db_.stmt(sql + ")");
+  int put_row(uint32_t recno, const Row& row, const Images& images) {
+    sqlite3_stmt* st = db_.stmt(insert_sql(keys_));
     if (!st) return sqlite3_errcode(db_.handle());
     sqlite3_bind_int64(st, 1, recno);
     bind_blob(st, 2, row.data);
     bind_memo(st, 3, row.memo);
-    bind_images(st, 4, images);
+    bind_images(st, 4, keys_, images);
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -701,32 +706,17 @@ class SqliteEngine : public Engine {
     if (!st) return damaged(old, sqlite3_errcode(old.handle()));
     if ((rc = out.exec("BEGIN;")) != SQLITE_OK) return out.fail(rc);
     uint32_t count = 0, highest = 0;
-    sqlite3_stmt* ins = nullptr;
-    std::string sql = "INSERT INTO rec(recno, n, data, memo";
-    for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i);
-    sql += ") VALUES(?1, ?1, ?2, ?3";
-    for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", ?" + std::to_string(4 + i);
-    ins = out.stmt(sql + ")");
+    const size_t keys = spec.key_signatures.size();
+    sqlite3_stmt* ins = out.stmt(insert_sql(keys));
     if (!ins) return out.fail(sqlite3_errcode(out.handle()));
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       uint32_t recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
       std::string data = column_blob(st, 1);
-      Images im = images(data);
       sqlite3_reset(ins);
       sqlite3_bind_int64(ins, 1, recno);
       bind_blob(ins, 2, data);
-      if (sqlite3_column_type(st, 2) == SQLITE_NULL) {
-        sqlite3_bind_null(ins, 3);
-      } else {
-        bind_blob(ins, 3, column_blob(st, 2));
-      }
-      for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
-        if (i < im.size() && im[i]) {
-          bind_blob(ins, 4 + static_cast<int>(i), *im[i]);
-        } else {
-          sqlite3_bind_null(ins, 4 + static_cast<int>(i));
-        }
-      }
+      bind_memo(ins, 3, column_blob(st, 2));
+      bind_images(ins, 4, keys, images(data));
       int w = sqlite3_step(ins);
       if (w != SQLITE_DONE) {
         if ((w & 0xFF) == SQLITE_CONSTRAINT) {
