@@ -178,11 +178,9 @@ long param_at(const Csi& csi, std::size_t index, long fallback) {
 }
 
 // clang-format off
-// The key of a complete CSI sequence, or kNone.
-int csi_key(const Csi& csi) {
-  if (csi.priv != 0) return key::kNone;  // replies to queries, mouse reports
-  Mods m = mods_from_param(static_cast<int>(param_at(csi, 1, 1)));
-  switch (csi.final) {
+// The arrow, Home, End or F1..F4 key that CSI and SS3 both end with `final`, or kNone.
+int arrow_or_pf_key(char final, Mods m) {
+  switch (final) {
     case 'A': return named_key(Named::kUp, m);
     case 'B': return named_key(Named::kDown, m);
     case 'C': return named_key(Named::kRight, m);
@@ -193,6 +191,16 @@ int csi_key(const Csi& csi) {
     case 'Q': return function_key(2, m);
     case 'R': return function_key(3, m);  // without modifiers CSI R is a cursor report in xterm
     case 'S': return function_key(4, m);
+  }
+  return key::kNone;
+}
+
+// The key of a complete CSI sequence, or kNone.
+int csi_key(const Csi& csi) {
+  if (csi.priv != 0) return key::kNone;  // replies to queries, mouse reports
+  Mods m = mods_from_param(static_cast<int>(param_at(csi, 1, 1)));
+  if (int k = arrow_or_pf_key(csi.final, m); k != key::kNone) return k;
+  switch (csi.final) {
     case 'Z': return key::kShiftTab;
     case 'a': return named_key(Named::kUp, Mods{true, false, false});  // rxvt Shift-arrows
     case 'b': return named_key(Named::kDown, Mods{true, false, false});
@@ -234,17 +242,8 @@ int csi_key(const Csi& csi) {
 // clang-format off
 // The key of SS3 (ESC O) followed by `final`, with an optional modifier digit before it.
 int ss3_key(char final, Mods m) {
+  if (int k = arrow_or_pf_key(final, m); k != key::kNone) return k;
   switch (final) {
-    case 'A': return named_key(Named::kUp, m);
-    case 'B': return named_key(Named::kDown, m);
-    case 'C': return named_key(Named::kRight, m);
-    case 'D': return named_key(Named::kLeft, m);
-    case 'H': return named_key(Named::kHome, m);
-    case 'F': return named_key(Named::kEnd, m);
-    case 'P': return function_key(1, m);
-    case 'Q': return function_key(2, m);
-    case 'R': return function_key(3, m);
-    case 'S': return function_key(4, m);
     case 'a': return named_key(Named::kUp, Mods{false, false, true});  // rxvt Ctrl-arrows
     case 'b': return named_key(Named::kDown, Mods{false, false, true});
     case 'c': return named_key(Named::kRight, Mods{false, false, true});
