@@ -70,15 +70,6 @@ struct ScreenField {
   // Repeat
   int down = 1, across = 1, row_step = 1, col_step = 0;
   Ref index;  // holds the current element's number; optional
-
-  ScreenField& with_colour(Colour c) {
-    colour = c;
-    return *this;
-  }
-  ScreenField& with_selected(SelectedColour c) {
-    selected = c;
-    return *this;
-  }
 };
 
 // A screen: a full screen (rows == 0) or a window of rows x cols.

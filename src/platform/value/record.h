@@ -50,7 +50,6 @@ class Record {
   // The memo text, at most memo_max() bytes (set_memo cuts; the store cuts what it writes).
   std::string memo;
   uint32_t memo_max() const { return memo_max_; }
-  bool has_memo() const { return memo_max_ > 0; }
   void set_memo(std::string_view text);
 
   // The fields in declaration order (groups included).
