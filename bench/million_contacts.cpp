@@ -1,3 +1,4 @@
+// Building and finding the benchmarks' file of 1,000,000 contacts.
 #include "bench/million_contacts.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Running an external program: the screen is suspended around it and drawn again afterwards.
 #include "platform/screen/external_program.h"
 
 #include "platform/screen/display.h"

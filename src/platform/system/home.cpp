@@ -1,3 +1,4 @@
+// The program home and the mapping of DOS-style file names onto paths under it.
 #include "platform/system/home.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The run-time error state: the code and text of the last operation, and the fatal stop.
 #include "platform/value/error.h"
 
 #include <cstdio>
