@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "platform/screen/display.h"
@@ -18,6 +17,7 @@
 #include "platform/value/cp437.h"
 #include "platform/value/text.h"
 #include "reports/line_index.h"
+#include "ui/shared/free_memory.h"
 
 namespace reports {
 namespace {
@@ -49,15 +49,10 @@ constexpr Slot kState       = {57, 10};  // "*Reading*" or "*Finished*"
 constexpr Slot kMemory      = {68, 12};  // free kilobytes and "K", right-aligned to column 79
 // clang-format on
 
-// Available memory in kilobytes: MemAvailable from /proc/meminfo, else the free physical pages.
+// Available memory in kilobytes: the kernel's estimate, else the free physical pages.
 long free_kilobytes() {
-  std::ifstream meminfo("/proc/meminfo");
-  std::string name;
-  long value = 0;
-  while (meminfo >> name >> value) {
-    if (name == "MemAvailable:") return value;
-    meminfo.ignore(256, '\n');
-  }
+  const int64_t available = free_memory_kb();
+  if (available >= 0) return static_cast<long>(available);
   const long pages = sysconf(_SC_AVPHYS_PAGES);
   const long page = sysconf(_SC_PAGESIZE);
   return pages > 0 && page > 0 ? pages / 1024 * page : 0;
