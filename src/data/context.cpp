@@ -1,3 +1,5 @@
+// The storage of the globals that procedures hand to each other.
+
 #include "data/context.h"
 
 namespace ctx {
