@@ -2,6 +2,7 @@
 #include "data/file_numbers.h"
 
 #include <array>
+#include <string>
 
 #include "data/cfn.h"
 #include "data/cnt.h"
@@ -16,6 +17,7 @@
 #include "data/var.h"
 #include "data/xme.h"
 #include "data/zip.h"
+#include "platform/value/text.h"
 
 namespace data {
 namespace {
@@ -38,15 +40,6 @@ const std::array<ManagedFile, kManagedFiles> kFiles = {{
 }};
 // clang-format on
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool same_label(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 std::span<const ManagedFile> managed_files() { return kFiles; }
@@ -56,8 +49,9 @@ rt::File* managed_file(int number) {
 }
 
 int managed_file_number(std::string_view label) {
+  const std::string wanted = rt::upper(label);
   for (const ManagedFile& f : kFiles)
-    if (same_label(f.label(), label)) return f.number;
+    if (rt::upper(f.label()) == wanted) return f.number;
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/system/process.h"
+#include "platform/value/text.h"
 
 namespace fs = std::filesystem;
 
@@ -20,10 +21,7 @@ bool is_control(unsigned char c) { return c < 32 || c == 127; }
 
 }  // namespace
 
-std::string file_name_of(std::string_view field) {
-  const size_t last = field.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(field.substr(0, last + 1));
-}
+std::string file_name_of(std::string_view field) { return rt::clip(field); }
 
 bool FILEXISTS(std::string_view name) {
   const std::string path = file_name_of(name);
