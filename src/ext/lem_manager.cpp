@@ -10,7 +10,7 @@ uint8_t memory_kind_from(const char* shrinkforce) {
   const size_t first = value.find_first_not_of(' ');
   if (first == std::string_view::npos) return kConventionalMemory;
   value = value.substr(first, value.find_last_not_of(' ') - first + 1);
-  if (value.size() != 1 || value[0] < '0' || value[0] > '8') return kConventionalMemory;
+  if (value.size() != 1) return kConventionalMemory;
   switch (value[0]) {
     case '1':
       return kExpandedMemory;
