@@ -24,6 +24,10 @@ struct RowEntry {
   bool flagged = false;
 };
 
+// Writes `text` into the `width` cells from `at` (cut or blank-padded), keeping the cells'
+// colours.
+void put_text(rt::Position at, const std::string& text, int width);
+
 class Browse {
  public:
   explicit Browse(const BrowseDesc& desc);

@@ -224,9 +224,6 @@ rt::Position Browse::table_cell(int row, int col) const {
   return {origin_.row + d_.table_row - 1 + row - 1, origin_.col + col - 1};
 }
 
-namespace {
-
-// Writes `text` into `width` cells (cut or blank-padded), keeping the cells' colours.
 void put_text(rt::Position at, const std::string& text, int width) {
   for (int i = 0; i < width; ++i) {
     rt::Cell c = rt::cell(at.row, at.col + i);
@@ -234,8 +231,6 @@ void put_text(rt::Position at, const std::string& text, int width) {
     rt::put_cell(at.row, at.col + i, c);
   }
 }
-
-}  // namespace
 
 // Rows past the entries are blank, so a page that shrank (a delete, a rebuild) shows no stale
 // rows.

@@ -283,11 +283,7 @@ void Browse::show_locate() {
   }
   const int row = origin_.row + d_.locate_row - 1;
   const int col = origin_.col + d_.locate_col - 1;
-  for (int i = 0; i < d_.locate_length; ++i) {
-    rt::Cell c = rt::cell(row, col + i);
-    c.ch = i < static_cast<int>(locate_text_.size()) ? static_cast<uint8_t>(locate_text_[i]) : ' ';
-    rt::put_cell(row, col + i, c);
-  }
+  put_text({row, col}, locate_text_, d_.locate_length);
   rt::place_cursor(row, col + static_cast<int>(locate_text_.size()));
 }
 
