@@ -70,18 +70,17 @@ void Browse::tag_all(TagOp op) {
       if (d_.filter && !d_.filter()) continue;
       passed.push_back({file_.pointer(), file_.key_position()});
     }
-    std::sort(passed.begin(), passed.end(),
-              [](const ctx::TagEntry& a, const ctx::TagEntry& b) { return a.pointer < b.pointer; });
+    const auto in_pointer_order = [](const ctx::TagEntry& a, const ctx::TagEntry& b) {
+      return a.pointer < b.pointer;
+    };
+    std::sort(passed.begin(), passed.end(), in_pointer_order);
     std::vector<ctx::TagEntry> result;
     if (op == kTag) {
       result = std::move(passed);
     } else {  // flip: what was tagged or passed, but not both
       std::vector<ctx::TagEntry> before(ctx::TAG_SET.begin(), ctx::TAG_SET.end());
-      auto less = [](const ctx::TagEntry& a, const ctx::TagEntry& b) {
-        return a.pointer < b.pointer;
-      };
       std::set_symmetric_difference(before.begin(), before.end(), passed.begin(), passed.end(),
-                                    std::back_inserter(result), less);
+                                    std::back_inserter(result), in_pointer_order);
     }
     ctx::TAG_SET.free();
     for (const ctx::TagEntry& e : result) ctx::TAG_SET.add(e);
