@@ -156,7 +156,8 @@ void Form::set_request(int op) {
   ctx::REQUEST = static_cast<uint8_t>(op);
 }
 
-// Steps 1 to 4 of the field loop: prepare, then let the user work in the field.
+// One pass of the field loop: the status, the display and the alerts, then the user's work in
+// the field and what its ending key or completion calls for.
 bool Form::pass() {
   help_->reset();
   if (!completing_) set_status();
@@ -238,8 +239,8 @@ void Form::set_alerts() {
   rt::alert(key::alt_f(1));
 }
 
-// Steps 5 to 14: the keys that end the field. True when the key has been dealt with and the
-// field's own action is not to run.
+// The keys that end the field. True when the key has been dealt with and the field's own action
+// is not to run.
 bool Form::on_key() {
   if (completing_ && field_ != last_) {
     if (key_ == key::kNone) {  // passed by the completing pass: the field keeps its value
@@ -340,7 +341,7 @@ void Form::begin_completing() {
 
 void Form::stop_completing() { completing_ = false; }
 
-// Step 15: the action of the field just completed.
+// The action of the field just completed.
 bool Form::on_field() {
   if (field_ == 1) return on_first_field();
   if (field_ == last_) return on_last_field();

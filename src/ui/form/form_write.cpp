@@ -55,7 +55,8 @@ Form::Recheck Form::recheck() {
   return Recheck::kSame;
 }
 
-// Write steps 1 to 5.
+// Rechecks a record another station may have changed, runs the before-write actions and writes.
+// True when the form ends as carried out; false keeps it open where next_ says.
 bool Form::write() {
   rt::File& file = *desc_.file;
   const bool rewrites = (op_ == ctx::kChange || op_ == ctx::kDelete) && file.pointer() != 0;
@@ -136,7 +137,7 @@ bool Form::refuse_write(Recheck why) {
   return false;
 }
 
-// Write step 5: the request is carried out.
+// The request is carried out: the files are checked out again and the form ends.
 void Form::finish_write() {
   form_calls::check_out(*desc_.file, level_, desc_.procedure);
   for (rt::File* f : desc_.other_files) form_calls::check_out(*f, level_, desc_.procedure);
