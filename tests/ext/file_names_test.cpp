@@ -57,7 +57,7 @@ TEST_F(FileNamesTest, FilexistsIsTrueOnlyForFilesThatExist) {
   for (const Case& c : cases) EXPECT_EQ(FILEXISTS(c.name), c.exists) << '"' << c.name << '"';
 }
 
-TEST_F(FileNamesTest, NamevalidAcceptsLinuxFileSpecifications) {
+TEST_F(FileNamesTest, NamevalidAcceptsTheNamesLinuxAccepts) {
   struct Case {
     std::string name;
     bool valid;
