@@ -4,13 +4,12 @@
 #include <algorithm>
 
 #include "platform/screen/keys.h"
+#include "platform/value/text.h"
 
 namespace rt {
 namespace {
 
 bool g_user_insert = false;
-
-unsigned char upper_ascii(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
 
 bool numeric_char(unsigned char c) {
   return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E';
@@ -24,7 +23,7 @@ void set_user_insert_mode(bool insert) { g_user_insert = insert; }
 EntryEditor::EntryEditor(std::string text, EntryRules rules)
     : text_(text.empty() ? std::string(" ") : std::move(text)), rules_(rules) {
   if (rules_.upper)
-    for (char& c : text_) c = static_cast<char>(upper_ascii(static_cast<unsigned char>(c)));
+    for (char& c : text_) c = upper(c);
   original_ = text_;
 }
 
@@ -77,7 +76,7 @@ EntryEditor::Result EntryEditor::key(int code) {
 
 EntryEditor::Result EntryEditor::type(unsigned char ch) {
   if (rules_.numeric && !numeric_char(ch)) return Result::Refused;
-  if (rules_.upper) ch = upper_ascii(ch);
+  if (rules_.upper) ch = static_cast<unsigned char>(upper(static_cast<char>(ch)));
   if (cursor_ == width()) return Result::Refused;  // the field is full
   if (insert_mode()) {
     // The last character would fall off the end.

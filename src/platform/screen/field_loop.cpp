@@ -12,6 +12,7 @@
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
 #include "platform/value/picture.h"
+#include "platform/value/text.h"
 #include "platform/value/value.h"
 
 namespace rt {
@@ -184,8 +185,7 @@ End run_entry(const Level& s, int fi) {
 unsigned char first_letter(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return 0;
-  const unsigned char c = static_cast<unsigned char>(text[first]);
-  return (c >= 'a' && c <= 'z') ? c - 32 : c;
+  return static_cast<unsigned char>(upper(text[first]));
 }
 
 End run_menu(const Level& s, int fi) {

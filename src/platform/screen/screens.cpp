@@ -2,12 +2,12 @@
 #include "platform/screen/screens.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/screen/display.h"
 #include "platform/screen/open_screen.h"
 #include "platform/screen/screen_state.h"
 #include "platform/value/error.h"
+#include "platform/value/text.h"
 #include "platform/value/value.h"
 
 namespace rt {
@@ -262,12 +262,11 @@ void load_menu(OpenScreen& s, int menu) {
   if (info.current_item < 1) info.current_item = 1;
   if (!f.var.data) return;
   if (f.var.is_text() && f.var.size == 1) {
-    const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(f.var.data[0])));
+    const char want = upper(f.var.data[0]);
     for (int j = 0; j < n; ++j) {
       const std::string& t = s.desc.fields[info.items[j]].text;
       const size_t first = t.find_first_not_of(' ');
-      if (first != std::string::npos &&
-          std::toupper(static_cast<unsigned char>(t[first])) == want) {
+      if (first != std::string::npos && upper(t[first]) == want) {
         info.current_item = j + 1;
         return;
       }

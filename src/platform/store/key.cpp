@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/value/decimal.h"
+#include "platform/value/text.h"
 
 namespace rt {
 namespace {
@@ -47,9 +48,7 @@ void append_real(std::string& out, const char* p) {
 
 void append_text(std::string& out, const char* p, size_t n, bool fold) {
   for (size_t i = 0; i < n; ++i) {
-    char c = p[i];
-    if (fold && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    out.push_back(c);
+    out.push_back(fold ? upper(p[i]) : p[i]);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "platform/value/text.h"
+
 namespace rt {
 namespace {
 
@@ -31,10 +33,7 @@ const std::filesystem::path& home() { return current_home(); }
 
 std::filesystem::path home_path(std::string_view dos_name) {
   std::string name(dos_name);
-  for (char& c : name) {
-    if (c == '\\') c = '/';
-    else if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : name) c = c == '\\' ? '/' : upper(c);
   if (!dos_name.empty() && dos_name.front() == '/') return std::filesystem::path(dos_name);
   return current_home() / name;
 }

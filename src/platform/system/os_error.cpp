@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/value/error.h"
+#include "platform/value/text.h"
 
 namespace rt {
 namespace {
@@ -15,13 +16,6 @@ bool folder_exists(const std::string& name) {
   if (parent.empty()) return true;
   std::error_code ec;
   return std::filesystem::is_directory(parent, ec);
-}
-
-std::string upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
 }
 
 }  // namespace

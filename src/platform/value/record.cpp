@@ -7,6 +7,7 @@
 
 #include "platform/value/decimal.h"
 #include "platform/value/error.h"
+#include "platform/value/text.h"
 
 namespace rt {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 bool same_name(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    char ca = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
-    char cb = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 32) : b[i];
-    if (ca != cb) return false;
+    if (upper(a[i]) != upper(b[i])) return false;
   }
   return true;
 }

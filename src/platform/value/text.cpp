@@ -64,8 +64,6 @@ std::string center(std::string_view text, int width) {
   return out;
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = upper(c);

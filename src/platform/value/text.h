@@ -27,7 +27,7 @@ std::string right(std::string_view text, int width = -1);
 std::string center(std::string_view text, int width = -1);
 // a..z to A..Z; every other byte unchanged.
 std::string upper(std::string_view text);
-char upper(char c);
+inline char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 // `pattern` repeated up to `length` characters (all("-", 5) is "-----"); empty for an empty
 // pattern or a length below 1.
 std::string all(std::string_view pattern, int length);
