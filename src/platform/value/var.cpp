@@ -1,14 +1,11 @@
 // The text helpers of Var that need more than value.h.
 #include "platform/value/var.h"
 
+#include "platform/value/text.h"
+
 namespace rt {
 
-std::string Var::clip() const {
-  std::string text = str();
-  size_t end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return text;
-}
+std::string Var::clip() const { return rt::clip(str()); }
 
 bool Var::blank() const {
   if (ref_.is_text()) {
