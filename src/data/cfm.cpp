@@ -201,7 +201,7 @@ void CFM_CHECK(rt::File& file, std::string_view label_given, int level, std::str
         rt::clear_error();
         return;
       }
-      cfm_message("CFM ERROR: " + label + " opened " + "outside of CFM. ");
+      cfm_message("CFM ERROR: " + label + " opened outside of CFM. ");
       rt::clear_error();
       break;
     case rt::kRebuildKeys:
