@@ -9,6 +9,7 @@
 #include "data/cfn.h"
 #include "data/cnt.h"
 #include "data/fil.h"
+#include "exchange/file_set_support.h"
 #include "ext/lem_manager.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/store/transaction_log.h"
@@ -32,14 +33,9 @@ constexpr int kSelectedColour = 0x70;
 rt::String<31> file_line;
 rt::String<4> memory_kind;
 
-// A file error that nothing can mend stops the program with the file's label and the cause.
-void stop_on_file_error(const rt::File& file) {
-  rt::fatal("File Error: " + file.label() + ": " + rt::error_text());
-}
-
 // The configuration record names the current set; set 1 when it names none.
 void make_current_set_known() {
-  CFN::FILE.get(1);
+  CFN::FILE.get(exchange::kOnlyRecord);
   if (rt::error_code() == rt::kRecordNotFound) {
     CFN::FILE.clear();
     CFN::FILID = 1;
@@ -48,7 +44,7 @@ void make_current_set_known() {
     CFN::FILID = 1;
     CFN::FILE.put();
   }
-  if (rt::error_code() != rt::kNoError) stop_on_file_error(CFN::FILE);
+  exchange::stop_on_file_error(CFN::FILE);
 }
 
 // The current set is listed in the file-set file; a set not listed gets the name "Sample".
@@ -61,7 +57,7 @@ void make_current_set_listed() {
     FIL::NAME = "Sample";
     FIL::FILE.add();
   }
-  if (rt::error_code() != rt::kNoError) stop_on_file_error(FIL::FILE);
+  exchange::stop_on_file_error(FIL::FILE);
 }
 
 void start(int /*level*/) {
