@@ -1,6 +1,8 @@
 // The code context globals.
 #include "contacts/code_context.h"
 
+#include <string>
+
 #include "platform/value/text.h"
 
 rt::String<1> CODE_TYPE;
@@ -31,7 +33,5 @@ int category_number(std::string_view category) {
   if (c[1] == '0') return 0;  // "C01" is no category
   return n >= 1 && n <= kCategories ? n : 0;
 }
-
-std::string category_of(int number) { return "C" + std::to_string(number); }
 
 }  // namespace contacts

@@ -1,7 +1,6 @@
 // The code context: which list of the code file the code list shows and what a new code joins.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/value/variables.h"
@@ -35,7 +34,5 @@ class SavedCodeContext {
 
 // The category `C1` .. `C10` as its number 1 .. 10; 0 for any other text.
 int category_number(std::string_view category);
-// "C1" .. "C10" for 1 .. 10.
-std::string category_of(int number);
 
 }  // namespace contacts
