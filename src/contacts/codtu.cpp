@@ -11,9 +11,9 @@
 #include "data/cnt.h"
 #include "data/cod.h"
 #include "platform/screen/screen_desc.h"
-#include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "ui/browse/browse.h"
+#include "ui/calendar/control_record.h"
 
 namespace contacts {
 namespace {
@@ -25,13 +25,6 @@ constexpr int kSubtitleWidth = 15;
 const std::array<rt::StrField*, kCategories> kCategoryNames = {
     &CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4, &CNT::C5,
     &CNT::C6, &CNT::C7, &CNT::C8, &CNT::C9, &CNT::C10};
-
-// The control record into CNT's buffer; when the file has none the buffer stays as it is.
-void read_control_record() {
-  CNT::FILE.set_start();
-  if (rt::error_code() == rt::kNoError) CNT::FILE.next();
-  rt::clear_error();
-}
 
 bool in_context() {
   if (CODE_TYPE.blank()) return true;
@@ -98,6 +91,7 @@ std::string code_list_subtitle(const std::string& type, const std::string& categ
 void CODTU() {
   CfmActivation files("CODTU");
   files.check(CNT::FILE);
-  if (rt::upper(CODE_TYPE.clip()) == "C") contacts::read_control_record();
+  // The category names of the subtitle come from the control record.
+  if (rt::upper(CODE_TYPE.clip()) == "C") calendar::read_control_record();
   ui::browse(contacts::code_list());
 }
