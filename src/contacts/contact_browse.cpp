@@ -29,11 +29,6 @@ constexpr int kTextCol   = 5;
 constexpr int kTextWidth = 45;
 // clang-format on
 
-std::string cut(std::string text, int width) {
-  if (static_cast<int>(text.size()) > width) text.resize(width);
-  return text;
-}
-
 // True while the table has the bar: the hot key came from a row, not from the Show menu. The
 // table field is the browse screen's last input field.
 bool bar_on_a_row() { return rt::current_field() == rt::field_count(); }
@@ -58,13 +53,13 @@ void show_filter() {
 }  // namespace
 
 std::string name_row(int width) {
-  return cut(CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() + ": " + CON::COMPANY.str(),
-             width);
+  return rt::sub(CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() + ": " + CON::COMPANY.str(), 1,
+                 width);
 }
 
 std::string company_row(int width) {
-  return cut(CON::COMPANY.clip() + ": " + CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.str(),
-             width);
+  return rt::sub(CON::COMPANY.clip() + ": " + CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.str(), 1,
+                 width);
 }
 
 std::vector<rt::ScreenField> hot_key_line(int row, int col, std::string_view text) {
