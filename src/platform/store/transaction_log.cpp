@@ -18,6 +18,7 @@
 #include "platform/store/engine.h"
 #include "platform/store/file.h"
 #include "platform/store/registry.h"
+#include "platform/system/fd_write.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 #include "platform/value/record.h"
@@ -51,17 +52,6 @@ bool unhex(const std::string& h, std::string* out) {
       v = v * 16 + d;
     }
     out->push_back(static_cast<char>(v));
-  }
-  return true;
-}
-
-bool write_all(int fd, const std::string& s) {
-  size_t done = 0;
-  while (done < s.size()) {
-    ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
   }
   return true;
 }

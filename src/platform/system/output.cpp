@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/system/fd_write.h"
 #include "platform/system/os_error.h"
 
 namespace rt {
@@ -23,14 +24,9 @@ class FdOutput : public Output {
       set_os_error(EBADF, "write", name_);
       return false;
     }
-    while (!bytes.empty()) {
-      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        set_os_error(errno, "write", name_);
-        return false;
-      }
-      bytes.remove_prefix(static_cast<size_t>(n));
+    if (!write_all(fd_, bytes)) {
+      set_os_error(errno, "write", name_);
+      return false;
     }
     return true;
   }

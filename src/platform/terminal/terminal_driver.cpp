@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/screen/keys.h"
+#include "platform/system/fd_write.h"
 #include "platform/terminal/size_notice.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/value/cp437.h"
@@ -49,16 +50,6 @@ void on_winch(int) {
     [[maybe_unused]] ssize_t n = write(wake_pipe[1], &b, 1);
   }
   errno = saved_errno;
-}
-
-void write_fd(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
 }
 
 std::string capability(const char* name) {
@@ -186,12 +177,12 @@ void TerminalDriver::set_up_keys() {
 
 void TerminalDriver::enter_keyboard_modes() {
   fflush(stdout);
-  write_fd(STDOUT_FILENO, keyboard_on_);
+  write_all(STDOUT_FILENO, keyboard_on_);
 }
 
 void TerminalDriver::leave_keyboard_modes() {
   fflush(stdout);
-  write_fd(STDOUT_FILENO, keyboard_off_);
+  write_all(STDOUT_FILENO, keyboard_off_);
 }
 
 void TerminalDriver::check_size() {

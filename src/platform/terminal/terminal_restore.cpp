@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/system/fd_write.h"
+
 namespace rt {
 namespace {
 
@@ -27,16 +29,6 @@ bool hooks_installed = false;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT};
-
-void write_all(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
 
 void on_ending_signal(int sig) {
   if (interrupts_held && (sig == SIGINT || sig == SIGQUIT)) return;
@@ -81,7 +73,7 @@ void install_terminal_restore(int fd, const termios& modes, const std::string& r
 
 void restore_terminal() {
   if (!armed.exchange(false)) return;
-  write_all(state.fd, state.reset, state.reset_length);
+  write_all(state.fd, std::string_view(state.reset, state.reset_length));
   tcsetattr(state.fd, TCSANOW, &state.modes);
 }
 

@@ -1,0 +1,23 @@
+// Writing a whole buffer to a file descriptor.
+#include "platform/system/fd_write.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace rt {
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace rt
