@@ -151,11 +151,6 @@ void Form::start() {
   completing_ = false;
 }
 
-void Form::set_request(int op) {
-  op_ = op;
-  ctx::REQUEST = static_cast<uint8_t>(op);
-}
-
 // One pass of the field loop: the status, the display and the alerts, then the user's work in
 // the field and what its ending key or completion calls for.
 bool Form::pass() {

@@ -119,19 +119,13 @@ class Form {
   // Runs the form (run_form() builds a Form and calls this once).
   void run();
 
-  const FormDesc& desc() const { return desc_; }
   bool file_form() const { return desc_.file != nullptr; }
   // The write operation: the request code the form carries out (1 add, 2 change, 3 delete,
   // 9 view; another code writes nothing).
   int request() const { return op_; }
-  int caller_request() const { return caller_request_; }
-  // Start actions may change the operation (a form on a file that may still be empty adds).
-  void set_request(int op);
-  bool completing() const { return completing_; }
   // The key that ended the field (0: passed by the completing pass), F2/F7 as Ctrl-Enter/Ctrl-Esc.
   int key() const { return key_; }
-  // The field the last accept ended in, and the number of a field by its variable (0: none).
-  int current_field() const { return field_; }
+  // The number of a field by its variable (0: none).
   int field_number(const rt::Var& field) const;
   int first_data_field() const { return 2; }
   int last_field() const { return last_; }  // the last-field sentinel
