@@ -41,6 +41,20 @@ HoldSleeper& sleeper() {
   return s;
 }
 
+// Calls `attempt` until it returns true, every twentieth of a second (on the hold sleeper) for
+// at most `seconds`; false when the time ran out first.
+template <typename Attempt>
+bool retry_for(double seconds, Attempt attempt) {
+  const int64_t start = monotonic_hundredths();
+  const int64_t limit = static_cast<int64_t>(seconds * 100 + 0.5);
+  while (!attempt()) {
+    int64_t waited = monotonic_hundredths() - start;
+    if (waited >= limit) return false;
+    sleeper()(std::min<int64_t>(5, limit - waited));
+  }
+  return true;
+}
+
 bool report(const Status& s) {
   if (s.ok()) {
     clear_error();
@@ -343,21 +357,16 @@ bool File::load(const Row& row) {
 }
 
 bool File::acquire(uint32_t recno, double timeout) {
-  const int64_t start = monotonic_hundredths();
-  const int64_t limit = static_cast<int64_t>(timeout * 100 + 0.5);
-  for (;;) {
-    Status s = table_->try_hold(recno);
-    if (s.ok()) {
-      if (held_ && held_ != recno) table_->release_hold(held_);
-      held_ = recno;
-      hold_armed_ = false;
-      return true;
-    }
-    if (s.code != kRecordHeld) return report(s);
-    int64_t waited = monotonic_hundredths() - start;
-    if (waited >= limit) return report(s);
-    sleeper()(std::min<int64_t>(5, limit - waited));
-  }
+  Status s;
+  retry_for(timeout, [&] {
+    s = table_->try_hold(recno);
+    return s.code != kRecordHeld;  // held elsewhere is the one failure worth waiting out
+  });
+  if (!s.ok()) return report(s);
+  if (held_ && held_ != recno) table_->release_hold(held_);
+  held_ = recno;
+  hold_armed_ = false;
+  return true;
 }
 
 // After a find under an armed hold: takes the hold, then re-reads the record, which another
@@ -469,17 +478,9 @@ void File::get(uint32_t pointer) {
 // --- Writing -------------------------------------------------------------------------------
 
 bool File::write_guard(uint32_t recno) {
-  const int64_t start = monotonic_hundredths();
-  const int64_t limit = static_cast<int64_t>(interval() * 100 + 0.5);
-  while (table_->held_elsewhere(recno)) {
-    int64_t waited = monotonic_hundredths() - start;
-    if (waited >= limit) {
-      set_error(kRecordHeld);
-      return false;
-    }
-    sleeper()(std::min<int64_t>(5, limit - waited));
-  }
-  return true;
+  if (retry_for(interval(), [&] { return !table_->held_elsewhere(recno); })) return true;
+  set_error(kRecordHeld);
+  return false;
 }
 
 void File::add() {
