@@ -2,7 +2,6 @@
 #include "reports/doc_files.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/temp_home.h"
 #include "platform/system/home.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
@@ -22,40 +22,30 @@ std::string read_all(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class DocFilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ordyle-docs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    rt::set_home(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
-};
+using DocFilesTest = TempHome;
 
 TEST_F(DocFilesTest, InstallsTheSevenDocumentsIntoAnEmptyHome) {
   ASSERT_TRUE(reports::install_doc_files()) << rt::error_text();
   for (const char* name : {"ORDYLE.DOC", "README", "PACKING.LST", "WARRANTY.DOC", "LICENSE.DOC",
                            "HISTORY.DOC", "PRODUCTS.DOC"}) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "DOC" / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir() / "DOC" / name)) << name;
   }
   for (std::string_view file : reports::kDocFiles) {
     EXPECT_EQ(read_all(rt::home_path(file)), reports::doc_file_text(file)) << file;
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "DOC"), {}), 7);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir() / "DOC"), {}), 7);
 }
 
 TEST_F(DocFilesTest, LeavesDocumentsThatExist) {
-  std::filesystem::create_directories(dir_ / "DOC");
-  std::ofstream(dir_ / "DOC" / "README", std::ios::binary) << "my own notes\r\n";
+  std::filesystem::create_directories(dir() / "DOC");
+  std::ofstream(dir() / "DOC" / "README", std::ios::binary) << "my own notes\r\n";
   ASSERT_TRUE(reports::install_doc_files());
-  EXPECT_EQ(read_all(dir_ / "DOC" / "README"), "my own notes\r\n");
-  EXPECT_EQ(read_all(dir_ / "DOC" / "ORDYLE.DOC"), reports::doc_file_text("DOC\\Ordyle.DOC"));
+  EXPECT_EQ(read_all(dir() / "DOC" / "README"), "my own notes\r\n");
+  EXPECT_EQ(read_all(dir() / "DOC" / "ORDYLE.DOC"), reports::doc_file_text("DOC\\Ordyle.DOC"));
 }
 
 TEST_F(DocFilesTest, AHomeThatCannotTakeTheFolderFailsWithTheFileNamed) {
-  std::ofstream(dir_ / "DOC") << "a file where the folder belongs";
+  std::ofstream(dir() / "DOC") << "a file where the folder belongs";
   EXPECT_FALSE(reports::install_doc_files());
   EXPECT_NE(rt::error_code(), 0);
   EXPECT_NE(rt::error_text().find("DOC"), std::string::npos) << rt::error_text();
@@ -63,14 +53,14 @@ TEST_F(DocFilesTest, AHomeThatCannotTakeTheFolderFailsWithTheFileNamed) {
 
 TEST_F(DocFilesTest, AFailedWriteLeavesNoHalfFileAndTheNextStartTriesAgain) {
   // A folder where the manual's temporary file would go makes its write fail.
-  const std::filesystem::path obstacle = dir_ / "DOC" / "ORDYLE.DOC.new";
+  const std::filesystem::path obstacle = dir() / "DOC" / "ORDYLE.DOC.new";
   std::filesystem::create_directories(obstacle);
   EXPECT_FALSE(reports::install_doc_files());
   EXPECT_NE(rt::error_text().find("ORDYLE.DOC"), std::string::npos) << rt::error_text();
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "DOC" / "ORDYLE.DOC"));
+  EXPECT_FALSE(std::filesystem::exists(dir() / "DOC" / "ORDYLE.DOC"));
   std::filesystem::remove(obstacle);
   ASSERT_TRUE(reports::install_doc_files()) << rt::error_text();
-  EXPECT_EQ(read_all(dir_ / "DOC" / "ORDYLE.DOC"), reports::doc_file_text("DOC\\Ordyle.DOC"));
+  EXPECT_EQ(read_all(dir() / "DOC" / "ORDYLE.DOC"), reports::doc_file_text("DOC\\Ordyle.DOC"));
 }
 
 // What the viewer and the printer get: every character in code page 437 (nothing lost to '?'),

@@ -3,13 +3,13 @@
 #include "reports/show_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "data/temp_home.h"
 #include "platform/screen/display.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
@@ -41,18 +41,10 @@ std::string padded(std::string text) {
   return text;
 }
 
-class ShowFileTest : public ::testing::Test {
+class ShowFileTest : public TempHome {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ordyle-view-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    rt::set_home(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path path = dir_ / name;
+    const std::filesystem::path path = dir() / name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
@@ -69,7 +61,6 @@ class ShowFileTest : public ::testing::Test {
   std::string status() { return row(25); }
 
   rt::HeadlessScreen screen_;
-  std::filesystem::path dir_;
 };
 
 TEST_F(ShowFileTest, FirstPageAtOnceWithStatusLine) {
@@ -239,7 +230,7 @@ TEST_F(ShowFileTest, ProgramFileNamesLieInTheHome) {
 
 TEST_F(ShowFileTest, FileNotFoundWindowWaitsForAKeyAndRestores) {
   rt::show(12, 25, "beneath the window", 0x07);
-  std::filesystem::create_directories(dir_ / "AFOLDER");
+  std::filesystem::create_directories(dir() / "AFOLDER");
   for (const char* name : {"MISSING.TXT", "AFOLDER"}) {
     keys().key('x');
     reports::SHOW_FILE(name, 1);
@@ -253,10 +244,9 @@ TEST_F(ShowFileTest, FileNotFoundWindowWaitsForAKeyAndRestores) {
   }
 }
 
-TEST(LineIndexTest, PositionsAcrossBlocksAndLinesReadAgain) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ordyle-index-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path dir = pattern;
+using LineIndexTest = TempHome;
+
+TEST_F(LineIndexTest, PositionsAcrossBlocksAndLinesReadAgain) {
   std::string text;
   std::vector<int64_t> starts;
   for (int i = 1; i <= 700; ++i) {
@@ -264,10 +254,10 @@ TEST(LineIndexTest, PositionsAcrossBlocksAndLinesReadAgain) {
     text +=
         std::string(static_cast<size_t>(i % 7), '.') + std::to_string(i) + (i % 2 ? "\r\n" : "\n");
   }
-  std::ofstream(dir / "F.TXT", std::ios::binary) << text;
+  std::ofstream(dir() / "F.TXT", std::ios::binary) << text;
 
   reports::LineIndex index;
-  ASSERT_TRUE(index.open(dir / "F.TXT"));
+  ASSERT_TRUE(index.open(dir() / "F.TXT"));
   EXPECT_TRUE(index.read_to(300));
   EXPECT_EQ(index.lines(), 300);
   EXPECT_EQ(index.full_blocks(), 1u);
@@ -286,7 +276,6 @@ TEST(LineIndexTest, PositionsAcrossBlocksAndLinesReadAgain) {
   index.close();
   EXPECT_EQ(index.lines(), 0);
   EXPECT_EQ(index.full_blocks(), 0u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
