@@ -14,6 +14,7 @@
 
 #include "platform/system/os_error.h"
 #include "platform/value/error.h"
+#include "platform/value/text.h"
 
 namespace rt {
 namespace {
@@ -121,15 +122,6 @@ int wait_for(pid_t pid, const std::string& program) {
 bool is_executable_file(const std::filesystem::path& p) {
   struct stat st;
   return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(p.c_str(), X_OK) == 0;
-}
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 }  // namespace

@@ -12,14 +12,6 @@
 namespace rt {
 namespace {
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
-
 template <class T>
 void put(char* at, T value) {
   std::memcpy(at, &value, sizeof value);
@@ -36,7 +28,7 @@ void Record::set_memo(std::string_view text) { memo.assign(text.substr(0, memo_m
 
 const FieldDef* Record::field(std::string_view name) const {
   for (const FieldDef& f : fields_) {
-    if (same_name(f.name, name)) return &f;
+    if (same_ignoring_case(f.name, name)) return &f;
   }
   return nullptr;
 }

@@ -64,6 +64,14 @@ std::string center(std::string_view text, int width) {
   return out;
 }
 
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
 std::string upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = upper(c);

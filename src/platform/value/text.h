@@ -28,6 +28,8 @@ std::string center(std::string_view text, int width = -1);
 // a..z to A..Z; every other byte unchanged.
 std::string upper(std::string_view text);
 inline char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// True when the texts are equal but for the case of a..z.
+bool same_ignoring_case(std::string_view a, std::string_view b);
 // `pattern` repeated up to `length` characters (all("-", 5) is "-----"); empty for an empty
 // pattern or a length below 1.
 std::string all(std::string_view pattern, int length);

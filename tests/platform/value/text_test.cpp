@@ -41,6 +41,9 @@ TEST(Text, ClipAndJustify) {
 TEST(Text, UpperCaseTouchesOnlyAToZ) {
   EXPECT_EQ(upper("abc xyz 123 \x84\x81"), "ABC XYZ 123 \x84\x81");  // accented letters kept
   EXPECT_EQ(upper('q'), 'Q');
+  EXPECT_TRUE(same_ignoring_case("Con.LastName", "CON.lastname"));
+  EXPECT_FALSE(same_ignoring_case("\x84", "\x8e"));  // a-umlaut and A-umlaut have no case here
+  EXPECT_FALSE(same_ignoring_case("NAME", "NAMES"));
 }
 
 TEST(Text, RepeatedAndSearch) {
