@@ -1,27 +1,22 @@
 // RPTM: the Reporter menu, its seven documents and the Destination window that prints or shows
 // one of them.
-#include <array>
-
 #include "app/menus/menu_style.h"
 #include "app/menus/menu_tree.h"
 #include "app/menus/menus.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/text.h"
+#include "reports/doc_files.h"
 #include "reports/print_setup.h"
 #include "ui/procedures/registry.h"
 
 namespace app::menus {
 namespace {
 
-// The documents by number 1..7, as their items list them.
-constexpr std::array<const char*, 7> kDocuments = {
-    "DOC\\Ordyle.DOC",  "DOC\\README",      "DOC\\PACKING.LST", "DOC\\WARRANTY.DOC",
-    "DOC\\LICENSE.DOC", "DOC\\HISTORY.DOC", "DOC\\PRODUCTS.DOC"};
-
-// The report file name is the document's while the Destination window is open.
+// The report file name is document `number`'s (1..7, reports::kDocFiles in the items' order)
+// while the Destination window is open.
 bool route_document(int number) {
   const rt::String<30> saved = reports::RPT_FILE;
-  reports::RPT_FILE = kDocuments[number - 1];
+  reports::RPT_FILE = reports::kDocFiles[number - 1];
   ui::run_menu(destination_menu());
   reports::RPT_FILE = saved;
   return false;
