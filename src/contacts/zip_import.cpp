@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kZipWidth = 5;
 constexpr size_t kStateWidth = 2;
-constexpr size_t kPlaceWidth = 25;  // city and country
+constexpr int kPlaceWidth = 25;  // city and country
 constexpr size_t kGeoNamesColumns = 12;
 constexpr const char* kLayout = "expected zip, city, state and country";
 
@@ -82,11 +82,6 @@ ZipLine bad(std::string reason) {
   return l;
 }
 
-std::string cut(std::string text, size_t width) {
-  if (text.size() > width) text.resize(width);
-  return rt::clip(text);
-}
-
 }  // namespace
 
 ZipLine parse_zip_line(std::string_view line, bool first) {
@@ -113,9 +108,9 @@ ZipLine parse_zip_line(std::string_view line, bool first) {
   ZipLine l;
   l.kind = ZipLine::kEntry;
   l.entry.zip = rt::upper(f[0]);
-  l.entry.city = cut(f[1], kPlaceWidth);
+  l.entry.city = rt::clip(rt::sub(f[1], 1, kPlaceWidth));
   l.entry.state = rt::upper(f[2]);
-  l.entry.country = cut(f[3], kPlaceWidth);
+  l.entry.country = rt::clip(rt::sub(f[3], 1, kPlaceWidth));
   if (l.entry.zip.empty()) return bad("the zip code is blank");
   if (l.entry.zip.size() > kZipWidth)
     return bad("zip code \"" + f[0] + "\" is longer than 5 characters");
