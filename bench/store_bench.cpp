@@ -17,6 +17,7 @@
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 #include "platform/value/record.h"
+#include "platform/value/text.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ using bench::last_name;
 using bench::Rng;
 
 constexpr int kPage = 11;
+
+// Ends the benchmark when the last store call failed, so that a failure is not timed as a read.
+bool store_failed(benchmark::State& state) {
+  if (rt::error_code() == 0) return false;
+  state.SkipWithError(rt::error_text().c_str());
+  return true;
+}
 
 void BM_AddInBatch(benchmark::State& state) {
   bench::use_bench_home("DATA\\CON_ADD");
@@ -36,6 +44,7 @@ void BM_AddInBatch(benchmark::State& state) {
   for (auto _ : state) {
     bench::fill_contact(rng, ++n);
     file.add();
+    if (store_failed(state)) break;
   }
   file.end_batch();
   state.SetItemsProcessed(state.iterations());
@@ -52,6 +61,7 @@ void BM_AddOneByOne(benchmark::State& state) {
   for (auto _ : state) {
     bench::fill_contact(rng, ++n);
     file.add();
+    if (store_failed(state)) break;
   }
   state.SetItemsProcessed(state.iterations());
   file.remove();
@@ -68,6 +78,7 @@ void BM_PageAtKeyValue(benchmark::State& state) {
     CON::LASTNAME = last_name(rng);
     file.set_at(CON::BY_LASTNAME);
     for (int i = 0; i < kPage; ++i) file.next();
+    if (store_failed(state)) break;
   }
   state.SetItemsProcessed(state.iterations());
   file.release_cache();
@@ -85,6 +96,7 @@ void BM_PageDownInSmiths(benchmark::State& state) {
     CON::LASTNAME = "Smith";
     file.set_at(CON::BY_LASTNAME, s[rng.below(s.size())] + 1);
     for (int i = 0; i < kPage; ++i) file.next();
+    if (store_failed(state)) break;
   }
   state.SetItemsProcessed(state.iterations());
   file.release_cache();
@@ -101,6 +113,7 @@ void BM_PageUpAtLastSmith(benchmark::State& state) {
     CON::LASTNAME = "Smith";
     file.set_at(CON::BY_LASTNAME, s.back() - 1);
     for (int i = 0; i < kPage; ++i) file.previous();
+    if (store_failed(state)) break;
   }
   state.SetItemsProcessed(state.iterations());
   file.release_cache();
@@ -110,7 +123,10 @@ BENCHMARK(BM_PageUpAtLastSmith);
 void BM_GetByPointer(benchmark::State& state) {
   rt::File& file = bench::million_contacts();
   Rng rng;
-  for (auto _ : state) file.get(1 + rng.below(kContacts));
+  for (auto _ : state) {
+    file.get(1 + rng.below(kContacts));
+    if (store_failed(state)) break;
+  }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GetByPointer);
@@ -122,7 +138,7 @@ void BM_PutCommitted(benchmark::State& state) {
     file.get(1 + rng.below(kContacts));
     CON::FIRSTNAME = rng.below(2) ? "Pat" : "Sam";
     file.put();
-    if (rt::error_code() != 0) state.SkipWithError(rt::error_text().c_str());
+    if (store_failed(state)) break;
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -170,8 +186,7 @@ Raw& raw() {
 }
 
 std::string padded_upper(const std::string& s, size_t n) {
-  std::string out = s;
-  for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  std::string out = rt::upper(s);
   out.resize(n, ' ');
   return out;
 }
