@@ -1,9 +1,6 @@
 // The report configuration file (supplied): one record with the four printer slots.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

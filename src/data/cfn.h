@@ -1,9 +1,6 @@
 // The configuration file: one record (number 1) with the current file set and option bits.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

@@ -1,9 +1,6 @@
 // The codes file: code values with their descriptions, one list per category and type.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

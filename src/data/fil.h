@@ -1,9 +1,6 @@
 // The file set file: the number and name of every file set.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

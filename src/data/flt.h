@@ -1,9 +1,6 @@
 // The filter file: saved selection filters for contacts and schedule items.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

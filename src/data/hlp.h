@@ -1,9 +1,6 @@
 // The help file: help texts keyed by procedure name and label.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

@@ -1,9 +1,6 @@
 // The port file (supplied): one record per printer port name.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

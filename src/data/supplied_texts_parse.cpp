@@ -1,8 +1,6 @@
 // Readers of the supplied files' text forms.
 #include "data/supplied_texts_parse.h"
 
-#include <cstdlib>
-
 namespace data {
 namespace {
 

@@ -1,7 +1,6 @@
 // The token file (supplied): one record of the 35 printer control tokens.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/store/file.h"

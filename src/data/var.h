@@ -1,9 +1,6 @@
 // The merge variable file (supplied): the names offered when documents are merged.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

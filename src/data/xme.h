@@ -2,9 +2,6 @@
 // current file set's file names and values handed between procedures.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

@@ -1,9 +1,6 @@
 // The postal code file, shared by all file sets: city, state and country of a postal code.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/value/record.h"

@@ -1,6 +1,5 @@
 // Building the browse page: first and last pages, filling forward and backward, positioning on a
 // row by its key value and record pointer, and showing the rows.
-#include <algorithm>
 #include <cstring>
 
 #include "platform/screen/display.h"
