@@ -2,6 +2,7 @@
 #include "contacts/codtu.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "contacts/code_box.h"
@@ -25,6 +26,24 @@ constexpr int kSubtitleWidth = 15;
 const std::array<rt::StrField*, kCategories> kCategoryNames = {
     &CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4, &CNT::C5,
     &CNT::C6, &CNT::C7, &CNT::C8, &CNT::C9, &CNT::C10};
+
+// The list title of a code type, and the line below it for a type and category (the name of
+// the category from the control record buffer, or the label legend); blank for other types.
+std::string code_list_title(const std::string& type) {
+  if (type == "C") return "Code";
+  if (type == "P") return "People";
+  if (type == "A") return "Action";
+  if (type == "L") return "Action Plan";
+  if (type == "E") return "Labels";
+  return "";
+}
+
+std::string code_list_subtitle(const std::string& type, const std::string& category) {
+  if (type == "E") return "L I N S A W M";
+  if (type != "C") return "";
+  const int n = category_number(category);
+  return n == 0 ? "" : kCategoryNames[n - 1]->str();
+}
 
 bool in_context() {
   if (CODE_TYPE.blank()) return true;
@@ -69,23 +88,6 @@ ui::BrowseDesc code_list() {
 }
 
 }  // namespace
-
-std::string code_list_title(const std::string& type) {
-  if (type == "C") return "Code";
-  if (type == "P") return "People";
-  if (type == "A") return "Action";
-  if (type == "L") return "Action Plan";
-  if (type == "E") return "Labels";
-  return "";
-}
-
-std::string code_list_subtitle(const std::string& type, const std::string& category) {
-  if (type == "E") return "L I N S A W M";
-  if (type != "C") return "";
-  const int n = category_number(category);
-  return n == 0 ? "" : kCategoryNames[n - 1]->str();
-}
-
 }  // namespace contacts
 
 void CODTU() {
