@@ -2,6 +2,9 @@
 #include "contacts/zip_import_form.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "contacts/zip_import.h"
 #include "platform/screen/screen_desc.h"
@@ -45,17 +48,7 @@ rt::ScreenDesc import_window() {
   return s;
 }
 
-bool import_list(ui::Form&) {
-  const contacts::ZipImport result =
-      contacts::import_zip_codes(contacts::import_path(list_name.clip()));
-  MESSAGE(result.message);
-  return result.ok;
-}
-
-}  // namespace
-
-namespace contacts {
-
+// The path a typed file name stands for.
 std::filesystem::path import_path(std::string_view typed) {
   std::string name = rt::clip(rt::left(typed));
   if (name.starts_with("~/")) {
@@ -64,7 +57,13 @@ std::filesystem::path import_path(std::string_view typed) {
   return std::filesystem::path(name);
 }
 
-}  // namespace contacts
+bool import_list(ui::Form&) {
+  const contacts::ZipImport result = contacts::import_zip_codes(import_path(list_name.clip()));
+  MESSAGE(result.message);
+  return result.ok;
+}
+
+}  // namespace
 
 void ZIPIMPF() {
   static const ui::FormDesc form = [] {

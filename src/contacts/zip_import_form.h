@@ -1,19 +1,8 @@
 // ZIPIMPF: asks for a postal code list and imports it into the zip code file.
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <string_view>
-
 // A memory form with one field, the list's file name (a leading "~/" stands for the home
 // folder). Completing it imports the list (contacts/zip_import.h) and shows the outcome with
 // MESSAGE; a list that cannot be imported keeps the form open for another name. ctx::REQUEST is
 // 0 when a list was imported.
 void ZIPIMPF();
-
-namespace contacts {
-
-// The path a typed file name stands for.
-std::filesystem::path import_path(std::string_view typed);
-
-}  // namespace contacts
