@@ -85,6 +85,13 @@ std::string insert_sql(size_t keys) {
   return sql + ")";
 }
 
+// The rewrite of record ?1 with `keys` key images: ?2 data, ?3 memo, ?4... images.
+std::string update_sql(size_t keys) {
+  std::string sql = "UPDATE rec SET data = ?2, memo = ?3";
+  for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i) + " = ?" + std::to_string(4 + i);
+  return sql + " WHERE recno = ?1";
+}
+
 std::string joined_signatures(const TableSpec& spec) {
   std::string s;
   for (const std::string& k : spec.key_signatures) s += k + "\n";
@@ -244,7 +251,8 @@ int init_table(Db& db, const TableSpec& spec) {
 
 class SqliteTable : public Table {
  public:
-  SqliteTable(const std::string& path, size_t keys) : db_(path), keys_(keys) {}
+  SqliteTable(const std::string& path, size_t keys)
+      : db_(path), keys_(keys), insert_sql_(insert_sql(keys)), update_sql_(update_sql(keys)) {}
 
   Status open(const TableSpec& spec, bool exclusive) {
     Status s = locks_.open(lock_path(db_.path()), exclusive);
@@ -372,11 +380,7 @@ class SqliteTable : public Table {
 
   Status update(const Row& row, const Images& images) override {
     return write([&]() -> int {
-      std::string sql = "UPDATE rec SET data = ?2, memo = ?3";
-      for (size_t i = 0; i < keys_; ++i) {
-        sql += ", " + key_column(i) + " = ?" + std::to_string(4 + i);
-      }
-      sqlite3_stmt* st = db_.stmt(sql + " WHERE recno = ?1");
+      sqlite3_stmt* st = db_.stmt(update_sql_);
       if (!st) return sqlite3_errcode(db_.handle());
       sqlite3_bind_int64(st, 1, row.recno);
       bind_blob(st, 2, row.data);
@@ -564,7 +568,7 @@ class SqliteTable : public Table {
   }
 
   int put_row(uint32_t recno, const Row& row, const Images& images) {
-    sqlite3_stmt* st = db_.stmt(insert_sql(keys_));
+    sqlite3_stmt* st = db_.stmt(insert_sql_);
     if (!st) return sqlite3_errcode(db_.handle());
     sqlite3_bind_int64(st, 1, recno);
     bind_blob(st, 2, row.data);
@@ -595,6 +599,8 @@ class SqliteTable : public Table {
 
   Db db_;
   size_t keys_;
+  const std::string insert_sql_;  // built once: every add and put looks its statement up by text
+  const std::string update_sql_;
   std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
   LockFile locks_;
   uint32_t batch_step_ = 0;
