@@ -80,7 +80,6 @@ void draw(const HelpPage& page, int top) {
   const int count = static_cast<int>(page.lines.size());
   for (int i = 0; i < kTextRows; ++i) {
     std::string line = top + i < count ? page.lines[top + i] : std::string();
-    line = line.substr(0, std::min<size_t>(line.size(), kTextWidth));
     line.resize(kTextWidth, ' ');
     rt::show(o.row + 1 + i, o.col + kTextCol - 1, line, kColour);
   }

@@ -2,8 +2,6 @@
 // and the bottom lines.
 #include "ui/help/help_message.h"
 
-#include <algorithm>
-
 #include "data/hlp.h"
 #include "platform/screen/display.h"
 #include "platform/value/error.h"
@@ -71,12 +69,12 @@ HelpMessage not_found_message(std::string_view proc, std::string_view label) {
 HelpMessage boxed_message(std::string_view proc, std::string_view label, std::string_view shown) {
   HelpMessage m;
   m.proc = rt::clip(proc);
-  m.label = rt::clip(label.substr(0, std::min<size_t>(label.size(), kLabelWidth)));
+  m.label = rt::clip(label.substr(0, kLabelWidth));
   m.fg = kYellow;
   m.bg = 0;
   // The box is centred on the 80 columns; a long text is cut so that the third line, the
   // shortest, still holds the whole box.
-  const std::string text = rt::clip(shown.substr(0, std::min<size_t>(shown.size(), 70)));
+  const std::string text = rt::clip(shown.substr(0, 70));
   const int width = static_cast<int>(text.size()) + 2;
   const std::string indent(static_cast<size_t>((80 - width - 2) / 2), ' ');
   const std::string rule(static_cast<size_t>(width), kHorizontal);
@@ -89,7 +87,7 @@ HelpMessage boxed_message(std::string_view proc, std::string_view label, std::st
 HelpMessage new_message(std::string_view proc, std::string_view label) {
   HelpMessage m;
   m.proc = rt::clip(proc);
-  m.label = rt::clip(label.substr(0, std::min<size_t>(label.size(), kLabelWidth)));
+  m.label = rt::clip(label.substr(0, kLabelWidth));
   m.fg = kLightGreen;
   m.bg = 0;
   m.line1 = rt::clip(pad("      " + where(proc, label), 79));

@@ -45,7 +45,7 @@ void wait_for_a_key(const HelpMessage& m) {
 }  // namespace
 
 void VELTOHELP(std::string_view label_in) {
-  const std::string label(label_in.substr(0, std::min(label_in.size(), kLabelMax)));
+  const std::string label(label_in.substr(0, kLabelMax));
   const bool shared = label.find('%') != std::string::npos;
   const std::string proc = shared ? std::string("%GLOBAL") : ctx::PROC_NAME.clip();
   const std::string key = help::help_key(proc, label);
