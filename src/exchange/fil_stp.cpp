@@ -7,9 +7,8 @@
 #include "data/cfn.h"
 #include "data/cnt.h"
 #include "data/file_sets.h"
-#include "exchange/file_set_support.h"
 #include "platform/value/clock.h"
-#include "platform/value/error.h"
+#include "ui/calendar/control_record.h"
 #include "ui/shared/message.h"
 
 namespace {
@@ -17,13 +16,11 @@ namespace {
 constexpr char kName[] = "FIL_STP";
 constexpr char kUndefined[] = "Undefined";
 
-void new_control_record() {
-  CNT::FILE.clear();
+// A new set's ten categories are not named yet.
+void name_categories_undefined() {
   for (rt::StrField* category : {&CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4, &CNT::C5, &CNT::C6,
                                  &CNT::C7, &CNT::C8, &CNT::C9, &CNT::C10})
     *category = kUndefined;
-  CNT::DATE = rt::today();
-  CNT::FILE.add();
 }
 
 }  // namespace
@@ -36,12 +33,9 @@ void FIL_STP() {
   }
   CfmActivation activation(kName);
   activation.check(CNT::FILE);
-  CNT::FILE.get(exchange::kOnlyRecord);
-  if (rt::error_code() == rt::kRecordNotFound) {
-    new_control_record();
-  } else if (rt::error_code() == rt::kNoError) {
-    CNT::DATE = rt::today();
-    CNT::FILE.put();
-  }
-  exchange::stop_on_file_error(CNT::FILE);
+  const calendar::ControlRecord read = calendar::read_control_record();
+  if (read == calendar::ControlRecord::kFailed) return;
+  if (read == calendar::ControlRecord::kMissing) name_categories_undefined();
+  CNT::DATE = rt::today();
+  calendar::write_control_record(read);
 }
