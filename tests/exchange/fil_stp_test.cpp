@@ -5,6 +5,7 @@
 
 #include "data/xme.h"
 #include "file_set_fixture.h"
+#include "platform/store/fault.h"
 
 namespace file_set_test {
 namespace {
@@ -47,6 +48,24 @@ TEST_F(FilStpTest, AnExistingControlRecordOnlyGetsTodaysDate) {
   EXPECT_EQ(CNT::C2.clip(), "Undefined");
   EXPECT_EQ(CNT::COMPANY.clip(), "Own Company");
   EXPECT_EQ(CNT::DATE.integer(), today());
+}
+
+TEST_F(FilStpTest, AControlRecordThatCannotBeWrittenStopsNamingTheFileAndKeepsTheStoredOne) {
+  start_station(1, {{1, "Sample"}});
+  CNT::FILE.get(1);
+  CNT::DATE = rt::date(12, 31, 1993);
+  CNT::FILE.put();
+  ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+
+  rt::inject_write_fault(1, 13 /* SQLITE_FULL */);
+  FIL_STP();
+  rt::inject_write_fault(0, 0);
+  ASSERT_EQ(fatal_texts.size(), 1u);
+  EXPECT_EQ(fatal_texts[0].rfind("File Error: CONTROL: ", 0), 0u) << fatal_texts[0];
+  CNT::FILE.clear();
+  CNT::FILE.get(1);
+  ASSERT_EQ(rt::error_code(), 0);
+  EXPECT_EQ(CNT::DATE.integer(), rt::date(12, 31, 1993));
 }
 
 TEST_F(FilStpTest, ASetNumberAboveFourDigitsIsToldAndNamesNoFiles) {
