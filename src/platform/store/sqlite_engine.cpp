@@ -51,8 +51,14 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// The journal files SQLite keeps beside a database; a stale one must never meet another file.
+void remove_journals(const std::string& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
+}
+
 void remove_beside(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
+  ::unlink(path.c_str());
+  remove_journals(path);
 }
 
 std::string key_column(size_t i) {
@@ -636,7 +642,7 @@ class SqliteEngine : public Engine {
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
-    // Build beside and rename, so that a failure leaves the old file or none, never half of one.
+    // Built beside and renamed, so that a failure leaves the old file or none, never half of one.
     std::string fresh = path + ".NEW";
     remove_beside(fresh);
     {
@@ -650,7 +656,8 @@ class SqliteEngine : public Engine {
         return failed;
       }
     }
-    remove_beside(path);
+    // rename() replaces the old file in one step: a crash leaves the old file or the new one.
+    remove_journals(path);
     if (::rename(fresh.c_str(), path.c_str()) != 0) {
       Status failed{kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
       remove_beside(fresh);
@@ -667,7 +674,7 @@ class SqliteEngine : public Engine {
     if (::unlink(path.c_str()) != 0) {
       return {kStoreError, "Cannot remove " + path + ": " + std::strerror(errno)};
     }
-    remove_beside(path);
+    remove_journals(path);
     ::unlink(lock_path(path).c_str());
     return {};
   }
@@ -684,9 +691,11 @@ class SqliteEngine : public Engine {
       remove_beside(fresh);
       return s;
     }
-    remove_beside(path);
+    remove_journals(path);  // the old file's were checkpointed into it when it was read
     if (::rename(fresh.c_str(), path.c_str()) != 0) {
-      return {kStoreError, "Cannot replace " + path + ": " + std::strerror(errno)};
+      Status failed{kStoreError, "Cannot replace " + path + ": " + std::strerror(errno)};
+      remove_beside(fresh);
+      return failed;
     }
     return {};
   }
