@@ -69,6 +69,8 @@ TransactionLog::TransactionLog(std::string_view log_name) : path_(home_path(log_
   if (fd_ < 0 || !write_all(fd_, std::string(kHeader) + "\n") || ::fsync(fd_) != 0) {
     set_error(kStoreError,
               "Cannot write the transaction log " + path_ + ": " + std::strerror(errno));
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;  // a log without its header is no log: note() refuses to write to it
     return;
   }
   clear_error();
