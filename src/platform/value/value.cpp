@@ -61,8 +61,7 @@ double leading_number(std::string_view text) {
   }
   double result = 0;
   // from_chars is locale-independent (the terminal layer sets a locale for wide characters).
-  auto [ptr, ec] = std::from_chars(text.data() + digits_start, text.data() + end, result);
-  (void)ptr;
+  const std::errc ec = std::from_chars(text.data() + digits_start, text.data() + end, result).ec;
   if (ec == std::errc::result_out_of_range) {
     // Too small (a negative exponent) reads as 0, too large as infinity.
     std::string_view number = text.substr(digits_start, end - digits_start);
