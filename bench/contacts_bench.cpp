@@ -2,9 +2,8 @@
 // opening it, PgDn, Down at the page end, Ctrl-PgDn and locating "SM". Each figure is the time of
 // one run with its keys, less the time of opening and leaving, divided by the keys it measures.
 //
-// The contacts are the file that store_bench.cpp builds (DATA/CON_BIG under bench-data/, or
-// ORDYLE_BENCH_DATA); its layout and keys are those of the contacts file. Run the store figures
-// once first (ordyle_bench --benchmark_filter=BM_PageAtKeyValue) when the file is not there yet.
+// The contacts are the benchmarks' million-contact file (bench/million_contacts.h), built on
+// first use and kept for later runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

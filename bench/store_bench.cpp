@@ -1,6 +1,6 @@
 // Keyed-file figures on a file of 1,000,000 contacts: adds, page reads, gets and puts through the
 // store, beside the same seeks written directly in SQL, so that the ratio shows what the store
-// layer costs. The file is built once and kept under the build folder (bench-data/).
+// layer costs. The file is the benchmarks' million-contact file (bench/million_contacts.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
