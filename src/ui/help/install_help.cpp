@@ -1,4 +1,4 @@
-// Installing the shipped help pages and messages into a new home.
+// Installing the shipped help pages into a new home, and the shipped messages a home lacks.
 #include "ui/help/install_help.h"
 
 #include <cstdint>
@@ -64,9 +64,6 @@ bool install_messages() {
     rt::set_error(rt::error_code(), HLP::FILE.path() + ": " + rt::error_text());
     return false;
   }
-  const uint32_t count = HLP::FILE.records();
-  if (rt::error_code() != 0) return false;
-  if (count > 0) return true;
   std::vector<uint32_t> added;
   for (const ShippedMessage& shipped : messages) {
     HLP::FILE.clear();
@@ -78,6 +75,11 @@ bool install_messages() {
     m.line1 = shipped.lines[0];
     m.line2 = shipped.lines[1];
     m.line3 = shipped.lines[2];
+    message_to_buffer(m);
+    // A message the home has (written or changed by its users) is kept as it is.
+    HLP::FILE.get(HLP::K_HELP);
+    if (rt::error_code() == 0) continue;
+    if (rt::error_code() != rt::kRecordNotFound) return false;
     message_to_buffer(m);
     HLP::FILE.add();
     if (rt::error_code() != 0) {

@@ -44,7 +44,7 @@ TEST_F(InstallHelpTest, ANewHomeGetsThePagesAndTheMessages) {
   EXPECT_EQ(screen.attr(23, 1), 0x1F);
 }
 
-TEST_F(InstallHelpTest, WhatTheHomeHasIsLeftAlone) {
+TEST_F(InstallHelpTest, WhatTheHomeHasIsKeptAndTheMessagesItLacksAreAdded) {
   {
     std::ofstream out(rt::home_path("Ordyle.HLP"));
     out << "[Main] Our own words\n";
@@ -52,13 +52,16 @@ TEST_F(InstallHelpTest, WhatTheHomeHasIsLeftAlone) {
   add("Main", "Choice1", "Our own message");
   ASSERT_TRUE(install_help_files()) << rt::error_text();
   EXPECT_EQ(read(rt::home_path("Ordyle.HLP")), "[Main] Our own words\n");
-  ASSERT_EQ(stored().size(), 1u);
-  EXPECT_EQ(stored()[0].line1, "Our own message");
+  const auto all = stored();
+  ASSERT_EQ(all.size(), shipped_count());
+  size_t own = 0;
+  for (const auto& m : all) own += m.line1 == "Our own message";
+  EXPECT_EQ(own, 1u) << "the home's own Main/Choice1 stays, the shipped one is not added";
 
-  // Installing twice adds nothing either.
+  // Installing twice adds nothing.
   std::filesystem::remove(rt::home_path("Ordyle.HLP"));
   ASSERT_TRUE(install_help_files());
-  EXPECT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored().size(), shipped_count());
 }
 
 TEST_F(InstallHelpTest, AHelpFileThatCannotBeOpenedIsReported) {
