@@ -9,6 +9,7 @@
 #include "data/cfn.h"
 #include "data/cnt.h"
 #include "data/fil.h"
+#include "data/file_error.h"
 #include "exchange/file_set_support.h"
 #include "ext/lem_manager.h"
 #include "platform/screen/screen_desc.h"
@@ -44,7 +45,7 @@ void make_current_set_known() {
     CFN::FILID = 1;
     CFN::FILE.put();
   }
-  exchange::stop_on_file_error(CFN::FILE);
+  data::stop_on_file_error(CFN::FILE);
 }
 
 // The current set is listed in the file-set file; a set not listed gets the name "Sample".
@@ -57,7 +58,7 @@ void make_current_set_listed() {
     FIL::NAME = "Sample";
     FIL::FILE.add();
   }
-  exchange::stop_on_file_error(FIL::FILE);
+  data::stop_on_file_error(FIL::FILE);
 }
 
 void start(int /*level*/) {

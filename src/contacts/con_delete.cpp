@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/con.h"
+#include "data/file_error.h"
 #include "data/sch.h"
 #include "platform/value/error.h"
 #include "platform/value/value.h"
@@ -15,10 +16,6 @@ namespace contacts {
 namespace {
 
 constexpr const char* kItemHeld = "Schedule item held by another station: contact not deleted";
-
-void file_error(const rt::File& file) {
-  rt::fatal("File Error: " + file.label() + ": " + rt::error_text());
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ ui::WriteStep before_contact_delete(ui::Form&) {
     CON::FLAGS = rt::Value(CON::FLAGS.integer() & ~int64_t{kProtectionArmedFlag});
     CON::FILE.put();
     if (rt::error_code() != rt::kNoError) {
-      file_error(CON::FILE);
+      data::stop_on_file_error(CON::FILE);
       return ui::WriteStep::kStay;
     }
     CON::FILE.release();  // not held while the message waits for the user
@@ -70,7 +67,7 @@ ui::WriteStep before_contact_delete(ui::Form&) {
       CON::FILE.release();
       MESSAGE(kItemHeld);
     } else {
-      file_error(SCH::FILE);
+      data::stop_on_file_error(SCH::FILE);
     }
     return ui::WriteStep::kStay;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/con.h"
+#include "data/file_error.h"
 #include "platform/screen/display.h"
 #include "platform/value/error.h"
 #include "ui/shared/message.h"
@@ -20,7 +21,8 @@ bool usable(int code, const std::string& text) {
     MESSAGE(text);
     return false;
   }
-  rt::fatal("File Error: " + CON::FILE.label() + ": " + text);
+  rt::set_error(code, text);  // the failed call's error, which a release may have replaced
+  data::stop_on_file_error(CON::FILE);
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "data/cod.h"
 #include "data/con.h"
 #include "data/context.h"
+#include "data/file_error.h"
 #include "data/sch.h"
 #include "data/zip.h"
 #include "platform/value/error.h"
@@ -36,8 +37,7 @@ bool find_zip() {
   ZIP::FILE.get(ZIP::KZIP);
   const int code = rt::error_code();
   if (code == rt::kNoError) return true;
-  if (code != rt::kRecordNotFound)
-    rt::fatal("File Error: " + ZIP::FILE.label() + ": " + rt::error_text());
+  if (code != rt::kRecordNotFound) data::stop_on_file_error(ZIP::FILE);
   ZIP::FILE.clear();
   return false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/file_error.h"
 #include "data/file_numbers.h"
 #include "platform/screen/display.h"
 #include "platform/screen/screen_desc.h"
@@ -101,10 +102,6 @@ rt::String<12> label_of(int number) {
   return k ? k->label : rt::String<12>();
 }
 
-void file_error(const std::string& label) {
-  rt::fatal("File Error: " + label + ": " + rt::error_text());
-}
-
 // The progress line shown while the keys of `label` are rebuilt.
 rt::ScreenDesc rebuild_window(const std::string& label) {
   rt::ScreenDesc window;
@@ -132,7 +129,7 @@ bool rebuild(rt::File& file, const std::string& label) {
   if (shown) rt::close_screen();
   rt::set_error(code, text);
   if (code != 0) {
-    file_error(label);
+    data::stop_on_file_error(label);
     return false;
   }
   return true;
@@ -143,7 +140,7 @@ bool create(rt::File& file, const std::string& label) {
   file.create();
   if (rt::error_code() == 0) file.share();
   if (rt::error_code() != 0) {
-    file_error(label);
+    data::stop_on_file_error(label);
     return false;
   }
   return true;
@@ -212,7 +209,7 @@ void CFM_CHECK(rt::File& file, std::string_view label_given, int level, std::str
       if (creatable && !create(file, label)) return;
       break;
     default:
-      file_error(label);
+      data::stop_on_file_error(label);
       return;
   }
   Q_CFM_Use.entry = CfmUse{upper12(name), cfm_level_text(level), key};

@@ -1,10 +1,9 @@
-// The number check of file sets and the stop on a file error.
+// The number check of file sets.
 #include "exchange/file_set_support.h"
 
 #include <array>
 
 #include "data/file_sets.h"
-#include "platform/value/error.h"
 
 namespace exchange {
 
@@ -16,12 +15,6 @@ bool set_number_fits(int32_t set, std::string* message) {
                std::to_string(data::kLowestFileSet) + " to " +
                std::to_string(data::kHighestFileSet) + ")";
   return false;
-}
-
-bool stop_on_file_error(const rt::File& file) {
-  if (rt::error_code() == rt::kNoError) return false;
-  rt::fatal("File Error: " + file.label() + ": " + rt::error_text());
-  return true;
 }
 
 }  // namespace exchange

@@ -7,6 +7,7 @@
 #include "data/cnt.h"
 #include "data/context.h"
 #include "data/fil.h"
+#include "data/file_error.h"
 #include "exchange/fil_del.h"
 #include "exchange/file_set_support.h"
 #include "platform/screen/screen_desc.h"
@@ -75,7 +76,7 @@ void rewrite_control_record() {
     case rt::kNoError:
       CNT::FILE.put();
       CNT::FILE.release();
-      exchange::stop_on_file_error(CNT::FILE);
+      data::stop_on_file_error(CNT::FILE);
       break;
     case rt::kRecordHeld:  // the set is saved; only the control record stays as it was
       MESSAGE(kControlHeld);
@@ -83,7 +84,7 @@ void rewrite_control_record() {
     case rt::kRecordNotFound:  // nothing to write again
       break;
     default:
-      exchange::stop_on_file_error(CNT::FILE);
+      data::stop_on_file_error(CNT::FILE);
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include "data/cfn.h"
 #include "data/context.h"
 #include "data/fil.h"
+#include "data/file_error.h"
 #include "exchange/fil_stp.h"
 #include "exchange/file_set_support.h"
 #include "exchange/filtu.h"
@@ -39,7 +40,7 @@ bool write_current_set(int32_t set) {
     CFN::FILID = set;
     CFN::FILE.put();
   }
-  return !exchange::stop_on_file_error(CFN::FILE);
+  return !data::stop_on_file_error(CFN::FILE);
 }
 
 }  // namespace

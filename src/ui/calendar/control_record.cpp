@@ -2,6 +2,7 @@
 #include "ui/calendar/control_record.h"
 
 #include "data/cnt.h"
+#include "data/file_error.h"
 #include "platform/value/error.h"
 
 namespace calendar {
@@ -9,11 +10,6 @@ namespace calendar {
 namespace {
 
 constexpr uint32_t kControlRecord = 1;
-
-void stop_on_file_error() {
-  if (rt::error_code() != rt::kNoError)
-    rt::fatal("File Error: " + CNT::FILE.label() + ": " + rt::error_text());
-}
 
 }  // namespace
 
@@ -24,7 +20,7 @@ ControlRecord read_control_record() {
     return ControlRecord::kMissing;
   }
   if (rt::error_code() == rt::kNoError) return ControlRecord::kFound;
-  stop_on_file_error();
+  data::stop_on_file_error(CNT::FILE);
   return ControlRecord::kFailed;
 }
 
@@ -34,7 +30,7 @@ void write_control_record(ControlRecord read) {
     CNT::FILE.put();
   else
     CNT::FILE.add();
-  stop_on_file_error();
+  data::stop_on_file_error(CNT::FILE);
 }
 
 }  // namespace calendar
