@@ -1,10 +1,9 @@
-// Memory figures from the Linux proc file system.
+// The file status viewer's memory figures, in bytes, with a source tests can replace.
 #include "data/cfm_memory.h"
 
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <utility>
+
+#include "platform/system/free_memory.h"
 
 namespace {
 
@@ -13,26 +12,16 @@ std::function<CfmMemory()>& source() {
   return s;
 }
 
-// The "<field>:  <n> kB" line of a proc file, in bytes; 0 when absent.
-uint64_t proc_kilobytes(const char* path, const std::string& field) {
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.compare(0, field.size() + 1, field + ":") != 0) continue;
-    std::istringstream rest(line.substr(field.size() + 1));
-    uint64_t kilobytes = 0;
-    rest >> kilobytes;
-    return kilobytes * 1024;
-  }
-  return 0;
+// Kilobytes as bytes; a figure that cannot be read shows as 0.
+uint64_t bytes(int64_t kilobytes) {
+  return kilobytes == rt::kMemoryUnknown ? 0 : static_cast<uint64_t>(kilobytes) * 1024;
 }
 
 }  // namespace
 
 CfmMemory cfm_memory() {
   if (source()) return source()();
-  return CfmMemory{proc_kilobytes("/proc/meminfo", "MemAvailable"),
-                   proc_kilobytes("/proc/self/status", "VmRSS")};
+  return CfmMemory{bytes(rt::available_memory_kb()), bytes(rt::resident_memory_kb())};
 }
 
 void set_cfm_memory_source(std::function<CfmMemory()> s) { source() = std::move(s); }

@@ -10,7 +10,8 @@ struct CfmMemory {
   uint64_t resident = 0;   // bytes of this process in memory (VmRSS)
 };
 
-// The figures now, from /proc/meminfo and /proc/self/status; a figure that cannot be read is 0.
+// The figures now (rt::available_memory_kb, rt::resident_memory_kb in bytes); a figure that
+// cannot be read is 0.
 CfmMemory cfm_memory();
 
 // Replaces where cfm_memory() takes its figures from (tests); an empty function restores /proc.

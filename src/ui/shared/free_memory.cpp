@@ -1,10 +1,9 @@
-// Free memory from /proc/meminfo.
+// The free memory of the idle display and the file viewer, replaceable by tests.
 #include "ui/shared/free_memory.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <utility>
+
+#include "platform/system/free_memory.h"
 
 namespace {
 
@@ -13,30 +12,8 @@ std::function<int64_t()>& source() {
   return s;
 }
 
-int64_t read_meminfo() {
-  std::ifstream in("/proc/meminfo");
-  if (!in) return -1;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return mem_available_kb(text.str());
-}
-
 }  // namespace
 
-int64_t mem_available_kb(std::string_view meminfo) {
-  constexpr std::string_view kLabel = "MemAvailable:";
-  size_t at = 0;
-  while ((at = meminfo.find(kLabel, at)) != std::string_view::npos) {
-    if (at == 0 || meminfo[at - 1] == '\n') break;
-    at += kLabel.size();
-  }
-  if (at == std::string_view::npos) return -1;
-  const std::string rest(meminfo.substr(at + kLabel.size(), 32));
-  char* end = nullptr;
-  const long long kb = std::strtoll(rest.c_str(), &end, 10);
-  return end == rest.c_str() || kb < 0 ? -1 : kb;
-}
-
-int64_t free_memory_kb() { return source() ? source()() : read_meminfo(); }
+int64_t free_memory_kb() { return source() ? source()() : rt::available_memory_kb(); }
 
 void set_free_memory_source(std::function<int64_t()> s) { source() = std::move(s); }

@@ -123,19 +123,7 @@ TEST_F(VpmIdleTest, OnAMenuShowsTheHighlightedItemsHelpWithTheDisplayOff) {
   EXPECT_TRUE(help_labels.empty());
 }
 
-TEST(FreeMemoryTest, ReadsMemAvailableFromMeminfo) {
-  const struct {
-    const char* text;
-    int64_t kb;
-  } cases[] = {
-      {"MemTotal:       32000000 kB\nMemFree:  100 kB\nMemAvailable:   22883996 kB\n", 22883996},
-      {"MemAvailable: 5 kB", 5},
-      {"MemTotal: 1 kB\nXMemAvailable: 9 kB\n", -1},
-      {"MemTotal: 1 kB\n", -1},
-      {"MemAvailable: none\n", -1},
-      {"", -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(mem_available_kb(c.text), c.kb) << c.text;
+TEST(FreeMemoryTest, WithoutASourceReadsThisMachine) {
   EXPECT_GT(free_memory_kb(), 0);  // this machine's /proc/meminfo
 }
 
