@@ -36,6 +36,12 @@ enum class FieldKind : uint8_t {
   EndRepeat,
 };
 
+// True for the kinds the user stops at: entries, menus, pauses and the selection bar.
+inline constexpr bool is_input(FieldKind kind) {
+  return kind == FieldKind::Entry || kind == FieldKind::Menu || kind == FieldKind::Pause ||
+         kind == FieldKind::Bar;
+}
+
 // Entry options, combined with |.
 enum class Opt : uint8_t {
   kNone = 0,

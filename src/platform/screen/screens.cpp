@@ -63,11 +63,6 @@ int width_of(const ScreenField& f, const Picture& picture) {
   }
 }
 
-bool is_input(FieldKind k) {
-  return k == FieldKind::Entry || k == FieldKind::Menu || k == FieldKind::Pause ||
-         k == FieldKind::Bar;
-}
-
 // Links fields to their repeat groups and items to their menus, parses pictures and registers the
 // input fields.
 void index_fields(OpenScreen& s) {

@@ -25,11 +25,6 @@ namespace {
 constexpr char kKeyHelp[] =
     " F1=Help │ Grey +/-/* =Tag/Untag/Flip │ Alt T/Alt U/Alt F =G Tag/G Untag/G Flip";
 
-bool is_input(rt::FieldKind kind) {
-  return kind == rt::FieldKind::Entry || kind == rt::FieldKind::Menu ||
-         kind == rt::FieldKind::Pause || kind == rt::FieldKind::Bar;
-}
-
 // The bar takes the table's background as its foreground and the table's foreground (without
 // bright) as its background.
 uint8_t bar_colour(uint8_t table) {
@@ -48,7 +43,7 @@ namespace detail {
 Browse::Browse(const BrowseDesc& desc)
     : d_(desc), file_(*desc.file), key_(*desc.key), n_(desc.rows < 1 ? 1 : desc.rows) {
   for (const rt::ScreenField& f : d_.window.fields) {
-    if (is_input(f.kind)) ++header_fields_;
+    if (rt::is_input(f.kind)) ++header_fields_;
   }
 }
 

@@ -22,11 +22,6 @@ namespace key = rt::key;
 constexpr int kKeyHelpRow = 22;
 constexpr uint8_t kKeyHelpColour = 0x3F;
 
-bool is_input(rt::FieldKind kind) {
-  return kind == rt::FieldKind::Entry || kind == rt::FieldKind::Menu ||
-         kind == rt::FieldKind::Pause || kind == rt::FieldKind::Bar;
-}
-
 bool is_stop_field(const rt::ScreenField& f) {
   return f.kind == rt::FieldKind::Entry && f.picture.empty();
 }
@@ -70,7 +65,7 @@ void run_form(const FormDesc& form) {
 
 Form::Form(const FormDesc& desc) : desc_(desc) {
   for (const rt::ScreenField& f : desc_.screen.fields)
-    numbers_.push_back(is_input(f.kind) ? ++count_ : 0);
+    numbers_.push_back(rt::is_input(f.kind) ? ++count_ : 0);
   last_ = file_form() ? count_ - 1 : count_;
 }
 
