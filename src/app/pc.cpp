@@ -21,7 +21,6 @@
 #include "platform/screen/screens.h"
 #include "platform/store/file.h"
 #include "platform/system/home.h"
-#include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "reports/print_setup.h"
@@ -33,18 +32,6 @@ namespace {
 // The module manager's parameter group; its first byte receives the memory kind (MAIN asks the
 // module manager for the same kind when it shows it).
 std::array<char, 8> g_lem_group{};
-
-constexpr const char* kActionMessages[ctx::kActionMessages] = {
-    "Adding a new record",   "Editing an existing record", "Changed by another station",
-    "Press ENTER to DELETE", "↕ to scan through records",  "View Only, press any key",
-    "This key already exists",
-};
-
-void centre_action_messages() {
-  for (int i = 0; i < ctx::kActionMessages; ++i) {
-    ctx::ACTION_MESSAGES[i] = rt::center(rt::utf8_to_cp437(kActionMessages[i]), 30);
-  }
-}
 
 void install_key_aliases() {
   namespace key = rt::key;
@@ -99,7 +86,7 @@ void PC() {
   ctx::MODEL_NAME = "Global";
   rt::set_colour(0x07);
   rt::blank(1, 1, rt::kRows, rt::kCols);
-  centre_action_messages();
+  ctx::centre_action_messages();
   install_key_aliases();
   rt::set_wait_interval(60);
   C_FILMGR(0, 0);

@@ -50,5 +50,7 @@ enum ActionMessage {
   kActionMessages
 };
 extern std::array<rt::String<30>, kActionMessages> ACTION_MESSAGES;
+// Sets ACTION_MESSAGES to the form's texts, each centred in its 30 characters (start-up does this).
+void centre_action_messages();
 
 }  // namespace ctx

@@ -61,12 +61,7 @@ class FileSetTest : public TempHome {
     screen_->clock().set_date(today());
     ASSERT_TRUE(data::install_supplied_files()) << rt::error_text();
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
-    const char* texts[] = {"Adding a new record",        "Editing an existing record",
-                           "Changed by another station", "Press ENTER to DELETE",
-                           "↕ to scan through records",  "View Only, press any key",
-                           "This key already exists"};
-    for (int i = 0; i < ctx::kActionMessages; ++i)
-      ctx::ACTION_MESSAGES[i] = rt::center(rt::utf8_to_cp437(texts[i]), 30);
+    ctx::centre_action_messages();
     ctx::REQUEST = ctx::kNone;
     HLP::REC.clear();
     cfm_reset();

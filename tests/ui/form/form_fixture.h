@@ -94,12 +94,7 @@ class FormTest : public TempHome {
   void SetUp() override {
     TempHome::SetUp();
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
-    const char* texts[] = {"Adding a new record",        "Editing an existing record",
-                           "Changed by another station", "Press ENTER to DELETE",
-                           "↕ to scan through records",  "View Only, press any key",
-                           "This key already exists"};
-    for (int i = 0; i < ctx::kActionMessages; ++i)
-      ctx::ACTION_MESSAGES[i] = rt::center(rt::utf8_to_cp437(texts[i]), 30);
+    ctx::centre_action_messages();
     ctx::STATUS_MESSAGE = "before";
     HLP::REC.clear();  // no help message remembered from an earlier test
     cfm_reset();
