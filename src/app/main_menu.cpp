@@ -10,8 +10,8 @@
 #include "data/cnt.h"
 #include "data/fil.h"
 #include "data/file_error.h"
-#include "exchange/file_set_support.h"
 #include "ext/lem_manager.h"
+#include "file_sets/file_set_support.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/store/transaction_log.h"
 #include "platform/value/error.h"
@@ -36,7 +36,7 @@ rt::String<4> memory_kind;
 
 // The configuration record names the current set; set 1 when it names none.
 void make_current_set_known() {
-  CFN::FILE.get(exchange::kOnlyRecord);
+  CFN::FILE.get(file_sets::kOnlyRecord);
   if (rt::error_code() == rt::kRecordNotFound) {
     CFN::FILE.clear();
     CFN::FILID = 1;

@@ -7,7 +7,7 @@
 #include "app/menus/menus.h"
 #include "contacts/codes_procedures.h"
 #include "contacts/contacts_procedures.h"
-#include "exchange/exchange_procedures.h"
+#include "file_sets/file_sets_procedures.h"
 #include "reports/reports_procedures.h"
 #include "ui/procedures/ui_procedures.h"
 
@@ -42,7 +42,7 @@ ui::ProcedureTable app_procedures() { return kProcedures; }
 void register_all_procedures() {
   ui::register_procedures(ui::ui_procedures());
   ui::register_procedures(reports::reports_procedures());
-  ui::register_procedures(exchange::exchange_procedures());
+  ui::register_procedures(file_sets::file_sets_procedures());
   ui::register_procedures(contacts::codes_procedures());
   ui::register_procedures(contacts::contacts_procedures());
   ui::register_procedures(app_procedures());

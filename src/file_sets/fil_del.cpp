@@ -1,5 +1,5 @@
 // FIL_DEL: the six files of a file set removed, the names of the current set restored.
-#include "exchange/fil_del.h"
+#include "file_sets/fil_del.h"
 
 #include <string>
 
@@ -12,8 +12,8 @@
 #include "data/flt.h"
 #include "data/ntc.h"
 #include "data/sch.h"
-#include "exchange/fil_stp.h"
-#include "exchange/file_set_support.h"
+#include "file_sets/fil_stp.h"
+#include "file_sets/file_set_support.h"
 #include "platform/value/error.h"
 
 namespace {
@@ -37,7 +37,7 @@ void FIL_DEL() {
   const auto current = static_cast<int32_t>(CFN::FILID.integer());
   // The names are formed straight from the number: a name that did not change (an unusable
   // number) would point at the current set's files.
-  if (doomed == current || !exchange::set_number_fits(doomed)) return;
+  if (doomed == current || !file_sets::set_number_fits(doomed)) return;
   data::set_file_set_names(doomed);  // closes the current set's files first
   remove_set_files();
   FIL_STP();

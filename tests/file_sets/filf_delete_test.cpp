@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "exchange/fil_del.h"
-#include "exchange/filtu.h"
 #include "file_set_fixture.h"
+#include "file_sets/fil_del.h"
+#include "file_sets/filtu.h"
 
 namespace file_set_test {
 namespace {

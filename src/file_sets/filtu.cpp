@@ -1,13 +1,13 @@
 // FILTU: the file-set table, its window and rows.
-#include "exchange/filtu.h"
+#include "file_sets/filtu.h"
 
 #include <string>
 #include <vector>
 
 #include "data/cfn.h"
 #include "data/fil.h"
-#include "exchange/fil_stp.h"
-#include "exchange/filf.h"
+#include "file_sets/fil_stp.h"
+#include "file_sets/filf.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/picture.h"
 #include "ui/browse/browse.h"

@@ -1,5 +1,5 @@
 // FILTUNS: the file-set table in select mode; the chosen set becomes current.
-#include "exchange/filtuns.h"
+#include "file_sets/filtuns.h"
 
 #include <cstdint>
 #include <string>
@@ -9,9 +9,9 @@
 #include "data/context.h"
 #include "data/fil.h"
 #include "data/file_error.h"
-#include "exchange/fil_stp.h"
-#include "exchange/file_set_support.h"
-#include "exchange/filtu.h"
+#include "file_sets/fil_stp.h"
+#include "file_sets/file_set_support.h"
+#include "file_sets/filtu.h"
 #include "platform/value/error.h"
 #include "ui/shared/message.h"
 
@@ -31,7 +31,7 @@ void restore_file_set(uint32_t pointer) {
 
 // Record 1 of the configuration file names `set` as the current set.
 bool write_current_set(int32_t set) {
-  CFN::FILE.get(exchange::kOnlyRecord);
+  CFN::FILE.get(file_sets::kOnlyRecord);
   if (rt::error_code() == rt::kRecordNotFound) {
     CFN::FILE.clear();
     CFN::FILID = set;
@@ -59,7 +59,7 @@ void FILTUNS() {
   }
   const auto chosen = static_cast<int32_t>(FIL::FILID.integer());
   std::string message;
-  if (!exchange::set_number_fits(chosen, &message)) {
+  if (!file_sets::set_number_fits(chosen, &message)) {
     MESSAGE(message);
     restore_file_set(pointer);
     return;

@@ -1,11 +1,11 @@
 // The number check of file sets.
-#include "exchange/file_set_support.h"
+#include "file_sets/file_set_support.h"
 
 #include <array>
 
 #include "data/file_sets.h"
 
-namespace exchange {
+namespace file_sets {
 
 bool set_number_fits(int32_t set, std::string* message) {
   std::array<std::string, 6> names;
@@ -17,4 +17,4 @@ bool set_number_fits(int32_t set, std::string* message) {
   return false;
 }
 
-}  // namespace exchange
+}  // namespace file_sets

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace exchange {
+namespace file_sets {
 
 // The configuration file and a set's control file each hold one record, number 1.
 inline constexpr uint32_t kOnlyRecord = 1;
@@ -14,4 +14,4 @@ inline constexpr uint32_t kOnlyRecord = 1;
 // `message` (when given) receives the reason the user is told.
 bool set_number_fits(int32_t set, std::string* message = nullptr);
 
-}  // namespace exchange
+}  // namespace file_sets

@@ -1,6 +1,6 @@
 // FILTU: the rows with the current set's check mark, new set numbers, and the number that would
 // not fit four digits refused.
-#include "exchange/filtu.h"
+#include "file_sets/filtu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -26,8 +26,8 @@
 #include "data/sch.h"
 #include "data/supplied_files.h"
 #include "data/temp_home.h"
-#include "exchange/exchange_procedures.h"
-#include "exchange/fil_stp.h"
+#include "file_sets/fil_stp.h"
+#include "file_sets/file_sets_procedures.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
 #include "platform/value/cp437.h"
@@ -67,7 +67,7 @@ class FileSetTest : public TempHome {
     cfm_reset();
     C_FILMGR(0, 0);
     ui::clear_procedures();
-    register_exchange_procedures();
+    register_file_sets_procedures();
   }
   void TearDown() override {
     main_.reset();

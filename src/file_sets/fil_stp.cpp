@@ -1,5 +1,5 @@
 // FIL_STP: the current set's file names and its control record.
-#include "exchange/fil_stp.h"
+#include "file_sets/fil_stp.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // FILTUNS: choosing a set makes it current (configuration record, file names, control record)
 // and the next CFM_CHECK opens its files; leaving without a usable choice changes nothing.
-#include "exchange/filtuns.h"
+#include "file_sets/filtuns.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // FILF: the file-set form, one line framed by diamonds with the set's name.
-#include "exchange/filf.h"
+#include "file_sets/filf.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "data/context.h"
 #include "data/fil.h"
 #include "data/file_error.h"
-#include "exchange/fil_del.h"
-#include "exchange/file_set_support.h"
+#include "file_sets/fil_del.h"
+#include "file_sets/file_set_support.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/error.h"
 #include "ui/form/form.h"
@@ -67,10 +67,10 @@ ui::WriteStep before_write(ui::Form& form) {
 // station holds it) and written back.
 void rewrite_control_record() {
   CNT::FILE.hold();
-  CNT::FILE.get(exchange::kOnlyRecord);
+  CNT::FILE.get(file_sets::kOnlyRecord);
   if (rt::error_code() == rt::kRecordHeld) {
     CNT::FILE.hold(kHeldRecordWait);
-    CNT::FILE.get(exchange::kOnlyRecord);
+    CNT::FILE.get(file_sets::kOnlyRecord);
   }
   switch (rt::error_code()) {
     case rt::kNoError:
@@ -116,7 +116,7 @@ void FILF() {
   }
   std::string message;
   if (ctx::REQUEST == ctx::kAdd &&
-      !exchange::set_number_fits(static_cast<int32_t>(FIL::FILID.integer()), &message)) {
+      !file_sets::set_number_fits(static_cast<int32_t>(FIL::FILID.integer()), &message)) {
     MESSAGE(message);
     return;
   }

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "exchange/filtu.h"
 #include "file_set_fixture.h"
+#include "file_sets/filtu.h"
 
 namespace file_set_test {
 namespace {
