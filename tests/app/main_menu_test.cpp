@@ -137,9 +137,14 @@ TEST_F(MainMenuTest, ItemsCallTheirProceduresAndExitOrEscReturn) {
 
 TEST_F(MainMenuTest, HelpEditorAndFileStatusReturnToTheHighlightedItem) {
   CallLog calls;
-  keys().keys({key::kDown, key::kDown, key::alt_f(1), key::f(8), key::kEnter, key::kEsc});
+  // Each opened window is left with Esc.
+  keys().keys({key::kDown, key::kDown, key::alt_f(1), key::kEsc, key::f(8), key::kEsc, key::kEnter,
+               key::kEsc});
   MAIN();
-  EXPECT_EQ(calls.menu_calls(), (std::vector<std::string>{"HELPCTL", "CFM_MONITOR", "SCHM"}));
+  EXPECT_NE(keys().text_of(keys().seen().at(3), 9, 1, 80).find("Help Editing"), std::string::npos);
+  EXPECT_NE(keys().text_of(keys().seen().at(5), 2, 1, 80).find("File Status Viewer"),
+            std::string::npos);
+  EXPECT_EQ(calls.menu_calls(), (std::vector<std::string>{"SCHM"}));
 }
 
 }  // namespace

@@ -149,10 +149,15 @@ TEST_F(MenuTreeTest, HelpEditorAndFileStatusKeepTheHighlightOnEveryMenu) {
     const Expected& expected = kTree.at(std::string(entry.procedure));
     new_screen();
     CallLog calls;
-    keys().keys({next_key(menu), key::alt_f(1), key::f(8), key::kEnter, key::kEsc, key::kEsc});
+    // The switch and the viewer are each left with Esc.
+    keys().keys({next_key(menu), key::alt_f(1), key::kEsc, key::f(8), key::kEsc, key::kEnter,
+                 key::kEsc, key::kEsc});
     ui::run_menu(menu);
-    EXPECT_EQ(calls.menu_calls(),
-              (std::vector<std::string>{"HELPCTL", "CFM_MONITOR", expected.procedures[1]}));
+    EXPECT_NE(keys().text_of(keys().seen().at(2), 9, 1, 80).find("Help Editing"),
+              std::string::npos);
+    EXPECT_NE(keys().text_of(keys().seen().at(4), 2, 1, 80).find("File Status Viewer"),
+              std::string::npos);
+    EXPECT_EQ(calls.menu_calls(), (std::vector<std::string>{expected.procedures[1]}));
   }
 }
 

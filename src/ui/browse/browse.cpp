@@ -12,9 +12,9 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/variables.h"
-#include "ui/browse/browse_calls.h"
 #include "ui/browse/browse_engine.h"
 #include "ui/browse/tag_set.h"
+#include "ui/shared/engine_calls.h"
 
 namespace ui {
 
@@ -50,7 +50,7 @@ Browse::Browse(const BrowseDesc& desc)
 void Browse::run() {
   ctx::HelpContext help(d_.name, "VeltoTable");
   help_ = &help;
-  level_ = browse_calls::enter(d_.name);
+  level_ = engine_calls::enter(d_.name);
   std::array<char, rt::kAliasBufferSize> aliases{};
   rt::save_aliases(std::span<char, rt::kAliasBufferSize>(aliases));
   ctx::TAG_SET.free();
@@ -63,7 +63,7 @@ void Browse::run() {
   clear_page_flags();
   present_ = true;
 
-  browse_calls::check(file_, level_, d_.name);
+  engine_calls::check_out(file_, level_, d_.name);
   file_.request_cache(key_, 0.25);
   if (header_fields_ == 0) {
     restart();
@@ -75,7 +75,7 @@ void Browse::run() {
   file_.release_cache();
   rows_.clear();
   close_all();
-  browse_calls::leave(d_.name, level_);
+  engine_calls::leave(d_.name, level_);
   rt::restore_aliases(std::span<const char, rt::kAliasBufferSize>(aliases));
   help_ = nullptr;
 }
@@ -126,7 +126,7 @@ void Browse::header_loop() {
   rt::select_field(field);
   while (!ended_) {
     if (field > first && field < pre_table) {
-      browse_calls::help_label("Field" + std::to_string(field - 1));
+      engine_calls::field_help("Field" + std::to_string(field - 1));
     }
     const int f = rt::accept();
     const int key = rt::last_key();
@@ -141,9 +141,9 @@ void Browse::header_loop() {
       continue;
     }
     if (key == k::kHelp || key == k::alt_f(1) || key == k::f(8)) {
-      if (key == k::kHelp) browse_calls::help_page(d_.window.help);
-      if (key == k::alt_f(1)) browse_calls::help_editing();
-      if (key == k::f(8)) browse_calls::file_status();
+      if (key == k::kHelp) engine_calls::help_page(d_.window.help);
+      if (key == k::alt_f(1)) engine_calls::help_editor();
+      if (key == k::f(8)) engine_calls::file_status();
       after_call();
       stay(f);
       continue;

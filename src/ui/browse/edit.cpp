@@ -8,14 +8,14 @@
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
 #include "platform/value/record.h"
-#include "ui/browse/browse_calls.h"
 #include "ui/browse/browse_engine.h"
+#include "ui/shared/engine_calls.h"
 
 namespace ui::detail {
 
 void Browse::handle_empty() {
   if (!d_.form) {
-    browse_calls::help_label("Empty");
+    engine_calls::field_help("Empty");
     rt::ask_key();
     rt::post_last_key(rt::key::kEsc);
     ended_ = true;
@@ -132,7 +132,7 @@ bool Browse::read_current_row() {
 // Control is back from another procedure: the file may have been given up, another browse of
 // it may have released the read-ahead, and the help context changed.
 void Browse::after_call() {
-  browse_calls::check(file_, level_, d_.name);
+  engine_calls::check_out(file_, level_, d_.name);
   file_.request_cache(key_, 0.25);
   if (help_) help_->reset();
 }

@@ -10,8 +10,8 @@
 #include "platform/screen/screens.h"
 #include "platform/value/clock.h"
 #include "platform/value/error.h"
-#include "ui/browse/browse_calls.h"
 #include "ui/browse/browse_engine.h"
+#include "ui/shared/engine_calls.h"
 
 namespace ui {
 
@@ -90,9 +90,9 @@ void Browse::act(int key) {
   static const std::pair<int, Action> kKeys[] = {
       {k::kEsc,       [](Browse& b) { b.escape(); }},
       {k::kCtrlEsc,   [](Browse& b) { b.ended_ = true; }},
-      {k::alt_f(1),   [](Browse& b) { browse_calls::help_editing(); b.after_call(); }},
-      {k::kHelp,      [](Browse& b) { browse_calls::help_page(b.d_.window.help); b.after_call(); }},
-      {k::f(8),       [](Browse& b) { browse_calls::file_status(); b.after_call(); }},
+      {k::alt_f(1),   [](Browse& b) { engine_calls::help_editor(); b.after_call(); }},
+      {k::kHelp,      [](Browse& b) { engine_calls::help_page(b.d_.window.help); b.after_call(); }},
+      {k::f(8),       [](Browse& b) { engine_calls::file_status(); b.after_call(); }},
       {k::kDown,      [](Browse& b) { b.row_down(); }},
       {k::kRight,     [](Browse& b) { b.row_down(); }},
       {k::kUp,        [](Browse& b) { b.row_up(); }},
@@ -305,13 +305,13 @@ bool Browse::run_hot_keys(int key, bool in_table) {
 void Browse::help_keyword() {
   switch (caller_) {
     case ctx::kSelect:
-      browse_calls::help_label("Lookup");
+      engine_calls::field_help("Lookup");
       break;
     case ctx::kView:
-      browse_calls::help_label("Inquiry");
+      engine_calls::field_help("Inquiry");
       break;
     default:
-      browse_calls::help_label("Update");
+      engine_calls::field_help("Update");
       break;
   }
 }

@@ -12,7 +12,7 @@
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
-#include "ui/form/form_calls.h"
+#include "ui/shared/engine_calls.h"
 
 namespace ui {
 namespace {
@@ -111,9 +111,9 @@ void Form::run() {
     return;
   }
   help_.emplace(desc_.procedure.c_str(), file_form() ? "VeltoForm" : "MemForm");
-  level_ = form_calls::enter(desc_.procedure);
-  if (desc_.file) form_calls::check_out(*desc_.file, level_, desc_.procedure);
-  for (rt::File* f : desc_.other_files) form_calls::check_out(*f, level_, desc_.procedure);
+  level_ = engine_calls::enter(desc_.procedure);
+  if (desc_.file) engine_calls::check_out(*desc_.file, level_, desc_.procedure);
+  for (rt::File* f : desc_.other_files) engine_calls::check_out(*f, level_, desc_.procedure);
   rt::save_aliases(aliases_);
   message_kept_ = false;
   caller_request_ = ctx::REQUEST;
@@ -206,9 +206,9 @@ void Form::run_display() {
 void Form::field_help() {
   if (is_stop(next_)) return;  // a sentinel is passed at once: no help to read there
   if (op_ == ctx::kDelete)
-    form_calls::field_help("Delete");
+    engine_calls::field_help("Delete");
   else
-    form_calls::field_help("Field" + std::to_string(next_ - 1));
+    engine_calls::field_help("Field" + std::to_string(next_ - 1));
 }
 
 // The help key is left to the screen layer (not alerted): it shows the help of the form's window
@@ -246,7 +246,7 @@ bool Form::on_key() {
   const bool had_typing = typed_here && (rt::field_changed() || typing_kept_);
   typing_kept_ = false;
   if (typed_here && key_ == key::alt_f(1)) {
-    form_calls::help_editor();
+    engine_calls::help_editor();
     stay_with_typing(had_typing);
     return true;
   }
@@ -264,7 +264,7 @@ bool Form::on_key() {
     return true;
   }
   if (typed_here && key_ == key::f(8)) {
-    form_calls::file_status();
+    engine_calls::file_status();
     stay_with_typing(had_typing);
     return true;
   }
@@ -392,7 +392,7 @@ bool Form::on_pause_field() {
 }
 
 void Form::refuse(std::string_view message, const rt::Var* field) {
-  if (!message.empty()) form_calls::message(message);
+  if (!message.empty()) engine_calls::message(message);
   next_ = field ? field_number(*field) : field_;
   if (next_ == 0) next_ = field_;
   stop_completing();
@@ -447,7 +447,7 @@ void Form::abandon() {
 
 void Form::end() {
   ctx::STATUS_MESSAGE = saved_status_;
-  form_calls::leave(desc_.procedure, level_);
+  engine_calls::leave(desc_.procedure, level_);
   help_.reset();
   rt::restore_aliases(aliases_);
 }

@@ -6,7 +6,7 @@
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
 #include "ui/form/form.h"
-#include "ui/form/form_calls.h"
+#include "ui/shared/engine_calls.h"
 
 namespace ui {
 namespace {
@@ -129,7 +129,7 @@ bool Form::refuse_write(Recheck why) {
       break;
     case Recheck::kHeld:
       rt::beep();
-      form_calls::message(kHeldElsewhere);
+      engine_calls::message(kHeldElsewhere);
       break;
     default:
       break;
@@ -139,8 +139,8 @@ bool Form::refuse_write(Recheck why) {
 
 // The request is carried out: the files are checked out again and the form ends.
 void Form::finish_write() {
-  form_calls::check_out(*desc_.file, level_, desc_.procedure);
-  for (rt::File* f : desc_.other_files) form_calls::check_out(*f, level_, desc_.procedure);
+  engine_calls::check_out(*desc_.file, level_, desc_.procedure);
+  for (rt::File* f : desc_.other_files) engine_calls::check_out(*f, level_, desc_.procedure);
   stop_completing();
   if (desc_.after_write) desc_.after_write(*this);
   ctx::REQUEST = ctx::kNone;

@@ -11,8 +11,8 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/variables.h"
-#include "ui/menu/menu_calls.h"
 #include "ui/procedures/registry.h"
+#include "ui/shared/engine_calls.h"
 
 namespace ui {
 namespace {
@@ -56,15 +56,15 @@ enum class After { kContinue, kLeave };
 
 // The alerted keys and what each does; the item choice is the loop's own.
 After show_help(MenuRun& run) {
-  menu_calls::help_page(run.menu.window.help);
+  engine_calls::help_page(run.menu.window.help);
   return After::kContinue;
 }
 After edit_help(MenuRun&) {
-  menu_calls::help_editor();
+  engine_calls::help_editor();
   return After::kContinue;
 }
 After file_status(MenuRun&) {
-  menu_calls::file_status();
+  engine_calls::file_status();
   return After::kContinue;
 }
 After leave(MenuRun&) { return After::kLeave; }
@@ -148,7 +148,7 @@ rt::ScreenDesc menu_screen(const MenuDesc& menu, rt::Ref choice) {
 void run_menu(const MenuDesc& menu) {
   MenuRun run{menu, 0, 0, std::nullopt};
   run.names.emplace(menu.name.c_str(), kMenuModel);
-  const int level = menu_calls::enter(menu.name);
+  const int level = engine_calls::enter(menu.name);
   std::array<char, rt::kAliasBufferSize> aliases{};
   rt::save_aliases(aliases);
   rt::open_screen(background_screen());
@@ -159,13 +159,13 @@ void run_menu(const MenuDesc& menu) {
     rt::alert(k);
   }
   if (rt::current_field() < 1) rt::alert(key::kUp);
-  for (rt::File* file : menu.files) menu_calls::check_out(*file, level, menu.name);
+  for (rt::File* file : menu.files) engine_calls::check_out(*file, level, menu.name);
   if (menu.on_start) menu.on_start(level);
   rt::select_field(run.menu_field);
   while (one_pass(run) == After::kContinue) {
   }
   run.names.reset();
-  menu_calls::leave(menu.name, level);
+  engine_calls::leave(menu.name, level);
   rt::restore_aliases(aliases);
   rt::close_screen();
   rt::close_screen();

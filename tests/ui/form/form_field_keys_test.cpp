@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ui/form/form_fixture.h"
-#include "ui/procedures/registry.h"
 
 namespace ui_test {
 namespace {
@@ -106,10 +105,9 @@ TEST_F(FormFieldKeysTest, EscAfterAnAlertedKeyStillUndoesTheTyping) {
   };
   const Case cases[] = {
       {"a field key that changes nothing", {kLookUp}},
-      {"F8", {key::f(8)}},
+      {"F8 and its viewer left", {key::f(8), key::kEsc}},
       {"Alt-F1 and its switch left", {key::alt_f(1), key::kEsc}},
   };
-  ui::ScopedCallObserver no_viewer([](const std::string&, ui::Arguments&) { return 0; });
   for (const Case& c : cases) {
     std::vector<int> script = c.interruption;
     script.insert(script.end(), {key::kEsc, key::kEsc, key::kEsc});  // undo, back, abandon

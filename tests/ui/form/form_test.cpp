@@ -8,7 +8,6 @@
 #include "platform/store/fault.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
-#include "ui/procedures/registry.h"
 
 namespace ui_test {
 namespace {
@@ -428,15 +427,18 @@ TEST_F(FormTest, HelpLinesFollowTheFieldAltF1AndF8KeepTheTyping) {
   EXPECT_NE(seen(-1, 24, 1, 80).find("ZIPF/Field2"), std::string::npos) << seen(-1, 24, 1, 80);
 
   const uint32_t albany = ZIP::FILE.pointer();
-  std::vector<std::string> called;
-  ui::ScopedCallObserver observer([&](const std::string& name, ui::Arguments&) {
-    called.push_back(name);
-    return 0;
-  });
+  EXPECT_FALSE(ever_seen("File Status Viewer"));
   ZIP::FILE.get(albany);
-  keys().key(key::kEnter).type("Tr").key(key::f(8)).key(key::kEnd).type("oy").key(key::kCtrlEnter);
+  keys()
+      .key(key::kEnter)
+      .type("Tr")
+      .key(key::f(8))
+      .key(key::kEsc)  // leaves the file status viewer
+      .key(key::kEnd)
+      .type("oy")
+      .key(key::kCtrlEnter);
   run(zip_form(), ctx::kChange);
-  EXPECT_THAT(called, ElementsAre("CFM_MONITOR"));  // F8: the file status viewer
+  EXPECT_TRUE(ever_seen("File Status Viewer"));
   EXPECT_THAT(zip_records(), ElementsAre("12207|Troy||"));
 
   ZIP::FILE.get(albany);

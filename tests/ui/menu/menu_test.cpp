@@ -86,17 +86,24 @@ TEST_F(MenuTest, HighlightLetterChoosesAndAnItemWithoutProcedureLeaves) {
   EXPECT_EQ(screen.driver().keys_left(), 1u);  // Quit returned at once
 }
 
+// Alt-F1 opens the help-editing switch and F8 the file status viewer, each left with Esc.
 TEST_F(MenuTest, HelpEditorAndFileStatusKeepTheHighlightedItem) {
   struct Case {
     int key;
-    const char* called;
+    int title_row;
+    const char* title;
   };
-  for (const Case c : {Case{key::alt_f(1), "HELPCTL"}, Case{key::f(8), "CFM_MONITOR"}}) {
-    SCOPED_TRACE(c.called);
+  for (const Case c :
+       {Case{key::alt_f(1), 9, "Help Editing"}, Case{key::f(8), 2, "File Status Viewer"}}) {
+    SCOPED_TRACE(c.title);
     Calls calls;
-    screen.driver().keys({key::kDown, c.key, key::kEnter, key::kEsc});
+    const size_t reads_before = screen.driver().seen().size();
+    screen.driver().keys({key::kDown, c.key, key::kEsc, key::kEnter, key::kEsc});
     ui::run_menu(sample_menu());
-    EXPECT_EQ(calls.names, (std::vector<std::string>{c.called, "BETA"}));
+    const rt::CellGrid& at_esc = screen.driver().seen().at(reads_before + 2);
+    EXPECT_NE(rt::HeadlessDriver::text_of(at_esc, c.title_row, 1, 80).find(c.title),
+              std::string::npos);
+    EXPECT_EQ(calls.names, (std::vector<std::string>{"BETA"}));
   }
 }
 
