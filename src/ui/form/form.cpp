@@ -12,6 +12,7 @@
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
+#include "ui/form/form_engine.h"
 #include "ui/shared/engine_calls.h"
 
 namespace ui {
@@ -59,42 +60,44 @@ class KeyHelpLine {
 }  // namespace
 
 void run_form(const FormDesc& form) {
-  Form instance(form);
+  detail::FormEngine instance(form);
   instance.run();
 }
 
-Form::Form(const FormDesc& desc) : desc_(desc) {
+namespace detail {
+
+FormEngine::FormEngine(const FormDesc& desc) : desc_(desc) {
   for (const rt::ScreenField& f : desc_.screen.fields)
     numbers_.push_back(rt::is_input(f.kind) ? ++count_ : 0);
   last_ = file_form() ? count_ - 1 : count_;
 }
 
-int Form::field_number(const rt::Var& field) const {
+int FormEngine::field_number(const rt::Var& field) const {
   for (size_t i = 0; i < numbers_.size(); ++i)
     if (numbers_[i] && desc_.screen.fields[i].var.data == field.ref().data) return numbers_[i];
   return 0;
 }
 
-const FieldKey* Form::field_key_of(int field, int code) const {
+const FieldKey* FormEngine::field_key_of(int field, int code) const {
   for (const FieldKey& k : desc_.field_keys)
     if (k.key == code && k.field && field_number(*k.field) == field) return &k;
   return nullptr;
 }
 
-bool Form::is_stop(int field) const {
+bool FormEngine::is_stop(int field) const {
   for (size_t i = 0; i < numbers_.size(); ++i)
     if (numbers_[i] == field) return is_stop_field(desc_.screen.fields[i]);
   return false;
 }
 
-const FieldAction* Form::action_of(int field) const {
+const FieldAction* FormEngine::action_of(int field) const {
   for (const FieldAction& a : desc_.actions)
     if (a.field && field_number(*a.field) == field) return &a;
   return nullptr;
 }
 
 // The first input field and the last-field sentinel are stops; a file form ends with a pause.
-bool Form::valid_layout() const {
+bool FormEngine::valid_layout() const {
   std::vector<const rt::ScreenField*> inputs;
   for (size_t i = 0; i < numbers_.size(); ++i)
     if (numbers_[i]) inputs.push_back(&desc_.screen.fields[i]);
@@ -104,7 +107,7 @@ bool Form::valid_layout() const {
   return !file_form() || inputs.back()->kind == rt::FieldKind::Pause;
 }
 
-void Form::run() {
+void FormEngine::run() {
   if (!valid_layout()) {
     rt::fatal("Form " + desc_.procedure + ": its fields must begin with a first-field sentinel " +
               "and end with a last-field sentinel" + (file_form() ? " and a pause field" : ""));
@@ -130,7 +133,7 @@ void Form::run() {
   end();
 }
 
-void Form::start() {
+void FormEngine::start() {
   if (!file_form()) ctx::STATUS_MESSAGE = "";
   if (file_form()) {
     if (ctx::REQUEST == ctx::kAdd) desc_.file->clear_pointer();
@@ -148,7 +151,7 @@ void Form::start() {
 
 // One pass of the field loop: the status, the display and the alerts, then the user's work in
 // the field and what its ending key or completion calls for.
-bool Form::pass() {
+bool FormEngine::pass() {
   help_->reset();
   if (!completing_) set_status();
   if (!keep_typing_) {
@@ -172,7 +175,7 @@ bool Form::pass() {
   return !ended_;
 }
 
-void Form::set_status() {
+void FormEngine::set_status() {
   if (!file_form()) return;
   if (message_kept_) {
     message_kept_ = false;
@@ -199,11 +202,11 @@ void Form::set_status() {
   }
 }
 
-void Form::run_display() {
+void FormEngine::run_display() {
   if (desc_.display) desc_.display(*this);
 }
 
-void Form::field_help() {
+void FormEngine::field_help() {
   if (is_stop(next_)) return;  // a sentinel is passed at once: no help to read there
   if (op_ == ctx::kDelete)
     engine_calls::field_help("Delete");
@@ -213,7 +216,7 @@ void Form::field_help() {
 
 // The help key is left to the screen layer (not alerted): it shows the help of the form's window
 // and the field stays, which is what the form would do with it.
-void Form::set_alerts() {
+void FormEngine::set_alerts() {
   rt::clear_alerts();
   if (next_ < last_) {
     rt::alert(key::kUp);
@@ -231,83 +234,124 @@ void Form::set_alerts() {
 
 // The keys that end the field. True when the key has been dealt with and the field's own action
 // is not to run.
-bool Form::on_key() {
+bool FormEngine::on_key() {
   if (completing_ && field_ != last_) {
     if (key_ == key::kNone) {  // passed by the completing pass: the field keeps its value
-      const FieldAction* a = action_of(field_);
-      refused_ = false;
-      if (a && a->while_completing && a->check && !a->check(*this) && !refused_) refuse();
+      check_while_completing();
       return true;
     }
     completing_ = false;  // the user pressed a key: the pass is over
   }
-  const bool typed_here = !is_stop(field_);
+  const bool in_field = !is_stop(field_);
   // Typing in the field: this visit's, or kept from a visit an alerted key ended.
-  const bool had_typing = typed_here && (rt::field_changed() || typing_kept_);
+  const bool had_typing = in_field && (rt::field_changed() || typing_kept_);
   typing_kept_ = false;
-  if (typed_here && key_ == key::alt_f(1)) {
-    engine_calls::help_editor();
-    stay_with_typing(had_typing);
-    return true;
-  }
-  if (const FieldKey* hot = typed_here ? field_key_of(field_, key_) : nullptr) {
+  if (const FieldKey* hot = in_field ? field_key_of(field_, key_) : nullptr) {
     run_field_key(*hot, had_typing);
     return true;
   }
-  if (key_ == key::kEsc && op_ == ctx::kDelete) {
-    abandon();
+  if (on_form_key(had_typing)) return true;
+  if (in_field && is_section_key(key_)) {
+    section(had_typing);
     return true;
   }
-  if (key_ == key::kEsc && had_typing && field_ > 1 && field_ < last_) {
-    rt::display(field_);  // undo the typing
-    next_ = field_;
+  if (key_ == key::kCtrlEnter) complete();
+  return completing_refused();
+}
+
+// The form's own keys (a field's own keys come first). True when the key was one of them.
+bool FormEngine::on_form_key(bool had_typing) {
+  using Action = void (*)(FormEngine&, bool had_typing);
+  struct KeyAction {
+    int key;
+    bool in_field_only;  // not acted on in a sentinel, which the key only led to
+    Action action;
+  };
+  // clang-format off
+  static const KeyAction kKeys[] = {
+      {key::alt_f(1), true,  [](FormEngine& f, bool typing) { f.help_editor(typing); }},
+      {key::f(8),     true,  [](FormEngine& f, bool typing) { f.file_status(typing); }},
+      {key::kEsc,     false, [](FormEngine& f, bool typing) { f.escape(typing); }},
+      {key::kUp,      false, [](FormEngine& f, bool)        { f.back(); }},
+      {key::kCtrlEsc, false, [](FormEngine& f, bool)        { f.abandon(); }},
+  };
+  // clang-format on
+  for (const KeyAction& k : kKeys) {
+    if (k.key != key_ || (k.in_field_only && is_stop(field_))) continue;
+    k.action(*this, had_typing);
     return true;
-  }
-  if (typed_here && key_ == key::f(8)) {
-    engine_calls::file_status();
-    stay_with_typing(had_typing);
-    return true;
-  }
-  if (key_ == key::kEsc || key_ == key::kUp) {
-    if (field_ == 1) {
-      abandon();
-    } else {
-      if (op_ != ctx::kDelete) rt::update(field_);
-      next_ = field_ - 1;
-    }
-    return true;
-  }
-  if (key_ == key::kCtrlEsc) {
-    abandon();
-    return true;
-  }
-  if (typed_here && is_section_key(key_)) {
-    const size_t section = static_cast<size_t>(key_ - key::alt_digit(1));
-    if (key_ != key_before_ && section < desc_.sections.size() && section < 8) {
-      if (op_ != ctx::kDelete) rt::update(field_);  // what was typed here is kept
-      next_ = field_number(*desc_.sections[section]);
-    } else {
-      stay_with_typing(had_typing);  // Alt-9, or a section the form does not have
-    }
-    return true;
-  }
-  if (key_ == key::kCtrlEnter) {
-    rt::update();
-    begin_completing();
-    next_ = first_data_field();
-  }
-  if (completing_) {
-    if (field_ - 1 == expected_) {  // the field's check selected it again: it refused its value
-      stop_completing();
-      next_ = field_;
-      return true;
-    }
-    ++expected_;
   }
   return false;
 }
 
-void Form::stay_with_typing(bool had_typing) {
+void FormEngine::check_while_completing() {
+  const FieldAction* a = action_of(field_);
+  refused_ = false;
+  if (a && a->while_completing && a->check && !a->check(*this) && !refused_) refuse();
+}
+
+void FormEngine::help_editor(bool had_typing) {
+  engine_calls::help_editor();
+  stay_with_typing(had_typing);
+}
+
+void FormEngine::file_status(bool had_typing) {
+  engine_calls::file_status();
+  stay_with_typing(had_typing);
+}
+
+// Esc abandons a delete, undoes typing in a data field, and otherwise goes back as Up does.
+void FormEngine::escape(bool had_typing) {
+  if (op_ == ctx::kDelete) {
+    abandon();
+  } else if (had_typing && field_ > 1 && field_ < last_) {
+    rt::display(field_);  // undo the typing
+    next_ = field_;
+  } else {
+    back();
+  }
+}
+
+// Back a field, taking the field's screen value; back from the first field abandons.
+void FormEngine::back() {
+  if (field_ == 1) {
+    abandon();
+    return;
+  }
+  if (op_ != ctx::kDelete) rt::update(field_);
+  next_ = field_ - 1;
+}
+
+void FormEngine::section(bool had_typing) {
+  const size_t section = static_cast<size_t>(key_ - key::alt_digit(1));
+  if (key_ != key_before_ && section < desc_.sections.size() && section < 8) {
+    if (op_ != ctx::kDelete) rt::update(field_);  // what was typed here is kept
+    next_ = field_number(*desc_.sections[section]);
+  } else {
+    stay_with_typing(had_typing);  // Alt-9, or a section the form does not have
+  }
+}
+
+// Ctrl-Enter: every screen value taken, and a completing pass from the first data field.
+void FormEngine::complete() {
+  rt::update();
+  begin_completing();
+  next_ = first_data_field();
+}
+
+// While completing: true when the field's check selected it again, refusing its value.
+bool FormEngine::completing_refused() {
+  if (!completing_) return false;
+  if (field_ - 1 == expected_) {
+    stop_completing();
+    next_ = field_;
+    return true;
+  }
+  ++expected_;
+  return false;
+}
+
+void FormEngine::stay_with_typing(bool had_typing) {
   next_ = field_;
   keep_typing_ = true;
   typing_kept_ = had_typing;
@@ -315,7 +359,7 @@ void Form::stay_with_typing(bool had_typing) {
 
 // The action may show the field (its typing is then gone) or select another field, which the
 // loop then enters with every field shown again.
-void Form::run_field_key(const FieldKey& field_key, bool had_typing) {
+void FormEngine::run_field_key(const FieldKey& field_key, bool had_typing) {
   stay_with_typing(had_typing);
   if (field_key.action) field_key.action(*this);
   if (next_ != field_) {
@@ -324,22 +368,22 @@ void Form::run_field_key(const FieldKey& field_key, bool had_typing) {
   }
 }
 
-void Form::begin_completing() {
+void FormEngine::begin_completing() {
   completing_ = true;
   expected_ = 0;
 }
 
-void Form::stop_completing() { completing_ = false; }
+void FormEngine::stop_completing() { completing_ = false; }
 
 // The action of the field just completed.
-bool Form::on_field() {
+bool FormEngine::on_field() {
   if (field_ == 1) return on_first_field();
   if (field_ == last_) return on_last_field();
   if (file_form() && field_ == last_ + 1) return on_pause_field();
   return on_data_field();
 }
 
-bool Form::on_first_field() {
+bool FormEngine::on_first_field() {
   if (file_form() && (op_ == ctx::kDelete || op_ == ctx::kView)) {
     next_ = last_ + 1;  // show the record and wait at the pause field
     rt::display();
@@ -349,7 +393,7 @@ bool Form::on_first_field() {
   return true;
 }
 
-bool Form::on_data_field() {
+bool FormEngine::on_data_field() {
   const FieldAction* a = action_of(field_);
   if (!a || !a->check) return true;
   refused_ = false;
@@ -358,7 +402,7 @@ bool Form::on_data_field() {
   return false;
 }
 
-bool Form::on_last_field() {
+bool FormEngine::on_last_field() {
   if (!file_form()) {
     if (desc_.final_action && !desc_.final_action(*this)) {
       if (next_ == 1 || next_ == last_ + 1) next_ = first_data_field();
@@ -380,7 +424,7 @@ bool Form::on_last_field() {
   return write();
 }
 
-bool Form::on_pause_field() {
+bool FormEngine::on_pause_field() {
   if (key_ == key::kEnter || key_ == key::kCtrlEnter || completing_) {
     begin_completing();
     next_ = last_;
@@ -391,7 +435,7 @@ bool Form::on_pause_field() {
   return true;
 }
 
-void Form::refuse(std::string_view message, const rt::Var* field) {
+void FormEngine::refuse(std::string_view message, const rt::Var* field) {
   if (!message.empty()) engine_calls::message(message);
   next_ = field ? field_number(*field) : field_;
   if (next_ == 0) next_ = field_;
@@ -399,15 +443,11 @@ void Form::refuse(std::string_view message, const rt::Var* field) {
   refused_ = true;
 }
 
-void Form::select(const rt::Var& field) {
+void FormEngine::select(const rt::Var& field) {
   if (const int n = field_number(field)) next_ = n;
 }
 
-void Form::select(int field) {
-  if (field >= 1 && field <= count_) next_ = field;
-}
-
-void Form::show(const rt::Var& field) {
+void FormEngine::show(const rt::Var& field) {
   const int n = field_number(field);
   if (n == 0) return;
   rt::display(n);
@@ -417,14 +457,14 @@ void Form::show(const rt::Var& field) {
   }
 }
 
-void Form::show_all() {
+void FormEngine::show_all() {
   run_display();
   rt::display();
   keep_typing_ = false;
   typing_kept_ = false;
 }
 
-rt::Value Form::typed(const rt::Var& field) const {
+rt::Value FormEngine::typed(const rt::Var& field) const {
   const int n = field_number(field);
   if (n == 0) return field.value();
   const rt::Ref& place = field.ref();
@@ -435,21 +475,22 @@ rt::Value Form::typed(const rt::Var& field) const {
   return value;
 }
 
-void Form::keep_status(const rt::Value& text) {
+void FormEngine::keep_status(const rt::Value& text) {
   ctx::STATUS_MESSAGE = text;
   message_kept_ = true;
 }
 
-void Form::abandon() {
+void FormEngine::abandon() {
   ctx::REQUEST = static_cast<uint8_t>(caller_request_);
   ended_ = true;
 }
 
-void Form::end() {
+void FormEngine::end() {
   ctx::STATUS_MESSAGE = saved_status_;
   engine_calls::leave(desc_.procedure, level_);
   help_.reset();
   rt::restore_aliases(aliases_);
 }
 
+}  // namespace detail
 }  // namespace ui

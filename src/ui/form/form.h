@@ -28,15 +28,11 @@
 // their own (FieldKey: the calendar of a date field on Ctrl-C).
 #pragma once
 
-#include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/context.h"
-#include "platform/screen/keyboard.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/store/file.h"
 #include "platform/value/value.h"
@@ -59,11 +55,12 @@ struct FieldAction {
   bool while_completing = false;
 };
 
-// A key of one field: alerted while `field` is current, besides the form's own keys. Pressing it
-// runs `action`, after which the loop is back in the field (unless the action selected another,
-// which drops the field's typing). The field's typing is not taken into its variable: the action
-// reads it with Form::typed() and shows what it changes with Form::show(); a field the action
-// does not show keeps its typed text, which Esc then still undoes.
+// A key of one field: alerted while `field` is current, besides the form's own keys, and acted on
+// before them. Pressing it runs `action`, after which the loop is back in the field (unless the
+// action selected another, which drops the field's typing). The field's typing is not taken into
+// its variable: the action reads it with Form::typed() and shows what it changes with
+// Form::show(); a field the action does not show keeps its typed text, which Esc then still
+// undoes.
 struct FieldKey {
   int key = 0;
   const rt::Var* field = nullptr;  // the input field, by the variable it edits
@@ -112,103 +109,29 @@ inline constexpr const char* kMemoryFormKeys = " F1=Help│?=select│F2=done│
 // One form instance, as the description's actions see it.
 class Form {
  public:
-  explicit Form(const FormDesc& desc);
-  Form(const Form&) = delete;
-  Form& operator=(const Form&) = delete;
-
-  // Runs the form (run_form() builds a Form and calls this once).
-  void run();
-
-  bool file_form() const { return desc_.file != nullptr; }
   // The write operation: the request code the form carries out (1 add, 2 change, 3 delete,
   // 9 view; another code writes nothing).
-  int request() const { return op_; }
-  // The key that ended the field (0: passed by the completing pass), F2/F7 as Ctrl-Enter/Ctrl-Esc.
-  int key() const { return key_; }
-  // The number of a field by its variable (0: none).
-  int field_number(const rt::Var& field) const;
-  int first_data_field() const { return 2; }
-  int last_field() const { return last_; }  // the last-field sentinel
+  virtual int request() const = 0;
 
   // Refuses the current field's value: shows `message` in the message box (none when empty),
   // selects `field` (the current field when nullptr) and ends completing.
-  void refuse(std::string_view message = {}, const rt::Var* field = nullptr);
+  virtual void refuse(std::string_view message = {}, const rt::Var* field = nullptr) = 0;
   // The field the loop goes to next.
-  void select(const rt::Var& field);
-  void select(int field);
-  // Shows the value of one field, or of all fields after running the display routine; what was
-  // typed into a field shown is gone.
-  void show(const rt::Var& field);
-  void show_all();
+  virtual void select(const rt::Var& field) = 0;
+  // Shows the value of one field; what was typed into it is gone.
+  virtual void show(const rt::Var& field) = 0;
   // The value of the text on the screen in `field`, read through its picture without storing it:
   // the variable's own value when the picture refuses the text or the field is not on the form.
   // Reads the form's window, so a field key calls it before opening a window of its own.
-  rt::Value typed(const rt::Var& field) const;
+  virtual rt::Value typed(const rt::Var& field) const = 0;
   // Puts `text` into the status message for the next pass of the field loop.
-  void keep_status(const rt::Value& text);
+  virtual void keep_status(const rt::Value& text) = 0;
 
- private:
-  struct Snapshot {
-    uint32_t pointer = 0;
-    std::string bytes;
-    std::string memo;
-    bool operator==(const Snapshot&) const = default;
-  };
-  enum class Recheck { kSame, kChanged, kGone, kHeld, kFailed };
-
-  bool valid_layout() const;
-  void start();
-  bool pass();  // one pass of the field loop; false when the form ends
-  bool on_key();
-  bool on_field();
-  bool on_first_field();
-  bool on_data_field();
-  bool on_last_field();
-  bool on_pause_field();
-  bool write();
-  Recheck recheck();
-  bool refuse_write(Recheck why);
-  void finish_write();
-  void end();
-  void abandon();
-  void set_status();
-  void run_display();
-  void set_alerts();
-  void field_help();
-  void begin_completing();
-  void stop_completing();
-  const FieldAction* action_of(int field) const;
-  const FieldKey* field_key_of(int field, int code) const;
-  void run_field_key(const FieldKey& field_key, bool had_typing);
-  void stay_with_typing(bool had_typing);
-  bool is_stop(int field) const;
-  Snapshot take_snapshot() const;
-  void put_back(const Snapshot& snapshot);
-
-  const FormDesc& desc_;
-  std::vector<int> numbers_;  // field number of each entry of desc_.screen.fields (0: no input)
-  int count_ = 0;             // input fields
-  int last_ = 0;
-  int level_ = 0;
-  int caller_request_ = 0;
-  int op_ = 0;
-  bool completing_ = false;
-  int expected_ = 0;
-  rt::String<30> saved_status_;
-  bool message_kept_ = false;
-  int key_before_ = 0;
-  int key_ = 0;
-  int field_ = 0;
-  int next_ = 1;
-  bool refused_ = false;      // the last check called refuse()
-  bool keep_typing_ = false;  // the field stays with its typed text: do not redisplay it
-  // The field the loop goes back to shows typing from before an alerted key, which the loop's
-  // own change flag no longer sees: Esc still undoes it.
-  bool typing_kept_ = false;
-  bool ended_ = false;
-  std::array<char, rt::kAliasBufferSize> aliases_{};
-  std::optional<ctx::HelpContext> help_;
-  Snapshot original_;
+ protected:
+  Form() = default;
+  ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 };
 
 }  // namespace ui

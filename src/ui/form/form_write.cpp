@@ -5,10 +5,10 @@
 #include "platform/screen/display.h"
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
-#include "ui/form/form.h"
+#include "ui/form/form_engine.h"
 #include "ui/shared/engine_calls.h"
 
-namespace ui {
+namespace ui::detail {
 namespace {
 
 constexpr const char* kHeldElsewhere =
@@ -16,12 +16,12 @@ constexpr const char* kHeldElsewhere =
 
 }  // namespace
 
-Form::Snapshot Form::take_snapshot() const {
+FormEngine::Snapshot FormEngine::take_snapshot() const {
   const rt::Record& buffer = desc_.file->buffer();
   return Snapshot{desc_.file->pointer(), std::string(buffer.data(), buffer.size()), buffer.memo};
 }
 
-void Form::put_back(const Snapshot& snapshot) {
+void FormEngine::put_back(const Snapshot& snapshot) {
   rt::Record& buffer = desc_.file->buffer();
   std::memcpy(buffer.data(), snapshot.bytes.data(), buffer.size());
   buffer.memo = snapshot.memo;
@@ -30,7 +30,7 @@ void Form::put_back(const Snapshot& snapshot) {
 // Holds the record and reads it again. kSame leaves it held with the user's record back in the
 // buffer; kChanged leaves the other station's record in the buffer (and as the new original);
 // the other outcomes leave the user's record in the buffer and hold nothing.
-Form::Recheck Form::recheck() {
+FormEngine::Recheck FormEngine::recheck() {
   rt::File& file = *desc_.file;
   const Snapshot edited = take_snapshot();
   file.hold();
@@ -57,7 +57,7 @@ Form::Recheck Form::recheck() {
 
 // Rechecks a record another station may have changed, runs the before-write actions and writes.
 // True when the form ends as carried out; false keeps it open where next_ says.
-bool Form::write() {
+bool FormEngine::write() {
   rt::File& file = *desc_.file;
   const bool rewrites = (op_ == ctx::kChange || op_ == ctx::kDelete) && file.pointer() != 0;
   if (rewrites) {
@@ -112,7 +112,7 @@ bool Form::write() {
 }
 
 // Nothing is written: says why and lets the user go on.
-bool Form::refuse_write(Recheck why) {
+bool FormEngine::refuse_write(Recheck why) {
   stop_completing();
   next_ = op_ == ctx::kDelete ? last_ + 1 : first_data_field();
   switch (why) {
@@ -138,7 +138,7 @@ bool Form::refuse_write(Recheck why) {
 }
 
 // The request is carried out: the files are checked out again and the form ends.
-void Form::finish_write() {
+void FormEngine::finish_write() {
   engine_calls::check_out(*desc_.file, level_, desc_.procedure);
   for (rt::File* f : desc_.other_files) engine_calls::check_out(*f, level_, desc_.procedure);
   stop_completing();
@@ -147,4 +147,4 @@ void Form::finish_write() {
   ended_ = true;
 }
 
-}  // namespace ui
+}  // namespace ui::detail
