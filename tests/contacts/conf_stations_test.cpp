@@ -1,13 +1,17 @@
-// Two stations on one contact: the form writes nothing over the other station's change and
-// loses none of its own, and waits for a contact the other station holds.
+// Several stations on one contacts file: the form writes nothing over the other station's change
+// and loses none of its own, waits for a contact the other station holds, and new contacts typed
+// at once on three stations are all saved under numbers of their own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "contacts/conf_fixture.h"
+#include "data/file_numbers.h"
 #include "platform/store/child_process.h"
 
 namespace conf_test {
@@ -139,6 +143,47 @@ TEST_F(ConfStationsTest, AContactWhoseScheduleItemIsHeldElsewhereIsNotDeleted) {
   EXPECT_THAT(items(), ::testing::ElementsAre("1|call", "1|visit"));
   EXPECT_EQ(ask(station, "release"), "done");
   EXPECT_EQ(keys().runouts(), 0);
+}
+
+// Three stations type 15 new contacts each at the same time; each new contact is numbered as the
+// contact list numbers it when Ins is pressed, so the stations keep showing numbers another has
+// just taken. Every contact is saved, each under a number of its own.
+TEST_F(ConfTest, NewContactsTypedOnThreeStationsAtOnceAreAllSaved) {
+  constexpr int kStations = 3, kContacts = 15;
+  HLP::FILE.create();  // as a started home has it: no station has to create it
+  ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  for (rt::File* f : files()) f->close();  // no connection is carried into the stations
+  std::vector<std::unique_ptr<rt_test::Child>> stations;
+  for (int s = 0; s < kStations; ++s) {
+    stations.push_back(std::make_unique<rt_test::Child>([this, s](int up, int down) {
+      rt_test::hear(down);  // all start together
+      int saved = 0;
+      for (int n = 0; n < kContacts; ++n) {
+        CON::FILE.clear();
+        CON::NUMBER =
+            rt::Value(data::next_record_number(CON::FILE, *data::record_numbering(CON::FILE)));
+        keys().type("Station " + std::to_string(s) + " no. " + std::to_string(n));
+        keys().key(key::kCtrlEnter);  // a moved number's message waits: the script's end is Esc
+        run_conf(ctx::kAdd);
+        saved += ctx::REQUEST == ctx::kNone ? 1 : 0;
+      }
+      rt_test::tell(up, std::to_string(saved) + " saved, " + std::to_string(fatal_texts.size()) +
+                            " stops" + (fatal_texts.empty() ? "" : ": " + fatal_texts[0]));
+    }));
+    ASSERT_TRUE(stations.back()->started());
+  }
+  for (auto& station : stations) station->send("go");
+  for (auto& station : stations)
+    EXPECT_EQ(station->read_line(), std::to_string(kContacts) + " saved, 0 stops");
+
+  std::set<std::string> numbers, companies;
+  CON::FILE.set_start();
+  for (CON::FILE.next(); rt::error_code() == 0; CON::FILE.next()) {
+    numbers.insert(std::to_string(CON::NUMBER.integer()));
+    companies.insert(CON::COMPANY.clip());
+  }
+  EXPECT_EQ(numbers.size(), size_t{kStations * kContacts});
+  EXPECT_EQ(companies.size(), size_t{kStations * kContacts});
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
-// File-set names formed from the set number, and the numbering of the managed files.
+// File-set names formed from the set number, the numbering of the managed files and of the new
+// records of the files that number them.
 #include "data/file_sets.h"
 
 #include <gtest/gtest.h>
 
 #include "data/all_files.h"
+#include "data/con.h"
 #include "data/file_numbers.h"
+#include "data/temp_home.h"
+#include "data/zip.h"
+#include "platform/value/error.h"
 
 namespace {
 
@@ -88,6 +93,37 @@ TEST(FileNumbers, LabelsAreFoundWithoutRegardToCase) {
   EXPECT_EQ(data::managed_file_number("vhl_help"), 13);
   EXPECT_EQ(data::managed_file_number("RP3Pntr"), 0);  // opened directly, not managed
   EXPECT_EQ(data::managed_file_number(""), 0);
+}
+
+class RecordNumbers : public TempHome {};
+
+// The next number is read from the file; the record being added stays in the buffer untouched.
+TEST_F(RecordNumbers, NextNumberIsOneAboveTheHighestAndLeavesTheBufferAsItWas) {
+  ASSERT_EQ(data::record_numbering(ZIP::FILE), nullptr);
+  const data::RecordNumbering* numbering = data::record_numbering(CON::FILE);
+  ASSERT_NE(numbering, nullptr);
+  EXPECT_EQ(numbering->number, &CON::NUMBER);
+  CON::FILE.create();
+  const auto next_for_new = [&] {
+    CON::FILE.clear();
+    CON::LASTNAME = "New";
+    CON::FILE.buffer().memo = "typed notes";
+    const int64_t next = data::next_record_number(CON::FILE, *numbering);
+    EXPECT_EQ(CON::LASTNAME.clip(), "New");
+    EXPECT_EQ(CON::NUMBER.integer(), 0);
+    EXPECT_EQ(CON::FILE.buffer().memo, "typed notes");
+    EXPECT_EQ(CON::FILE.pointer(), 0u);  // the add that follows makes a new record
+    EXPECT_EQ(rt::error_code(), 0);
+    return next;
+  };
+  EXPECT_EQ(next_for_new(), 1);
+  for (int number : {7, 3}) {
+    CON::FILE.clear();
+    CON::NUMBER = number;
+    CON::FILE.add();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+  EXPECT_EQ(next_for_new(), 8);
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ bool FormEngine::pass() {
   if (completing_) rt::select_all();
   key_before_ = rt::last_key();
   field_ = rt::accept();
+  if (wait_after_save_) return false;
   const int raw = rt::last_key();
   key_ = form_key(raw);
   const bool stays = !is_stop(field_) && (raw == key::kEsc || rt::alerted(raw));

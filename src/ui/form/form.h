@@ -17,6 +17,11 @@
 //   - held by another station past the wait interval (rt::set_wait_interval): the message box
 //     says so, nothing is written and the user's typing stays, to save again later.
 // The hold lasts while the record is written (and while the before-write actions run).
+// A new record of a file that numbers its records (data::record_numbering), on a form that shows
+// the number without letting the user type it, keeps the number shown while no record has it;
+// when another station has added that number meanwhile, it takes the number one above the highest
+// at that moment, and the form shows the saved record with the status message "Number taken:
+// saved as N" until the next key.
 //
 // Keys. Enter, Tab and Down complete a field and run its check; Up and Esc take the field's value
 // and go back a field (Esc first undoes typing in the field), and going back past the first data

@@ -80,6 +80,8 @@ class FormEngine final : public Form {
 
   // --- form_write.cpp ---------------------------------------------------------------------
   bool write();
+  void add_record();
+  void show_moved_number();
   Recheck recheck();
   bool refuse_write(Recheck why);
   void finish_write();
@@ -107,6 +109,8 @@ class FormEngine final : public Form {
   // own change flag no longer sees: Esc still undoes it.
   bool typing_kept_ = false;
   bool ended_ = false;
+  int64_t moved_to_ = 0;          // the number an add took in place of the one shown (0: none)
+  bool wait_after_save_ = false;  // the request is carried out; the next key ends the form
   std::array<char, rt::kAliasBufferSize> aliases_{};
   std::optional<ctx::HelpContext> help_;
   Snapshot original_;

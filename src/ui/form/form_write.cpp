@@ -1,10 +1,14 @@
 // The form engine's write: the record checked against other stations' changes under a hold, the
-// add, put or delete, and what a failed write leaves.
+// add (with the number of a numbered file taken at that moment), put or delete, and what a failed
+// write leaves.
 #include <cstring>
+#include <string>
 
+#include "data/file_numbers.h"
 #include "platform/screen/display.h"
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
+#include "platform/value/text.h"
 #include "ui/form/form_engine.h"
 #include "ui/shared/engine_calls.h"
 
@@ -13,6 +17,9 @@ namespace {
 
 constexpr const char* kHeldElsewhere =
     "Record held by another station: nothing saved, try again later";
+constexpr const char* kNumberTaken = "Number taken: saved as ";
+// Numbers tried for one add, each after another station has taken the one before.
+constexpr int kNumberTries = 100;
 
 }  // namespace
 
@@ -78,7 +85,7 @@ bool FormEngine::write() {
   if (step == WriteStep::kWrite) {
     switch (op_) {
       case ctx::kAdd:
-        file.add();
+        add_record();
         break;
       case ctx::kChange:
         file.put();
@@ -108,7 +115,47 @@ bool FormEngine::write() {
     return false;
   }
   finish_write();
+  if (moved_to_ != 0) show_moved_number();
   return true;
+}
+
+// Adds the record. In a file that numbers its records (unless the form lets the user type the
+// number) a record keeps the number it shows while no other record has it; when another station
+// has added that number meanwhile, it takes the number one above the highest at that moment.
+// Leaves the add's error.
+void FormEngine::add_record() {
+  rt::File& file = *desc_.file;
+  const data::RecordNumbering* numbering = data::record_numbering(file);
+  if (!numbering || field_number(*numbering->number) != 0) {
+    file.add();
+    return;
+  }
+  rt::Var& number = *numbering->number;
+  const int64_t shown = number.integer();
+  for (int tries = 0; tries < kNumberTries; ++tries) {
+    if (tries > 0) {
+      const int64_t next = data::next_record_number(file, *numbering);
+      if (next == 0) return;
+      number = rt::Value(next);
+    }
+    file.add();
+    if (rt::error_code() != rt::kDuplicateKey) break;
+    const bool taken = file.duplicate(*numbering->key);
+    if (rt::error_code() != rt::kNoError) return;
+    rt::set_error(rt::kDuplicateKey);
+    if (!taken) return;  // another unique key is duplicated
+  }
+  if (rt::error_code() == rt::kNoError && number.integer() != shown) moved_to_ = number.integer();
+}
+
+// The record was saved under another number than the form showed: the form shows it with its
+// number and says so, and ends at the next key.
+void FormEngine::show_moved_number() {
+  ended_ = false;
+  wait_after_save_ = true;
+  keep_status(rt::center(kNumberTaken + std::to_string(moved_to_), 30));
+  show_all();
+  next_ = last_ + 1;
 }
 
 // Nothing is written: says why and lets the user go on.

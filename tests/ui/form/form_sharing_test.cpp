@@ -1,5 +1,6 @@
-// Two stations on one file: a form writes nothing over another station's change, and waits for
-// a record another station holds, then says so and keeps the user's typing.
+// Two stations on one file: a form writes nothing over another station's change, waits for a
+// record another station holds, then says so and keeps the user's typing, and gives a new record
+// the number that is free when it is written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -180,6 +181,71 @@ TEST_F(SharingTest, ARecordHeldElsewhereIsWaitedForThenReportedAndNothingIsLost)
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_EQ(ask(station, "read"), "Troy");
   EXPECT_EQ(keys().runouts(), 0);
+}
+
+// The file-set form as the program has it: the set's number is shown, not typed.
+ui::FormDesc numbered_form() {
+  ui::FormDesc form = fil_form();
+  form.screen.fields[1] = rt::display_field(2, 2, "@n4", FIL::FILID);
+  return form;
+}
+
+// Another station adding file sets: "add N" adds set N.
+rt_test::Child adding_station() {
+  return rt_test::Child([](int up, int down) {
+    for (std::string word = rt_test::hear(down); !word.empty(); word = rt_test::hear(down)) {
+      FIL::FILE.clear();
+      FIL::FILID = std::stoi(word.substr(4));
+      FIL::NAME = "Other";
+      FIL::FILE.add();
+      rt_test::tell(up, rt::error_code() == 0 ? "done" : rt::error_text());
+    }
+  });
+}
+
+// A new set shows number 2 when the form opens; other stations add sets before it is saved.
+TEST_F(SharingTest, ANewRecordTakesTheNumberFreeWhenItIsWrittenAndSaysSoWhenItMoved) {
+  struct Case {
+    std::vector<int> added_meanwhile;
+    std::vector<std::string> records;
+    std::string status;  // "": the form ends with the save, saying nothing
+  };
+  const Case cases[] = {
+      {{}, {"1|Main", "2|Mine"}, ""},
+      {{2}, {"1|Main", "2|Other", "3|Mine"}, "Number taken: saved as 3"},
+      {{2, 3}, {"1|Main", "2|Other", "3|Other", "4|Mine"}, "Number taken: saved as 4"},
+  };
+  for (const Case& c : cases) {
+    FIL::FILE.close();
+    FIL::FILE.create();
+    FIL::FILE.clear();
+    FIL::FILID = 1;
+    FIL::NAME = "Main";
+    FIL::FILE.add();
+    FIL::FILE.close();  // no connection is carried into the other station
+    rt_test::Child station = adding_station();
+    ASSERT_TRUE(station.started());
+    ui::FormDesc form = numbered_form();
+    form.start = [&](ui::Form&) {
+      for (int n : c.added_meanwhile) EXPECT_EQ(ask(station, "add " + std::to_string(n)), "done");
+    };
+    FIL::FILE.clear();
+    FIL::FILID = 2;  // as the list numbers a new set
+    keys().type("Mine").key(key::kCtrlEnter);
+    if (!c.status.empty()) keys().key(key::kEnter);  // read the message, then on
+    run(form, ctx::kAdd);
+
+    const std::string at = std::to_string(c.added_meanwhile.size()) + " added meanwhile";
+    EXPECT_EQ(ctx::REQUEST, ctx::kNone) << at;
+    EXPECT_EQ(fil_records(), c.records) << at;
+    EXPECT_EQ(keys().keys_left(), 0u) << at;
+    EXPECT_EQ(keys().runouts(), 0) << at;
+    if (c.status.empty()) continue;
+    EXPECT_TRUE(saw_status(c.status)) << at;
+    // The form showed the record with the number it was saved under.
+    EXPECT_EQ(rt::clip(rt::left(seen(-1, 11, 21, 4))), c.records.back().substr(0, 1)) << at;
+  }
+  EXPECT_THAT(fatal_texts, ::testing::IsEmpty());
 }
 
 }  // namespace
