@@ -88,16 +88,14 @@ TEST_F(ConfStationsTest, AChangeByAnotherStationIsShownAndBothChangesAreKept) {
   CON::FILE.get(smith);
   keys().key(rt::key::alt_digit(5)).type("Call back").no_key_for(60);  // the other station
   keys().key(key::kCtrlEnter).no_key_for(60);                          // refused
-  keys().key(rt::key::alt_digit(5)).type("Call back").key(key::kCtrlEnter);
+  keys().key(key::kCtrlEnter);  // the comment is still there: saved with their number
   begin_case();
   run_conf(ctx::kChange);
 
   EXPECT_EQ(status_after_refusal, "Changed by another station");
-  // After the refusal the form showed the other station's telephone number.
-  bool showed_theirs = false;
-  for (int n = 0; seen(n, 1, 1, 1) != "<no such key read>"; ++n)
-    showed_theirs = showed_theirs || seen(n, 13, 24, 8) == "555-0100";
-  EXPECT_TRUE(showed_theirs);
+  // After the refusal the form showed the other station's telephone number and the comment.
+  EXPECT_EQ(seen(-1, 13, 24, 8), "555-0100");
+  EXPECT_EQ(seen(-1, 15, 16, 9), "Call back");
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_EQ(ask(station, "read"), "555-0100|Call back");
   EXPECT_THAT(fatal_texts, ::testing::IsEmpty());

@@ -8,9 +8,12 @@
 // Sharing between stations. A form that changes or deletes a record keeps a copy of it as it was
 // when the form opened (the buffer on entry; when the start actions make another record current,
 // the buffer after them). Before writing it holds the record and reads it again:
-//   - changed meanwhile by another station: nothing is written; the buffer and the screen show
-//     the other station's record, the status message says "Changed by another station" and the
-//     user edits again from the first data field (a delete waits at the pause field again);
+//   - changed meanwhile by another station: nothing is written; the status message says "Changed
+//     by another station", and the buffer and the screen show the other station's record with
+//     every field that only this user changed put back on top (a field both changed shows the
+//     other station's value, and the message box names those fields); the user edits again from
+//     the first data field and saves or leaves (a delete shows the other station's record and
+//     waits at the pause field again);
 //   - deleted meanwhile: a change says "Changed by another station" and, kept on the screen,
 //     becomes an add that the next save writes as a new record; a delete has nothing left to do
 //     and ends as carried out;

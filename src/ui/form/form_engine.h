@@ -82,8 +82,9 @@ class FormEngine final : public Form {
   bool write();
   void add_record();
   void show_moved_number();
-  Recheck recheck();
-  bool refuse_write(Recheck why);
+  Recheck recheck(const Snapshot& edited);
+  bool refuse_write(Recheck why, const Snapshot& edited);
+  std::string put_back_changes(const Snapshot& edited);
   void finish_write();
   Snapshot take_snapshot() const;
   void put_back(const Snapshot& snapshot);

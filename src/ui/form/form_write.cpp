@@ -3,11 +3,13 @@
 // write leaves.
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "data/file_numbers.h"
 #include "platform/screen/display.h"
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
+#include "platform/value/record.h"
 #include "platform/value/text.h"
 #include "ui/form/form_engine.h"
 #include "ui/shared/engine_calls.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr const char* kHeldElsewhere =
     "Record held by another station: nothing saved, try again later";
+constexpr const char* kTheirValuesShown =
+    "Another station changed these fields too; its values are shown: ";
 constexpr const char* kNumberTaken = "Number taken: saved as ";
 // Numbers tried for one add, each after another station has taken the one before.
 constexpr int kNumberTries = 100;
@@ -34,12 +38,11 @@ void FormEngine::put_back(const Snapshot& snapshot) {
   buffer.memo = snapshot.memo;
 }
 
-// Holds the record and reads it again. kSame leaves it held with the user's record back in the
-// buffer; kChanged leaves the other station's record in the buffer (and as the new original);
-// the other outcomes leave the user's record in the buffer and hold nothing.
-FormEngine::Recheck FormEngine::recheck() {
+// Holds the record and reads it again. kSame leaves it held with the user's record (`edited`)
+// back in the buffer; kChanged leaves the other station's record in the buffer; the other
+// outcomes leave the user's record in the buffer and hold nothing.
+FormEngine::Recheck FormEngine::recheck(const Snapshot& edited) {
   rt::File& file = *desc_.file;
-  const Snapshot edited = take_snapshot();
   file.hold();
   file.get(edited.pointer);
   const int code = rt::error_code();
@@ -52,9 +55,8 @@ FormEngine::Recheck FormEngine::recheck() {
     rt::fatal(text);
     return Recheck::kFailed;
   }
-  Snapshot stored = take_snapshot();
+  const Snapshot stored = take_snapshot();
   if (stored.bytes != original_.bytes || stored.memo != original_.memo) {
-    original_ = std::move(stored);
     file.release();
     return Recheck::kChanged;
   }
@@ -68,12 +70,13 @@ bool FormEngine::write() {
   rt::File& file = *desc_.file;
   const bool rewrites = (op_ == ctx::kChange || op_ == ctx::kDelete) && file.pointer() != 0;
   if (rewrites) {
-    const Recheck found = recheck();
+    const Snapshot edited = take_snapshot();
+    const Recheck found = recheck(edited);
     if (found == Recheck::kGone && op_ == ctx::kDelete) {  // nothing left to delete
       finish_write();
       return true;
     }
-    if (found != Recheck::kSame) return refuse_write(found);
+    if (found != Recheck::kSame) return refuse_write(found, edited);
   }
   const WriteStep step = desc_.before_write ? desc_.before_write(*this) : WriteStep::kWrite;
   if (step == WriteStep::kStay) {
@@ -158,16 +161,22 @@ void FormEngine::show_moved_number() {
   next_ = last_ + 1;
 }
 
-// Nothing is written: says why and lets the user go on.
-bool FormEngine::refuse_write(Recheck why) {
+// Nothing is written: says why and lets the user go on. A change of a record another station
+// changed meanwhile goes on from that station's record with the user's changes on top.
+bool FormEngine::refuse_write(Recheck why, const Snapshot& edited) {
   stop_completing();
   next_ = op_ == ctx::kDelete ? last_ + 1 : first_data_field();
   switch (why) {
-    case Recheck::kChanged:
+    case Recheck::kChanged: {
       rt::beep();
       keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
+      Snapshot theirs = take_snapshot();
+      const std::string conflicts = op_ == ctx::kChange ? put_back_changes(edited) : "";
+      original_ = std::move(theirs);
       show_all();
+      if (!conflicts.empty()) engine_calls::message(kTheirValuesShown + conflicts);
       break;
+    }
     case Recheck::kGone:  // a change of a record deleted meanwhile: saving again adds it
       rt::beep();
       keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
@@ -182,6 +191,37 @@ bool FormEngine::refuse_write(Recheck why) {
       break;
   }
   return false;
+}
+
+// Puts the fields the user changed (from original_ to `edited`) back on top of the other
+// station's record in the buffer. Returns the names of the fields that station changed to
+// another value, which keep its value ("CITY, STATE"; "" when none).
+std::string FormEngine::put_back_changes(const Snapshot& edited) {
+  rt::Record& buffer = desc_.file->buffer();
+  std::string conflicts;
+  const auto conflict = [&conflicts](const std::string& name) {
+    conflicts += (conflicts.empty() ? "" : ", ") + name;
+  };
+  for (const rt::FieldDef& f : buffer.fields()) {
+    if (f.type == rt::Type::Group) continue;  // its fields are compared one by one
+    const std::string_view was(original_.bytes.data() + f.offset, f.size);
+    const std::string_view mine(edited.bytes.data() + f.offset, f.size);
+    const std::string_view theirs(buffer.data() + f.offset, f.size);
+    if (mine == was || mine == theirs) continue;
+    if (theirs == was) {
+      std::memcpy(buffer.data() + f.offset, mine.data(), f.size);
+    } else {
+      conflict(f.name);
+    }
+  }
+  if (edited.memo != original_.memo && edited.memo != buffer.memo) {
+    if (buffer.memo == original_.memo) {
+      buffer.memo = edited.memo;
+    } else {
+      conflict("MEMO");
+    }
+  }
+  return conflicts;
 }
 
 // The request is carried out: the files are checked out again and the form ends.

@@ -13,15 +13,23 @@ namespace {
 using ::testing::ElementsAre;
 
 // The other station: a child process with its own connection to the zip code file, obeying one
-// word at a time: "change" renames the city, "erase" deletes the record, "hold" holds it,
-// "release", and "read" tells the city as it is stored.
+// word at a time: "change" renames the city, "city X" and "state X" set them, "erase" deletes
+// the record, "hold" holds it, "release", "read" tells the city as it is stored and "record" the
+// whole record as "zip|city|state|country".
 rt_test::Child other_station(uint32_t record) {
   return rt_test::Child([record](int up, int down) {
     for (std::string word = rt_test::hear(down); !word.empty(); word = rt_test::hear(down)) {
-      if (word == "change") {
+      if (word == "change" || word.starts_with("city ") || word.starts_with("state ")) {
         ZIP::FILE.get(record);
-        ZIP::CITY = "Other";
+        if (word == "change") ZIP::CITY = "Other";
+        if (word.starts_with("city ")) ZIP::CITY = word.substr(5);
+        if (word.starts_with("state ")) ZIP::STATE = word.substr(6);
         ZIP::FILE.put();
+      } else if (word == "record") {
+        ZIP::FILE.get(record);
+        rt_test::tell(up, ZIP::ZIP.clip() + "|" + ZIP::CITY.clip() + "|" + ZIP::STATE.clip() + "|" +
+                              ZIP::COUNTRY.clip());
+        continue;
       } else if (word == "erase") {
         ZIP::FILE.get(record);
         ZIP::FILE.erase();
@@ -55,46 +63,63 @@ class SharingTest : public FormTest {
   uint32_t albany = 0;
 };
 
-TEST_F(SharingTest, ChangedByAnotherStationShowsTheirRecordAndWritesNothingOverIt) {
-  rt_test::Child station = other_station(albany);
-  ASSERT_TRUE(station.started());
-  std::string stored_at_refusal;
-  bool changed_elsewhere = false;
-  ui::FormDesc form = zip_form();
-  // The other station changes the record while this one types the city.
-  form.actions = {{&ZIP::CITY, [&](ui::Form&) {
-                     if (!changed_elsewhere) {
-                       EXPECT_EQ(ask(station, "change"), "done");
-                     }
-                     changed_elsewhere = true;
-                     return true;
-                   }}};
-  form.display = [&](ui::Form&) {
-    if (stored_at_refusal.empty() &&
-        rt::clip(rt::left(ctx::STATUS_MESSAGE.str())) == "Changed by another station")
-      stored_at_refusal = ask(station, "read");
+// The other station changes the record while this one edits it: the first save writes nothing
+// over the other station's change, and the form goes on from its record with the user's own
+// changes on top; a field both changed shows the other station's value and the message box names
+// it. The second save writes what the form shows.
+TEST_F(SharingTest, ChangedByAnotherStationKeepsTheUsersChangesOnTopOfTheirs) {
+  struct Case {
+    const char* what;
+    const char* theirs;     // the other station's change
+    const char* city;       // typed by the user ("": not touched)
+    const char* state;      //
+    const char* shown;      // city|state after the refusal
+    const char* conflicts;  // named in the message box ("": no box)
+    const char* saved;
   };
-  ZIP::FILE.get(albany);
-  keys()
-      .key(key::kEnter)
-      .type("Troy  ")
-      .key(key::kEnter)
-      .key(key::kCtrlEnter)  // refused: the other station's record comes back
-      .key(key::kEnter)
-      .type("Cohoes")
-      .key(key::kCtrlEnter);  // the user's deliberate second save
-  run(form, ctx::kChange);
+  const Case cases[] = {
+      {"different fields", "city Other", "", "CA", "Other |CA", "", "12207|Other|CA|USA"},
+      {"the same field", "city Other", "Troy  ", "CA", "Other |CA", "CITY", "12207|Other|CA|USA"},
+      {"the same value", "city Troy", "Troy  ", "", "Troy  |NY", "", "12207|Troy|NY|USA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZIP::FILE.close();
+    rt_test::Child station = other_station(albany);
+    ASSERT_TRUE(station.started());
+    EXPECT_EQ(ask(station, "city Albany"), "done");
+    EXPECT_EQ(ask(station, "state NY"), "done");
+    std::string stored_at_refusal;
+    ui::FormDesc form = zip_form();
+    form.start = [&](ui::Form&) { EXPECT_EQ(ask(station, c.theirs), "done"); };
+    form.display = [&](ui::Form&) {
+      if (stored_at_refusal.empty() &&
+          rt::clip(rt::left(ctx::STATUS_MESSAGE.str())) == "Changed by another station")
+        stored_at_refusal = ask(station, "record");
+    };
+    ZIP::FILE.get(albany);
+    const size_t first_read = keys().seen().size();
+    keys().key(key::kEnter).type(c.city).key(key::kEnter).type(c.state);
+    keys().key(key::kCtrlEnter);                // refused
+    if (*c.conflicts) keys().key(key::kEnter);  // the message box
+    keys().key(key::kCtrlEnter);                // saved
+    run(form, ctx::kChange);
 
-  EXPECT_EQ(stored_at_refusal, "Other");
-  EXPECT_TRUE(saw_status("Changed by another station"));
-  // At the first key after the refusal the screen showed the other station's city.
-  bool showed_other = false;
-  for (const rt::CellGrid& g : keys().seen())
-    showed_other =
-        showed_other || rt::HeadlessDriver::text_of(g, kCityRow, kFieldCol, 6) == "Other ";
-  EXPECT_TRUE(showed_other);
-  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
-  EXPECT_EQ(ask(station, "read"), "Cohoes");
+    EXPECT_EQ(stored_at_refusal, std::string("12207|") + (c.theirs + 5) + "|NY|USA");
+    EXPECT_EQ(seen(-1, kCityRow, kFieldCol, 6) + "|" + seen(-1, kStateRow, kFieldCol, 2), c.shown);
+    std::string box;  // the message box's two text rows, at the key read that closed it
+    for (size_t n = first_read; n < keys().seen().size(); ++n) {
+      const rt::CellGrid& g = keys().seen()[n];
+      const std::string rows = rt::clip(rt::HeadlessDriver::text_of(g, 10, 9, 64)) + " " +
+                               rt::clip(rt::left(rt::HeadlessDriver::text_of(g, 11, 9, 64)));
+      if (rows.find("Another station changed") != std::string::npos) box = rows;
+    }
+    EXPECT_EQ(box.empty(), *c.conflicts == 0) << box;
+    if (*c.conflicts) EXPECT_NE(box.find(c.conflicts), std::string::npos) << box;
+    EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+    EXPECT_EQ(ask(station, "record"), c.saved);
+    EXPECT_EQ(keys().keys_left(), 0u);
+  }
   EXPECT_THAT(fatal_texts, ::testing::IsEmpty());
 }
 
