@@ -134,10 +134,10 @@ TEST_F(ConfFormTest, ReachingTheEndRevalidatesTheZipCodeBeforeWriting) {
   keys().type("99999").key(key::kUp);                                   // back: not checked
   keys().key(rt::key::alt_digit(8)).key(key::kEnter).key(key::kEnter);  // C9, C10, the end
   keys().key(key::kEsc);                                                // leaves the zip list
-  keys().key(key::kCtrlEsc);
+  keys().key(key::kCtrlEsc).type("Y");                                  // abandons the typing
   add_new(6);
   EXPECT_TRUE(ever_seen("Zip Codes"));
-  EXPECT_EQ(seen_attr(-1, kZipRow, kZipCol), 0x70);
+  EXPECT_EQ(seen_attr(-2, kZipRow, kZipCol), 0x70);  // at the Ctrl-Esc
   EXPECT_EQ(ctx::REQUEST, ctx::kAdd);
   EXPECT_EQ(CON::FILE.records(), 0u);
   EXPECT_EQ(keys().keys_left(), 0u);

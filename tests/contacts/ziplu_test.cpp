@@ -103,7 +103,7 @@ TEST_F(ZipluTest, AZipCodeTheFileHasIsRefusedByTheForm) {
   ZIPF();
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   ZIP::FILE.get(ZIP::KZIP);
-  keys().type("10001").key(key::kCtrlEnter).no_key_for(60).key(key::kCtrlEsc);
+  keys().type("10001").key(key::kCtrlEnter).no_key_for(60).key(key::kCtrlEsc).type("Y");
   ctx::REQUEST = ctx::kChange;
   ZIPF();
   EXPECT_EQ(ctx::REQUEST, ctx::kChange) << "abandoned after the refusal";

@@ -13,6 +13,7 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "ui/form/form_engine.h"
+#include "ui/shared/ask_ok.h"
 #include "ui/shared/engine_calls.h"
 
 namespace ui {
@@ -20,6 +21,7 @@ namespace {
 
 namespace key = rt::key;
 
+constexpr const char* kAbandonChanges = "Abandon changes";
 constexpr int kKeyHelpRow = 22;
 constexpr uint8_t kKeyHelpColour = 0x3F;
 
@@ -146,6 +148,7 @@ void FormEngine::start() {
   if (file_form() && desc_.file->pointer() != original_.pointer) original_ = take_snapshot();
   run_display();
   rt::display();
+  if (file_form()) unchanged_ = shown_record();
   completing_ = false;
 }
 
@@ -273,8 +276,8 @@ bool FormEngine::on_form_key(bool had_typing) {
       {key::alt_f(1), true,  [](FormEngine& f, bool typing) { f.help_editor(typing); }},
       {key::f(8),     true,  [](FormEngine& f, bool typing) { f.file_status(typing); }},
       {key::kEsc,     false, [](FormEngine& f, bool typing) { f.escape(typing); }},
-      {key::kUp,      false, [](FormEngine& f, bool)        { f.back(); }},
-      {key::kCtrlEsc, false, [](FormEngine& f, bool)        { f.abandon(); }},
+      {key::kUp,      false, [](FormEngine& f, bool typing) { f.up(typing); }},
+      {key::kCtrlEsc, false, [](FormEngine& f, bool typing) { f.leave(typing); }},
   };
   // clang-format on
   for (const KeyAction& k : kKeys) {
@@ -301,26 +304,67 @@ void FormEngine::file_status(bool had_typing) {
   stay_with_typing(had_typing);
 }
 
-// Esc abandons a delete, undoes typing in a data field, and otherwise goes back as Up does.
+// Esc abandons a delete, undoes typing in a data field, and otherwise goes back as Up does, but
+// asks first when going back from the first data field would lose changes.
 void FormEngine::escape(bool had_typing) {
   if (op_ == ctx::kDelete) {
     abandon();
   } else if (had_typing && field_ > 1 && field_ < last_) {
     rt::display(field_);  // undo the typing
     next_ = field_;
+  } else if (field_ == first_data_field() && has_changes()) {
+    leave(had_typing);
   } else {
-    back();
+    go_back();
+  }
+}
+
+// Up: back a field; from the first data field of a form with changes it stays (Esc or Ctrl-Esc
+// leave it, after asking).
+void FormEngine::up(bool had_typing) {
+  if (field_ == first_data_field() && has_changes()) {
+    rt::beep();
+    stay_with_typing(had_typing);
+  } else {
+    go_back();
   }
 }
 
 // Back a field, taking the field's screen value; back from the first field abandons.
-void FormEngine::back() {
+void FormEngine::go_back() {
   if (field_ == 1) {
     abandon();
     return;
   }
   if (op_ != ctx::kDelete) rt::update(field_);
   next_ = field_ - 1;
+}
+
+// Abandons the form; with changes only when the user confirms, else it stays in the field.
+void FormEngine::leave(bool had_typing) {
+  if (has_changes() && !ASK_OK(kAbandonChanges)) {
+    stay_with_typing(had_typing);
+    return;
+  }
+  abandon();
+}
+
+// True when an add or a change shows a record other than the one it last showed from the file
+// (what the user typed in the current field included): leaving would lose it.
+bool FormEngine::has_changes() const {
+  if (!file_form() || (op_ != ctx::kAdd && op_ != ctx::kChange)) return false;
+  const Snapshot shown = shown_record();
+  return shown.bytes != unchanged_.bytes || shown.memo != unchanged_.memo;
+}
+
+// The record as the form's fields show it, each field's text read through its picture as a save
+// takes it; the buffer keeps its own values.
+FormEngine::Snapshot FormEngine::shown_record() const {
+  const Snapshot kept = take_snapshot();
+  rt::update();
+  const Snapshot shown = take_snapshot();
+  put_back(kept);
+  return shown;
 }
 
 void FormEngine::section(bool had_typing) {

@@ -34,6 +34,11 @@
 // help page of the form's window. Delete and view wait at the pause field, where Enter or
 // Ctrl-Enter carries the request out and other keys beep. A form may give single fields keys of
 // their own (FieldKey: the calendar of a date field on Ctrl-C).
+//
+// Changes are not lost without a word: while an add or change shows a record other than the one
+// it last showed from the file (the typing in the current field counted), Up stays in the first
+// data field (with a beep), and Esc there and Ctrl-Esc anywhere ask "Abandon changes" first; No
+// goes back to the field with its typing.
 #pragma once
 
 #include <functional>

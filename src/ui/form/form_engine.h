@@ -62,7 +62,11 @@ class FormEngine final : public Form {
   void help_editor(bool had_typing);
   void file_status(bool had_typing);
   void escape(bool had_typing);
-  void back();
+  void up(bool had_typing);
+  void go_back();
+  void leave(bool had_typing);
+  bool has_changes() const;
+  Snapshot shown_record() const;
   void section(bool had_typing);
   void complete();
   bool completing_refused();
@@ -87,7 +91,7 @@ class FormEngine final : public Form {
   std::string put_back_changes(const Snapshot& edited);
   void finish_write();
   Snapshot take_snapshot() const;
-  void put_back(const Snapshot& snapshot);
+  void put_back(const Snapshot& snapshot) const;
 
   const FormDesc& desc_;
   std::vector<int> numbers_;  // field number of each entry of desc_.screen.fields (0: no input)
@@ -115,6 +119,9 @@ class FormEngine final : public Form {
   std::array<char, rt::kAliasBufferSize> aliases_{};
   std::optional<ctx::HelpContext> help_;
   Snapshot original_;
+  // The record as the form showed it when it last came from the file (as shown_record() reads
+  // it); an add or change showing another has changes to lose.
+  Snapshot unchanged_;
 };
 
 }  // namespace ui::detail

@@ -32,7 +32,7 @@ FormEngine::Snapshot FormEngine::take_snapshot() const {
   return Snapshot{desc_.file->pointer(), std::string(buffer.data(), buffer.size()), buffer.memo};
 }
 
-void FormEngine::put_back(const Snapshot& snapshot) {
+void FormEngine::put_back(const Snapshot& snapshot) const {
   rt::Record& buffer = desc_.file->buffer();
   std::memcpy(buffer.data(), snapshot.bytes.data(), buffer.size());
   buffer.memo = snapshot.memo;
@@ -171,6 +171,8 @@ bool FormEngine::refuse_write(Recheck why, const Snapshot& edited) {
       rt::beep();
       keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
       Snapshot theirs = take_snapshot();
+      rt::display();
+      unchanged_ = shown_record();
       const std::string conflicts = op_ == ctx::kChange ? put_back_changes(edited) : "";
       original_ = std::move(theirs);
       show_all();
@@ -182,6 +184,7 @@ bool FormEngine::refuse_write(Recheck why, const Snapshot& edited) {
       keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
       desc_.file->clear_pointer();
       op_ = ctx::kAdd;
+      unchanged_ = Snapshot{};  // leaving loses the whole record
       break;
     case Recheck::kHeld:
       rt::beep();

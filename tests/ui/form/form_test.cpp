@@ -202,28 +202,59 @@ TEST_F(FormTest, EscAfterTypingRestoresTheStoredValueAndASecondEscGoesBack) {
   EXPECT_EQ(ZIP::CITY.clip(), "Albany");
 }
 
-// Every way of leaving without saving leaves the request code and the file as they were.
+// Every way of leaving without saving leaves the request code and the file as they were; a form
+// holding changes asks first.
 TEST_F(FormTest, AbandoningKeepsTheRequestAndWritesNothing) {
   struct Case {
     const char* what;
     std::vector<int> keys;
+    bool asked;
   };
   const Case cases[] = {
-      {"Esc in the first data field", {key::kEsc}},
-      {"Up in the first data field", {key::kUp}},
-      {"Ctrl-Esc after typing", {'9', '9', key::kCtrlEsc}},
-      {"F7 in a later field", {key::kEnter, 'T', key::f(7)}},
-      {"Up back to the first field", {key::kEnter, key::kUp, key::kUp}},
+      {"Esc in the first data field", {key::kEsc}, false},
+      {"Up in the first data field", {key::kUp}, false},
+      {"F7 in a later field", {key::kEnter, key::f(7)}, false},
+      {"Up back to the first field", {key::kEnter, key::kUp, key::kUp}, false},
+      {"Ctrl-Esc after typing", {'9', '9', key::kCtrlEsc, 'Y'}, true},
+      {"F7 after typing in a later field", {key::kEnter, 'T', key::f(7), 'Y'}, true},
+      {"Esc back in the first field", {key::kEnter, 'T', key::kUp, key::kEsc, 'Y'}, true},
   };
   const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
   for (const Case& c : cases) {
     ZIP::FILE.get(albany);
     for (int k : c.keys) keys().key(k);
+    const size_t first_read = keys().seen().size();
     run(zip_form(), ctx::kChange);
     EXPECT_EQ(ctx::REQUEST, ctx::kChange) << c.what;
     EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA")) << c.what;
     EXPECT_EQ(keys().keys_left(), 0u) << c.what;
+    bool asked = false;
+    for (size_t n = first_read; n < keys().seen().size(); ++n)
+      asked = asked ||
+              rt::HeadlessDriver::text_of(keys().seen()[n], 12, 1, 80).find("Abandon changes?") !=
+                  std::string::npos;
+    EXPECT_EQ(asked, c.asked) << c.what;
   }
+  EXPECT_EQ(keys().runouts(), 0);
+}
+
+// With changes in the form, Up in the first data field stays there, and No to "Abandon
+// changes" goes back to the field with its typing: the save that follows writes it all.
+TEST_F(FormTest, AFormWithChangesIsNotLeftByUpOrByNo) {
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ZIP::FILE.get(albany);
+  const int beeps = keys().beeps();
+  keys().key(key::kEnter).type("Troy  ").key(key::kUp);     // City changed; back in Zip
+  keys().key(key::kUp);                                     // stays, with a beep
+  keys().key(key::kEsc).key(key::kEsc);                     // asked; Esc is No
+  keys().keys({key::kEnter, key::kEnter, key::kEnter});     // on to Country
+  keys().type("Canada").key(key::kCtrlEsc).key(key::kEsc);  // asked; No keeps the typing
+  keys().key(key::kCtrlEnter);
+  run(zip_form(), ctx::kChange);
+  EXPECT_EQ(ctx::REQUEST, ctx::kNone);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Troy|NY|Canada"));
+  EXPECT_EQ(keys().beeps(), beeps + 1);
+  EXPECT_EQ(keys().keys_left(), 0u);
   EXPECT_EQ(keys().runouts(), 0);
 }
 
