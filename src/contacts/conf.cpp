@@ -114,22 +114,24 @@ ui::FormDesc conf_form() {
   f.screen = conf_screen();
   f.file = &CON::FILE;
   f.other_files = {&ZIP::FILE, &CNT::FILE, &COD::FILE, &SCH::FILE};
+  // Every check also runs while completing: a value left with Up (which checks nothing) is
+  // checked before the contact is saved.
   // clang-format off
   f.actions = {
-      {&CON::LASTNAME, check_name,                    true},
-      {&CON::ZIP,      check_zip,                     true},
-      {&CON::PERSON,   code_check(CON::PERSON, "P", "")},
-      {&CON::ACTION,   code_check(CON::ACTION, "A", "")},
-      {&CON::C1,       code_check(CON::C1,     "C", "C1")},
-      {&CON::C2,       code_check(CON::C2,     "C", "C2")},
-      {&CON::C3,       code_check(CON::C3,     "C", "C3")},
-      {&CON::C4,       code_check(CON::C4,     "C", "C4")},
-      {&CON::C5,       code_check(CON::C5,     "C", "C5")},
-      {&CON::C6,       code_check(CON::C6,     "C", "C6")},
-      {&CON::C7,       code_check(CON::C7,     "C", "C7")},
-      {&CON::C8,       code_check(CON::C8,     "C", "C8")},
-      {&CON::C9,       code_check(CON::C9,     "C", "C9")},
-      {&CON::C10,      code_check(CON::C10,    "C", "C10")},
+      {&CON::LASTNAME, check_name,                          true},
+      {&CON::ZIP,      check_zip,                           true},
+      {&CON::PERSON,   code_check(CON::PERSON, "P", ""),    true},
+      {&CON::ACTION,   code_check(CON::ACTION, "A", ""),    true},
+      {&CON::C1,       code_check(CON::C1,     "C", "C1"),  true},
+      {&CON::C2,       code_check(CON::C2,     "C", "C2"),  true},
+      {&CON::C3,       code_check(CON::C3,     "C", "C3"),  true},
+      {&CON::C4,       code_check(CON::C4,     "C", "C4"),  true},
+      {&CON::C5,       code_check(CON::C5,     "C", "C5"),  true},
+      {&CON::C6,       code_check(CON::C6,     "C", "C6"),  true},
+      {&CON::C7,       code_check(CON::C7,     "C", "C7"),  true},
+      {&CON::C8,       code_check(CON::C8,     "C", "C8"),  true},
+      {&CON::C9,       code_check(CON::C9,     "C", "C9"),  true},
+      {&CON::C10,      code_check(CON::C10,    "C", "C10"), true},
   };
   f.sections = {&CON::COMPANY, &CON::SAL,     &CON::ADDRESS1, &CON::PMT_PH1,
                 &CON::COMMENT, &CON::C1,      &CON::C5,       &CON::C9};

@@ -252,5 +252,41 @@ TEST_F(ConfFormTest, AnAbandonedPersonLookUpBlanksTheFieldAndStopsCompleting) {
   EXPECT_EQ(seen(-1, 14, 57, 6), "      ");
 }
 
+// A code typed and left with Up is not checked there; saving checks every code field again, so
+// a code that is not in its category's list opens the list, and leaving it saves nothing.
+TEST_F(ConfFormTest, SavingChecksTheCodesLeftWithUp) {
+  struct Case {
+    const char* what;
+    std::vector<int> to_field;  // keys from the company field
+    const char* typed;
+    const char* list;  // the title of the list that opens
+  };
+  const Case cases[] = {
+      {"code 1", {rt::key::alt_digit(6)}, "WEST", "Code"},
+      {"person", {rt::key::alt_digit(5), key::kUp, key::kUp}, "NOBODY", "People"},
+  };
+  add_code("C", "C2", "WEST");  // in another category: not a code of category 1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    add_contact({1, "Smith", "Acme"});
+    begin_case();
+    for (int k : c.to_field) keys().key(k);
+    keys().type(c.typed).key(key::kUp);  // back: not checked
+    keys().key(key::kCtrlEnter);         // the list opens
+    keys().key(key::kEsc);               // left: the field is blank and the save stops there
+    keys().key(key::kCtrlEsc);
+    run_conf(ctx::kChange);
+    bool list_opened = false;
+    for (int n = 0; seen(n, 1, 1, 1) != "<no such key read>"; ++n) list_opened |= showed(n, c.list);
+    EXPECT_TRUE(list_opened) << screens();
+    EXPECT_EQ(ctx::REQUEST, ctx::kChange);
+    EXPECT_THAT(contacts(), ElementsAre("1|Smith|Acme||0"));
+    EXPECT_EQ(CON::C1.clip() + CON::PERSON.clip(), "");
+    EXPECT_EQ(keys().keys_left(), 0u);
+    CON::FILE.close();
+    CON::FILE.create();
+  }
+}
+
 }  // namespace
 }  // namespace conf_test

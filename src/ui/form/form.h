@@ -64,7 +64,7 @@ struct FieldAction {
   const rt::Var* field = nullptr;  // the input field, by the variable it edits
   FieldCheck check;
   // Also run when the completing pass (after Ctrl-Enter) goes through the field without a key; a
-  // check that must hold for every record saved (the contact form's zip code).
+  // check that must hold for every record saved (the contact form's zip code and codes).
   bool while_completing = false;
 };
 
