@@ -8,6 +8,7 @@
 #include "contacts/conf_fixture.h"
 #include "contacts/contacts_procedures.h"
 #include "ui/calendar/control_record.h"
+#include "ui/shared/vpm_idle.h"
 
 namespace conf_test {
 namespace {
@@ -286,6 +287,24 @@ TEST_F(ConfFormTest, SavingChecksTheCodesLeftWithUp) {
     CON::FILE.close();
     CON::FILE.create();
   }
+}
+
+// The zip code list opened from the form has the key line to itself: the idle display leaves the
+// form's status message off it.
+TEST_F(ConfFormTest, TheStatusMessageStaysOffTheKeyLineOfALookUpList) {
+  rt::set_idle_procedure(VPM_IDLE);
+  CON::FILE.clear();
+  CON::NUMBER = rt::Value(5);
+  CON::COMPANY = "Acme";
+  CON::ZIP = "99999";
+  begin_case();
+  keys().no_key_for(60).key(key::kCtrlEnter);  // the status shows; then the zip list opens
+  keys().no_key_for(60).key(key::kEsc);        // leaves the list
+  keys().key(key::kCtrlEsc);
+  run_conf(ctx::kAdd);
+  EXPECT_TRUE(showed(0, "Adding a new record")) << screens();
+  EXPECT_TRUE(showed(1, "Zip Codes")) << screens();
+  EXPECT_FALSE(showed(1, "Adding a new record")) << screens();
 }
 
 }  // namespace

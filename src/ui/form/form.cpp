@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
@@ -15,6 +16,7 @@
 #include "ui/form/form_engine.h"
 #include "ui/shared/ask_ok.h"
 #include "ui/shared/engine_calls.h"
+#include "ui/shared/vpm_idle.h"
 
 namespace ui {
 namespace {
@@ -57,6 +59,19 @@ class KeyHelpLine {
 
  private:
   std::array<rt::Cell, rt::kCols> under_;
+};
+
+// Gives the status message to the screen now on top (the form's window) while it lives: the idle
+// display draws it only while no other window lies over that one.
+class StatusOwner {
+ public:
+  StatusOwner() : saved_(std::exchange(idle_display().status_screens, rt::open_screen_count())) {}
+  ~StatusOwner() { idle_display().status_screens = saved_; }
+  StatusOwner(const StatusOwner&) = delete;
+  StatusOwner& operator=(const StatusOwner&) = delete;
+
+ private:
+  int saved_;
 };
 
 }  // namespace
@@ -126,6 +141,7 @@ void FormEngine::run() {
   {
     KeyHelpLine keys(file_form() ? kFileFormKeys : kMemoryFormKeys);
     rt::open_screen(desc_.screen);
+    const StatusOwner status;
     rt::hide_cursor();
     start();
     while (pass()) {

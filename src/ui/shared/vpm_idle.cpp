@@ -8,6 +8,7 @@
 #include "data/context.h"
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
+#include "platform/screen/screens.h"
 #include "platform/value/text.h"
 #include "ui/help/veltohelp.h"
 #include "ui/shared/free_memory.h"
@@ -50,7 +51,8 @@ void set_choice_help(std::function<void(std::string_view label)> show) {
 void VPM_IDLE() {
   IdleDisplay& d = idle_display();
   if (!d.enabled) return;
-  if (!ctx::STATUS_MESSAGE.blank())
+  const bool status_on_top = d.status_screens == 0 || rt::open_screen_count() == d.status_screens;
+  if (!ctx::STATUS_MESSAGE.blank() && status_on_top)
     show_item(d.status_row, d.status_col, d.status_colour, ctx::STATUS_MESSAGE.str());
   if (d.memory_row >= 1) {
     const int64_t kb = free_memory_kb();

@@ -15,6 +15,9 @@
 struct IdleDisplay {
   bool enabled = true;  // the global switch: false makes VPM_IDLE do nothing
   int status_row = 22, status_col = 38, status_colour = 99;
+  // The status message belongs to the window of the form that set it: drawn only while exactly
+  // this many screens are open, so never over a window opened on top (0: whatever is open).
+  int status_screens = 0;
   int memory_row = 0, memory_col = 68, memory_colour = 99;
 };
 inline constexpr int kKeepColour = 99;
@@ -24,7 +27,8 @@ IdleDisplay& idle_display();
 
 // When enabled:
 //   - the global status message (30 characters) when it is not all blanks (the forms set it at
-//     every field; a blank one is left undrawn so that it never wipes a browse's key-help line);
+//     every field; a blank one is left undrawn so that it never wipes a browse's key-help line)
+//     and its form's window is the top screen (status_screens);
 //   - "Mem " + free memory in kilobytes + "k", blank-padded to 13 characters (never past column
 //     80); left out when the figure cannot be read;
 //   - when the current model is "VeltoMenu" and a menu item is highlighted, the help message with

@@ -1,13 +1,17 @@
 // The form engine on one station: adding, completing, field checks, duplicate keys, delete and
-// view at the pause field, undo and abandoning, section keys and memory forms.
+// view at the pause field, undo and abandoning, section keys, memory forms and the status line.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "data/cnt.h"
+#include "platform/screen/field_loop.h"
+#include "platform/screen/keyboard.h"
 #include "platform/store/fault.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
+#include "ui/help/help_display.h"
+#include "ui/shared/vpm_idle.h"
 
 namespace ui_test {
 namespace {
@@ -476,6 +480,37 @@ TEST_F(FormTest, HelpLinesFollowTheFieldAltF1AndF8KeepTheTyping) {
   keys().key(key::kEsc);
   run(zip_form(), ctx::kDelete);
   EXPECT_NE(seen(-1, 24, 1, 80).find("ZIPF/Delete"), std::string::npos) << seen(-1, 24, 1, 80);
+}
+
+// The idle display draws the form's status message on the form, and never over a window opened
+// on top of it: the help page (F1) and the file status viewer (F8).
+TEST_F(FormTest, TheStatusMessageIsDrawnOnlyWhileTheFormIsOnTop) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys_before;  // then half a second without a key, then Esc
+    bool shown;
+  };
+  const Case cases[] = {
+      {"the form", {}, true},
+      {"the help page", {key::kHelp}, false},
+      {"the file status viewer", {key::f(8)}, false},
+  };
+  rt::set_idle_procedure(VPM_IDLE);
+  help::install_help_display();
+  for (const Case& c : cases) {
+    ZIP::FILE.clear();
+    for (int k : c.keys_before) keys().key(k);
+    keys().no_key_for(60).key(key::kEsc);  // leaves the window on top (or the form)
+    if (!c.keys_before.empty()) keys().key(key::kEsc);
+    const size_t waited = keys().seen().size() + c.keys_before.size();
+    run(zip_form(), ctx::kAdd);
+    const std::string status = rt::HeadlessDriver::text_of(keys().seen()[waited], 22, 38, 30);
+    EXPECT_EQ(status.find("Adding a new record") != std::string::npos, c.shown)
+        << c.what << ": " << status;
+    EXPECT_EQ(idle_display().status_screens, 0) << c.what;  // given back
+  }
+  rt::set_help_handler(nullptr);
+  rt::set_idle_procedure(nullptr);
 }
 
 }  // namespace
