@@ -20,7 +20,6 @@
 #include "platform/value/error.h"
 #include "platform/value/record.h"
 #include "platform/value/text.h"
-#include "platform/value/value.h"
 
 namespace data {
 namespace {

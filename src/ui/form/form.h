@@ -39,6 +39,9 @@
 // it last showed from the file (the typing in the current field counted), Up stays in the first
 // data field (with a beep), and Esc there and Ctrl-Esc anywhere ask "Abandon changes" first; No
 // goes back to the field with its typing.
+//
+// The status message (ctx::STATUS_MESSAGE, drawn by the idle display) belongs to the form's
+// window: it is not drawn while another window (a help page, a look-up list) lies over it.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 // Internal to the form engine: one running form, its state and the steps of its field loop. The
 // parts live in form.cpp (start, the field loop, its keys, the field actions and the end) and
-// form_write.cpp (the write and what another station's changes leave).
+// form_write.cpp (the write, the number of a new record and what another station's changes leave).
 #pragma once
 
 #include <array>
@@ -36,7 +36,6 @@ class FormEngine final : public Form {
     uint32_t pointer = 0;
     std::string bytes;
     std::string memo;
-    bool operator==(const Snapshot&) const = default;
   };
   enum class Recheck { kSame, kChanged, kGone, kHeld, kFailed };
 

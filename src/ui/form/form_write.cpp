@@ -171,7 +171,7 @@ bool FormEngine::refuse_write(Recheck why, const Snapshot& edited) {
       rt::beep();
       keep_status(ctx::ACTION_MESSAGES[ctx::kChangedElsewhere]);
       Snapshot theirs = take_snapshot();
-      rt::display();
+      rt::display();  // their record as the form shows it: what counts as no change from now on
       unchanged_ = shown_record();
       const std::string conflicts = op_ == ctx::kChange ? put_back_changes(edited) : "";
       original_ = std::move(theirs);
