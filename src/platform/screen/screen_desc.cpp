@@ -127,6 +127,17 @@ ScreenField colour_area(int row, int col, int height, int width, Colour colour, 
   return f;
 }
 
+ScreenField box(int row, int col, int height, int width, BoxStyle style) {
+  ScreenField f;
+  f.kind = FieldKind::Box;
+  f.row = row;
+  f.col = col;
+  f.height = height;
+  f.width = width;
+  f.box = style;
+  return f;
+}
+
 ScreenField repeat_group(int down, int across, int row_step, int col_step, Ref index) {
   ScreenField f;
   f.kind = FieldKind::Repeat;

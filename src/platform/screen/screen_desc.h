@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ enum class FieldKind : uint8_t {
   ColourArea,  // a rectangle whose cells get an attribute
   Repeat,      // starts a repeat group: the fields up to the matching EndRepeat repeat
   EndRepeat,
+  Box,  // a frame, with the area it encloses filled and a shadow when it says so
 };
 
 // True for the kinds the user stops at: entries, menus, pauses and the selection bar.
@@ -59,6 +61,29 @@ constexpr bool has(Opt set, Opt o) {
   return (static_cast<uint8_t>(set) & static_cast<uint8_t>(o)) != 0;
 }
 
+// The characters of a box's frame.
+enum class BoxLine : uint8_t {
+  kSingle,      // ┌─┐ │ └─┘
+  kDouble,      // ╔═╗ ║ ╚═╝
+  kBlock,       // █▀█ █ █▄█: full blocks, half blocks along the top and bottom
+  kInnerBlock,  // ▄▄▄ █ ▀▀▀: the top and bottom rows' halves that face the inside
+};
+
+// The colour of a box's shadow: dark grey on black, over the characters already there.
+inline constexpr uint8_t kShadowColour = 0x08;
+
+// How a box is drawn. Its area is filled with blanks in `fill` (when given) among the colour
+// areas, in list order; its frame is drawn among the texts, in list order, each run of frame
+// characters in `frame` (inherit: the attribute at the run's first cell). The shadow colours the
+// row below the box and the column right of it, one cell down and across (the window must hold
+// them).
+struct BoxStyle {
+  BoxLine line = BoxLine::kSingle;
+  Colour frame;                // default: inherit
+  std::optional<Colour> fill;  // default: the inside is left as it is
+  bool shadow = false;
+};
+
 struct ScreenField {
   FieldKind kind = FieldKind::Text;
   int row = 1;
@@ -68,9 +93,10 @@ struct ScreenField {
   std::string text;          // Text and Item: code page 437 text
   std::string name;          // Entry: the field name used for help and to find the field
   std::string picture;       // Display, Entry, Bar: "@s20", "@n5" ...
-  int width = 0;             // Display/Bar without picture; ColourArea
-  int height = 0;            // ColourArea
+  int width = 0;             // Display/Bar without picture; ColourArea, Box
+  int height = 0;            // ColourArea, Box
   bool fill = false;         // ColourArea: also write blanks
+  BoxStyle box;              // Box
   Ref var;                   // Display, Entry, Menu, Bar
   Opt options = Opt::kNone;  // Entry
   // Repeat
@@ -118,6 +144,9 @@ ScreenField selection_bar(int row, int col, std::string_view picture, Ref var,
 // A bar without a variable: it colours `width` cells and keeps their characters.
 ScreenField selection_bar(int row, int col, int width, SelectedColour selected = {});
 ScreenField colour_area(int row, int col, int height, int width, Colour colour, bool fill = false);
+// A box whose frame spans `height` rows from `row` and `width` columns from `col` (both at least
+// 2); the rows between its top and bottom get the side characters.
+ScreenField box(int row, int col, int height, int width, BoxStyle style = {});
 ScreenField repeat_group(int down, int across, int row_step, int col_step, Ref index = {});
 ScreenField repeat_group(int down, int across, int row_step, int col_step, const Var& index);
 ScreenField end_repeat();

@@ -2,10 +2,12 @@
 #include "platform/screen/screens.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/screen/display.h"
 #include "platform/screen/open_screen.h"
 #include "platform/screen/screen_state.h"
+#include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "platform/value/value.h"
@@ -112,35 +114,93 @@ void restore_under(const OpenScreen& s) {
     for (int c = 0; c < s.cols; ++c) put_cell(s.origin.row + r, s.origin.col + c, s.under[i++]);
 }
 
+// Gives a rectangle an attribute and, when `fill`, blanks in it.
+void paint_area(Position p, int height, int width, uint8_t attr, bool fill) {
+  colour_area(p.row, p.col, height, width, attr);
+  if (!fill) return;
+  const uint8_t keep = current_colour();
+  set_colour(attr);
+  blank(p.row, p.col, height, width);
+  set_colour(keep);
+}
+
+void paint_box(const ScreenField& f, Position p) {
+  if (f.box.fill)
+    paint_area(p, f.height, f.width, f.box.fill->resolve(cell(p.row, p.col).attr), true);
+  if (f.box.shadow) {
+    paint_area({p.row + f.height, p.col + 1}, 1, f.width, kShadowColour, false);
+    paint_area({p.row + 1, p.col + f.width}, f.height, 1, kShadowColour, false);
+  }
+}
+
+// Colour areas and the areas of boxes, in list order.
 void apply_colour_areas(OpenScreen& s) {
   for (int i = 0; i < static_cast<int>(s.desc.fields.size()); ++i) {
     const ScreenField& f = s.desc.fields[i];
-    if (f.kind != FieldKind::ColourArea) continue;
+    if (f.kind != FieldKind::ColourArea && f.kind != FieldKind::Box) continue;
     for (int k = 1; k <= elements_of(s, i); ++k) {
       const Position p = field_position(s, i, k);
-      const uint8_t attr = f.colour.resolve(cell(p.row, p.col).attr);
-      colour_area(p.row, p.col, f.height, f.width, attr);
-      if (f.fill) {
-        const uint8_t keep = current_colour();
-        set_colour(attr);
-        blank(p.row, p.col, f.height, f.width);
-        set_colour(keep);
-      }
+      if (f.kind == FieldKind::Box)
+        paint_box(f, p);
+      else
+        paint_area(p, f.height, f.width, f.colour.resolve(cell(p.row, p.col).attr), f.fill);
     }
   }
 }
 
+// Writes a code page 437 text from `p` in `colour` (inherit: the attribute at `p`), leaving the
+// unchanged cells as they are.
+void draw_text(Position p, std::string_view text, Colour colour) {
+  const uint8_t attr = colour.resolve(cell(p.row, p.col).attr);
+  for (size_t j = 0; j < text.size(); ++j) {
+    if (text[j] == kUnchanged) continue;
+    put_cell(p.row, p.col + static_cast<int>(j), Cell{static_cast<uint8_t>(text[j]), attr});
+  }
+}
+
+// The frame characters of a box line in code page 437: the top row's left corner, run and right
+// corner, the side, and the bottom row's three.
+struct FrameGlyphs {
+  std::string top, side, bottom;
+};
+
+const FrameGlyphs& glyphs(BoxLine line) {
+  static const FrameGlyphs kGlyphs[] = {
+      {utf8_to_cp437("┌─┐"), utf8_to_cp437("│"), utf8_to_cp437("└─┘")},
+      {utf8_to_cp437("╔═╗"), utf8_to_cp437("║"), utf8_to_cp437("╚═╝")},
+      {utf8_to_cp437("█▀█"), utf8_to_cp437("█"), utf8_to_cp437("█▄█")},
+      {utf8_to_cp437("▄▄▄"), utf8_to_cp437("█"), utf8_to_cp437("▀▀▀")},
+  };
+  return kGlyphs[static_cast<int>(line)];
+}
+
+std::string frame_row(const std::string& corners_and_run, int width) {
+  return corners_and_run[0] + std::string(width - 2, corners_and_run[1]) + corners_and_run[2];
+}
+
+void draw_frame(const ScreenField& f, Position p) {
+  if (f.height < 2 || f.width < 2) return;
+  const FrameGlyphs& g = glyphs(f.box.line);
+  const int bottom = p.row + f.height - 1;
+  draw_text(p, frame_row(g.top, f.width), f.box.frame);
+  for (int r = p.row + 1; r < bottom; ++r) {
+    draw_text({r, p.col}, g.side, f.box.frame);
+    draw_text({r, p.col + f.width - 1}, g.side, f.box.frame);
+  }
+  draw_text({bottom, p.col}, frame_row(g.bottom, f.width), f.box.frame);
+}
+
+// Texts and the frames of boxes, in list order.
 void draw_texts(OpenScreen& s) {
   for (int i = 0; i < static_cast<int>(s.desc.fields.size()); ++i) {
     const ScreenField& f = s.desc.fields[i];
-    if (f.kind != FieldKind::Text) continue;
+    if (f.kind != FieldKind::Text && f.kind != FieldKind::Box) continue;
     for (int k = 1; k <= elements_of(s, i); ++k) {
       const Position p = field_position(s, i, k);
-      const uint8_t attr = f.colour.resolve(cell(p.row, p.col).attr);
-      for (size_t j = 0; j < f.text.size(); ++j) {
-        if (f.text[j] == kUnchanged) continue;
-        put_cell(p.row, p.col + static_cast<int>(j), Cell{static_cast<uint8_t>(f.text[j]), attr});
-      }
+      if (f.kind == FieldKind::Box)
+        draw_frame(f, p);
+      else
+        draw_text(p, f.text, f.colour);
     }
   }
 }
@@ -149,7 +209,7 @@ void resolve_field_colours(OpenScreen& s) {
   for (int i = 0; i < static_cast<int>(s.desc.fields.size()); ++i) {
     const ScreenField& f = s.desc.fields[i];
     if (f.kind == FieldKind::Text || f.kind == FieldKind::ColourArea ||
-        f.kind == FieldKind::Repeat || f.kind == FieldKind::EndRepeat)
+        f.kind == FieldKind::Repeat || f.kind == FieldKind::EndRepeat || f.kind == FieldKind::Box)
       continue;
     const Position p = field_position(s, i, 1);
     FieldInfo& fi = s.info[i];

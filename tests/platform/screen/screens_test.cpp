@@ -147,6 +147,61 @@ TEST_F(ScreensTest, ColourAreasThenTextsWithUnchangedCellsAndRepeats) {
   EXPECT_EQ(screen.text(10, 21, 1), " ");
 }
 
+TEST_F(ScreensTest, ABoxFillsItsAreaCastsItsShadowAndDrawsItsFrameInListOrder) {
+  show(7, 1, std::string(80, 'x'), 0x07);
+  ScreenDesc w = window(6, 8, 2, 3, Colour(0x1F));  // display rows 2..7, columns 3..10
+  // clang-format off
+  w.fields = {
+      text(1, 2, "hidden"),                                        // the frame is drawn over it
+      box(1, 1, 5, 7, {.frame = 0x1A, .fill = 0x17, .shadow = true}),
+      colour_area(3, 3, 1, 2, Colour(0x4E)),                       // after the fill: it stays
+      text(1, 3, "Ti"),                                            // a title over the frame
+  };
+  // clang-format on
+  open_screen(w);
+  EXPECT_EQ(screen.text(2, 3, 7), "┌─Ti──┐");
+  EXPECT_EQ(screen.text(3, 3, 7), "│     │");
+  EXPECT_EQ(screen.text(6, 3, 7), "└─────┘");
+  EXPECT_EQ(screen.attr(2, 3), 0x1A);
+  EXPECT_EQ(screen.attr(6, 9), 0x1A);
+  EXPECT_EQ(screen.attr(2, 5), 0x1A);  // the title inherits the frame's colour
+  EXPECT_EQ(screen.attr(3, 4), 0x17);
+  EXPECT_EQ(screen.attr(4, 5), 0x4E);
+  // The shadow: one row below and one column right, offset by one; its characters stay.
+  EXPECT_EQ(screen.attr(7, 3), 0x1F);
+  for (int col = 4; col <= 10; ++col) EXPECT_EQ(screen.attr(7, col), kShadowColour) << col;
+  for (int row = 3; row <= 7; ++row) EXPECT_EQ(screen.attr(row, 10), kShadowColour) << row;
+  EXPECT_EQ(screen.attr(2, 10), 0x1F);
+  close_screen();
+  EXPECT_EQ(screen.text(7, 1, 10), std::string(10, 'x'));
+}
+
+TEST_F(ScreensTest, EachBoxLineHasItsCornersRunsAndSides) {
+  struct Case {
+    BoxLine line;
+    const char* top;
+    const char* middle;
+    const char* bottom;
+  };
+  const Case cases[] = {
+      {BoxLine::kSingle, "┌──┐", "│  │", "└──┘"},
+      {BoxLine::kDouble, "╔══╗", "║  ║", "╚══╝"},
+      {BoxLine::kBlock, "█▀▀█", "█  █", "█▄▄█"},
+      {BoxLine::kInnerBlock, "▄▄▄▄", "█  █", "▀▀▀▀"},
+  };
+  for (const Case& c : cases) {
+    ScreenDesc w = window(4, 4, 10, 10, Colour(0x30));
+    w.fields = {box(1, 1, 4, 4, {.line = c.line})};
+    open_screen(w);
+    EXPECT_EQ(screen.text(10, 10, 4), c.top);
+    EXPECT_EQ(screen.text(11, 10, 4), c.middle);
+    EXPECT_EQ(screen.text(12, 10, 4), c.middle);
+    EXPECT_EQ(screen.text(13, 10, 4), c.bottom);
+    EXPECT_EQ(screen.attr(13, 13), 0x30);  // an inheriting frame takes the window's colour
+    close_screen();
+  }
+}
+
 TEST_F(ScreensTest, AWindowNearTheFieldOpensBelowAndRightOfIt) {
   String<12> name;
   ScreenDesc form = window(10, 40, 3, 5, Colour(0x17));
