@@ -23,25 +23,11 @@ constexpr int kMenu = 2;
 constexpr int kYes = 1;  // menu items
 
 rt::ScreenDesc ask_screen(rt::String<kQuestionWidth>& question, uint8_t& choice) {
-  rt::ScreenDesc screen;
-  screen.rows = 8;
-  screen.cols = 63;
-  screen.row = 9;
-  screen.col = 9;
-  screen.help = "ASKOK";
-  screen.colour = rt::Colour(kWindow);
-  const rt::Colour frame(kFrame);
-  const std::string side = "║" + rt::unchanged(61) + "║";
+  rt::ScreenDesc screen{
+      .rows = 8, .cols = 63, .row = 9, .col = 9, .colour = kWindow, .help = "ASKOK"};
   // clang-format off
   screen.fields = {
-    rt::text(         1,  1, "╔" + rt::run("═", 61) + "╗", frame),
-    rt::text(         2,  1, side, frame),
-    rt::text(         3,  1, side, frame),
-    rt::text(         4,  1, side, frame),
-    rt::text(         5,  1, side, frame),
-    rt::text(         6,  1, side, frame),
-    rt::text(         7,  1, side, frame),
-    rt::text(         8,  1, "╚" + rt::run("═", 61) + "╝", frame),
+    rt::box(          1,  1, 8, 63, {.line = rt::BoxLine::kDouble, .frame = kFrame}),
     rt::stop_field(   3,  3),
     rt::display_field(4,  3, "@s59", question, rt::Colour(kWindow)),
     rt::menu_field(   5, 30, rt::ref(choice), rt::Colour(kWindow), rt::SelectedColour(kHighlight)),

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kBox = 0x17;
-constexpr int kShadow = 0x08;
 constexpr int kTextWidth = 64;
 const rt::Colour kBright = rt::Colour::inherit().with_bright();
 
@@ -24,26 +23,16 @@ std::string_view trim(std::string_view text) {
 }
 
 rt::ScreenDesc message_screen(rt::String<kTextWidth>& line1, rt::String<kTextWidth>& line2) {
-  rt::ScreenDesc screen;
-  screen.rows = 7;
-  screen.cols = 69;
-  screen.row = 8;
-  screen.col = 7;
-  screen.keep_background = true;
-  screen.help = "MESSAGE";
-  screen.colour = rt::Colour(kBox);
-  const std::string side = "█" + rt::unchanged(66) + "█";
+  rt::ScreenDesc screen{.rows = 7,
+                        .cols = 69,
+                        .row = 8,
+                        .col = 7,
+                        .colour = kBox,
+                        .keep_background = true,
+                        .help = "MESSAGE"};
   // clang-format off
   screen.fields = {
-    rt::colour_area(  1,  1, 6, 68, rt::Colour(kBox), true),
-    rt::colour_area(  7,  2, 1, 68, rt::Colour(kShadow)),
-    rt::colour_area(  2, 69, 6,  1, rt::Colour(kShadow)),
-    rt::text(         1,  1, "█" + rt::run("▀", 66) + "█"),
-    rt::text(         2,  1, side),
-    rt::text(         3,  1, side),
-    rt::text(         4,  1, side),
-    rt::text(         5,  1, side),
-    rt::text(         6,  1, "█" + rt::run("▄", 66) + "█"),
+    rt::box(          1,  1, 6, 68, {.line = rt::BoxLine::kBlock, .fill = kBox, .shadow = true}),
     rt::display_field(3,  3, "@s64", line1),
     rt::display_field(4,  3, "@s64", line2),
     rt::text(         5, 28, "Esc", kBright),
