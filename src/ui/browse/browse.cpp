@@ -83,14 +83,12 @@ void Browse::run() {
 // Field order: the first-field sentinel, the header fields, the pre-table sentinel, then the
 // table field inside a repeat group of N rows whose index is the current row.
 void Browse::open_windows() {
-  rt::ScreenDesc line;
-  line.rows = 1;
-  line.cols = 80;
-  line.row = 22;
-  line.col = 1;
-  line.colour = 0x3F;
-  line.fields = {rt::text(1, 1, kKeyHelp)};
-  rt::open_screen(line);
+  rt::open_screen({.rows = 1,
+                   .cols = 80,
+                   .row = 22,
+                   .col = 1,
+                   .colour = 0x3F,
+                   .fields = {rt::text(1, 1, kKeyHelp)}});
   ++windows_open_;
 
   rt::ScreenDesc screen = d_.window;

@@ -68,13 +68,8 @@ void Browse::table_loop() {
 // The bar is a one-row window over the current row: closing it gives the row its colours back.
 int Browse::wait_with_bar() {
   const rt::Position at = table_cell(current_, d_.table_col);
-  rt::ScreenDesc bar;
-  bar.rows = 1;
-  bar.cols = d_.width;
-  bar.row = at.row;
-  bar.col = at.col;
-  bar.keep_background = true;
-  rt::open_screen(bar);
+  rt::open_screen(
+      {.rows = 1, .cols = d_.width, .row = at.row, .col = at.col, .keep_background = true});
   rt::colour_area(at.row, at.col, 1, d_.width, bar_attr_);
   int key = pending_key_;
   pending_key_ = 0;

@@ -18,14 +18,12 @@ constexpr char kSpinner[] = {'\xB3', '/', '\xC4', '\\'};  // │ / ─ \ in code
 
 // The busy window on display rows 23 to 25.
 rt::ScreenDesc working_window() {
-  rt::ScreenDesc w;
-  w.rows = 3;
-  w.cols = 80;
-  w.row = 23;
-  w.col = 1;
-  w.colour = 0x4F;
-  w.fields = {rt::text(1, 50, "Working!")};
-  return w;
+  return {.rows = 3,
+          .cols = 80,
+          .row = 23,
+          .col = 1,
+          .colour = 0x4F,
+          .fields = {rt::text(1, 50, "Working!")}};
 }
 
 }  // namespace
