@@ -21,27 +21,12 @@ namespace key = rt::key;
 
 // Every menu opens over this screen, which keeps what the display shows.
 const rt::ScreenDesc& background_screen() {
-  static const rt::ScreenDesc screen = [] {
-    rt::ScreenDesc s;
-    s.keep_background = true;
-    return s;
-  }();
+  static const rt::ScreenDesc screen{.keep_background = true};
   return screen;
 }
 
 rt::Colour or_window(rt::Colour c, const rt::ScreenDesc& window) {
   return c.inherits() ? window.colour : c;
-}
-
-// A single-line box along the edge of a window of `rows` x `cols`.
-void add_frame(std::vector<rt::ScreenField>& fields, int rows, int cols, rt::Colour colour) {
-  const int inner = cols - 2;
-  fields.push_back(rt::text(1, 1, "┌" + rt::run("─", inner) + "┐", colour));
-  fields.push_back(rt::repeat_group(rows - 2, 1, 1, 0));
-  fields.push_back(rt::text(2, 1, "│", colour));
-  fields.push_back(rt::text(2, cols, "│", colour));
-  fields.push_back(rt::end_repeat());
-  fields.push_back(rt::text(rows, 1, "└" + rt::run("─", inner) + "┘", colour));
 }
 
 // One run of a menu: its description, the highlighted item's number and the help context.
@@ -129,8 +114,9 @@ After one_pass(MenuRun& run) {
 
 rt::ScreenDesc menu_screen(const MenuDesc& menu, rt::Ref choice) {
   rt::ScreenDesc screen = menu.window;
-  if (menu.frame && screen.rows >= 2 && screen.cols >= 2) {
-    add_frame(screen.fields, screen.rows, screen.cols, or_window(menu.frame_colour, screen));
+  if (menu.frame) {
+    screen.fields.push_back(
+        rt::box(1, 1, screen.rows, screen.cols, {.frame = or_window(menu.frame_colour, screen)}));
   }
   for (const MenuCaption& c : menu.captions) {
     screen.fields.push_back(rt::text(c.row, c.col, c.text, or_window(menu.caption_colour, screen)));
