@@ -20,31 +20,21 @@ namespace {
 
 constexpr int kBody = 0x17;
 constexpr int kBox = 0x1A;
-constexpr int kShadow = 0x08;
 
 int32_t from_date() { return static_cast<int32_t>(CNT::DATE1.integer()); }
 int32_t to_date() { return static_cast<int32_t>(CNT::DATE2.integer()); }
 
 rt::ScreenDesc period_screen() {
-  rt::ScreenDesc screen;
-  screen.rows = 13;
-  screen.cols = 49;
-  screen.near_field = true;
-  screen.keep_background = true;
-  screen.colour = rt::Colour(kBody);
-  screen.help = "CntDatM";
+  rt::ScreenDesc screen{.rows = 13,
+                        .cols = 49,
+                        .near_field = true,
+                        .colour = kBody,
+                        .keep_background = true,
+                        .help = "CntDatM"};
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off
   screen.fields = {
-    rt::colour_area(   1,  1, 12, 48, rt::Colour(kBody), true),
-    rt::colour_area(  13,  2,  1, 48, rt::Colour(kShadow)),
-    rt::colour_area(   2, 49, 12,  1, rt::Colour(kShadow)),
-    rt::text(          1,  1, "┌" + rt::run("─", 46) + "┐", rt::Colour(kBox)),
-    rt::repeat_group( 10,  1,  1,  0),
-    rt::text(          2,  1, "│", rt::Colour(kBox)),
-    rt::text(          2, 48, "│", rt::Colour(kBox)),
-    rt::end_repeat(),
-    rt::text(         12,  1, "└" + rt::run("─", 46) + "┘", rt::Colour(kBox)),
+    rt::box(           1,  1, 12, 48, {.frame = kBox, .fill = kBody, .shadow = true}),
     rt::text(          2, 15, "Periodic Activities", bright),
     rt::text(          4,  7, "Add items from"),
     rt::text(          4, 31, "to"),

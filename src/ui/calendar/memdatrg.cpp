@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBody = 0x17;
 constexpr int kBox = 0x1A;
-constexpr int kShadow = 0x08;
 constexpr int kFromBefore = 30;  // days before today the range starts with
 constexpr int kToAfter = 60;     // days after today it ends with
 
@@ -38,25 +37,16 @@ class DayNumber : public rt::Var {
 };
 
 rt::ScreenDesc range_screen(const DayNumber& from, const DayNumber& to) {
-  rt::ScreenDesc screen;
-  screen.rows = 12;
-  screen.cols = 32;
-  screen.near_field = true;
-  screen.keep_background = true;
-  screen.colour = rt::Colour(kBody);
-  screen.help = "MEMDATRG";
+  rt::ScreenDesc screen{.rows = 12,
+                        .cols = 32,
+                        .near_field = true,
+                        .colour = kBody,
+                        .keep_background = true,
+                        .help = "MEMDATRG"};
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off
   screen.fields = {
-    rt::colour_area(   1,  1, 11, 31, rt::Colour(kBody), true),
-    rt::colour_area(  12,  2,  1, 31, rt::Colour(kShadow)),
-    rt::colour_area(   2, 32, 11,  1, rt::Colour(kShadow)),
-    rt::text(          1,  1, "┌" + rt::run("─", 29) + "┐", rt::Colour(kBox)),
-    rt::repeat_group(  9,  1,  1,  0),
-    rt::text(          2,  1, "│", rt::Colour(kBox)),
-    rt::text(          2, 31, "│", rt::Colour(kBox)),
-    rt::end_repeat(),
-    rt::text(         11,  1, "└" + rt::run("─", 29) + "┘", rt::Colour(kBox)),
+    rt::box(           1,  1, 11, 31, {.frame = kBox, .fill = kBody, .shadow = true}),
     rt::text(          2, 11, "Date Range", bright),
     rt::text(          4,  4, "Enter beginning and ending"),
     rt::text(          5,  4, "dates of items to be"),

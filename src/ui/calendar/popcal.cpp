@@ -22,7 +22,6 @@ using calendar::MonthGrid;
 
 constexpr int kGround = 0x67;
 constexpr int kFrame = 0x6E;
-constexpr int kShadow = 0x08;
 constexpr int kTitleWidth = 15;
 constexpr int kDayWidth = 2;
 
@@ -38,26 +37,16 @@ struct CalendarTexts {
 };
 
 rt::ScreenDesc calendar_screen(CalendarTexts& texts) {
-  rt::ScreenDesc screen;
-  screen.rows = 25;
-  screen.cols = 28;
-  screen.near_field = true;
-  screen.keep_background = true;
-  screen.colour = rt::Colour(kGround);
-  screen.help = "POPCAL";
-  const std::string top = "█" + rt::run("▀", 22) + "█";
-  const std::string bottom = "█" + rt::run("▄", 22) + "█";
+  rt::ScreenDesc screen{.rows = 25,
+                        .cols = 28,
+                        .near_field = true,
+                        .colour = kGround,
+                        .keep_background = true,
+                        .help = "POPCAL"};
   // clang-format off
   screen.fields = {
-    rt::colour_area(   2,  3, 10, 24, rt::Colour(kGround), true),
-    rt::colour_area(  12,  4,  1, 24, rt::Colour(kShadow)),
-    rt::colour_area(   3, 27, 10,  1, rt::Colour(kShadow)),
-    rt::text(          2,  3, top,    rt::Colour(kFrame)),
-    rt::repeat_group(  8,  1,  1,  0),
-    rt::text(          3,  3, "█",    rt::Colour(kFrame)),
-    rt::text(          3, 26, "█",    rt::Colour(kFrame)),
-    rt::end_repeat(),
-    rt::text(         11,  3, bottom, rt::Colour(kFrame)),
+    rt::box(           2,  3, 10, 24, {.line = rt::BoxLine::kBlock, .frame = kFrame,
+                                       .fill = kGround, .shadow = true}),
     rt::display_field( 3,  8, "@s15", texts.title),
     rt::text(          4,  5, "Su Mo Tu We Th Fr Sa"),
     rt::pause_field(   3,  4),
