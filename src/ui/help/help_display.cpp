@@ -33,22 +33,17 @@ constexpr int kTextWidth = 68;
 constexpr uint8_t kColour = 0x1F;
 
 rt::ScreenDesc window(const std::string& title) {
-  rt::ScreenDesc s;
-  s.rows = kRows;
-  s.cols = kCols;
-  s.row = kTop;
-  s.col = kLeft;
-  s.colour = rt::Colour(kColour);
-  s.help = "HELP";
-  const std::string side = "│" + std::string(kCols - 2, ' ') + "│";
-  s.fields.push_back(rt::text(1, 1, "┌" + rt::run("─", kCols - 2) + "┐"));
-  for (int r = 2; r <= kRows - 2; ++r) s.fields.push_back(rt::text(r, 1, side));
-  s.fields.push_back(rt::text(kRows - 1, 1, "├" + rt::run("─", kCols - 2) + "┤"));
-  s.fields.push_back(rt::text(kRows, 1, "└" + rt::run("─", kCols - 2) + "┘"));
-  s.fields.push_back(rt::text(kRows, 3, " ↑↓ PgUp PgDn Home End  Esc Return "));
   const std::string shown = " " + rt::cp437_to_utf8(title.substr(0, kCols - 8)) + " ";
-  s.fields.push_back(rt::text(1, 3, shown, rt::Colour(0x1E)));
-  return s;
+  // clang-format off
+  return {.rows = kRows, .cols = kCols, .row = kTop, .col = kLeft, .colour = kColour,
+          .help = "HELP",
+          .fields = {
+              rt::box( 1,         1, kRows, kCols),
+              rt::text(kRows - 1, 1, "├" + rt::run("─", kCols - 2) + "┤"),
+              rt::text(kRows,     3, " ↑↓ PgUp PgDn Home End  Esc Return "),
+              rt::text(1,         3, shown, rt::Colour(0x1E)),
+          }};
+  // clang-format on
 }
 
 // The page to show: the file's page for `id`, or a page explaining why there is none.

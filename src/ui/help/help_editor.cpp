@@ -46,13 +46,8 @@ void add_lines(rt::ScreenDesc& s, const HelpMessage& m, rt::String<79>& l1, rt::
 
 // Short frame: one row naming the message and the main keys.
 rt::ScreenDesc short_frame(const std::string& header, const std::string& notice) {
-  rt::ScreenDesc s;
-  s.rows = 4;
-  s.cols = 80;
-  s.row = 22;
-  s.col = 1;
-  s.colour = rt::Colour(kFrameColour);
-  s.help = "HELPEDIT";
+  rt::ScreenDesc s{
+      .rows = 4, .cols = 80, .row = 22, .col = 1, .colour = kFrameColour, .help = "HELPEDIT"};
   if (notice.empty()) {
     s.fields.push_back(rt::text(1, 2, header));
     // The keys go at the right as far as room is left beside the header.
@@ -74,23 +69,12 @@ rt::ScreenDesc short_frame(const std::string& header, const std::string& notice)
 
 // Long frame: a box explaining every key.
 rt::ScreenDesc long_frame(const std::string& header, const std::string& notice) {
-  rt::ScreenDesc s;
-  s.rows = 9;
-  s.cols = 80;
-  s.row = 17;
-  s.col = 1;
-  s.colour = rt::Colour(kFrameColour);
-  s.help = "HELPEDIT";
-  const std::string title = "─ " + header + " ";
+  rt::ScreenDesc s{
+      .rows = 9, .cols = 80, .row = 17, .col = 1, .colour = kFrameColour, .help = "HELPEDIT"};
   // clang-format off
   s.fields = {
-    rt::text(1, 1, "┌" + rt::run("─", 78) + "┐"),
-    rt::text(1, 2, title),
-    rt::text(2, 1, "│" + std::string(78, ' ') + "│"),
-    rt::text(3, 1, "│" + std::string(78, ' ') + "│"),
-    rt::text(4, 1, "│" + std::string(78, ' ') + "│"),
-    rt::text(5, 1, "│" + std::string(78, ' ') + "│"),
-    rt::text(6, 1, "└" + rt::run("─", 78) + "┘"),
+    rt::box( 1, 1, 6, 80),
+    rt::text(1, 2, "─ " + header + " "),
     rt::text(2, 3, "Alt-C   copy the text and colours of another message   Alt-F3  short frame"),
     rt::text(3, 3, "Alt-F1  redisplay              Up, or Esc on line 2 or 3: previous line"),
     rt::text(4, 3, "Save:   Ctrl-Enter (F2), Esc on the first line, Enter on the last line"),

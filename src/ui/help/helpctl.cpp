@@ -18,25 +18,21 @@ constexpr int kColour = 0x1F;
 constexpr int kHighlight = 0x70;
 
 rt::ScreenDesc helpctl_screen(rt::String<1>& mode) {
-  rt::ScreenDesc s;
-  s.rows = 8;
-  s.cols = 42;
-  s.row = 9;
-  s.col = 20;
-  s.colour = rt::Colour(kColour);
-  s.save_display = true;  // the help lines at the bottom come back as they were
-  s.help = "HELPCTL";
+  // The whole display is saved: the help lines at the bottom come back as they were.
+  rt::ScreenDesc s{.rows = 8,
+                   .cols = 42,
+                   .row = 9,
+                   .col = 20,
+                   .colour = kColour,
+                   .save_display = true,
+                   .help = "HELPCTL"};
   const rt::SelectedColour bar(kHighlight);
   // clang-format off
   s.fields = {
-    rt::text(      1,  1, "┌" + rt::run("─", 13) + " Help Editing " + rt::run("─", 13) + "┐"),
-    rt::text(      2,  1, "│  Help lines at the bottom of screens:  │"),
-    rt::text(      3,  1, "│                                        │"),
-    rt::text(      4,  1, "│                                        │"),
-    rt::text(      5,  1, "│                                        │"),
-    rt::text(      6,  1, "│                                        │"),
-    rt::text(      7,  1, "│  Enter/F2 Accept         Esc/F7 Cancel │"),
-    rt::text(      8,  1, "└" + rt::run("─", 40) + "┘"),
+    rt::box(       1,  1, 8, 42),
+    rt::text(      1, 15, " Help Editing "),
+    rt::text(      2,  4, "Help lines at the bottom of screens:"),
+    rt::text(      7,  4, "Enter/F2 Accept         Esc/F7 Cancel"),
     rt::menu_field(3,  6, mode, {}, bar),
     rt::menu_item( 3,  6, "N  None                ", {}, bar),
     rt::menu_item( 4,  6, "Y  Yes, if no Help     ", {}, bar),

@@ -35,9 +35,7 @@ constexpr uint8_t kLocate = 0x70;
 constexpr uint8_t kNotice = 0x4F;
 
 rt::ScreenDesc table_screen() {
-  rt::ScreenDesc s;
-  s.colour = rt::Colour(kBody);
-  s.help = "HELPTABLE";
+  rt::ScreenDesc s{.colour = kBody, .help = "HELPTABLE"};
   // clang-format off
   s.fields = {
     rt::colour_area( 1,  1, 1, 80, rt::Colour(0x3F), true),

@@ -24,20 +24,12 @@ constexpr size_t kLabelMax = 30;
 
 // The small window of a "|" label: the message stays readable below it until a key is pressed.
 void wait_for_a_key(const HelpMessage& m) {
-  rt::ScreenDesc s;
-  s.rows = 3;
-  s.cols = 30;
-  s.row = 19;
-  s.col = 26;
-  s.colour = rt::Colour(m.attr());
-  // clang-format off
-  s.fields = {
-    rt::text(1, 1, "┌" + rt::run("─", 28) + "┐"),
-    rt::text(2, 1, "│ Press any key to continue. │"),
-    rt::text(3, 1, "└" + rt::run("─", 28) + "┘"),
-  };
-  // clang-format on
-  rt::open_screen(s);
+  rt::open_screen({.rows = 3,
+                   .cols = 30,
+                   .row = 19,
+                   .col = 26,
+                   .colour = rt::Colour(m.attr()),
+                   .fields = {rt::box(1, 1, 3, 30), rt::text(2, 3, "Press any key to continue.")}});
   rt::ask_key();
   rt::close_screen();
 }
