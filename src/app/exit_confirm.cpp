@@ -36,16 +36,11 @@ void add_dots(rt::ScreenDesc& screen) {
 }
 
 rt::ScreenDesc exit_screen(uint8_t& choice) {
-  rt::ScreenDesc screen;
-  screen.colour = rt::Colour(0x07);
-  screen.help = "EXIT";
+  rt::ScreenDesc screen{.colour = 0x07, .help = "EXIT"};
   add_dots(screen);
   // clang-format off
   const rt::ScreenField box[] = {
-    rt::text(       10, 25, "┌──────────────────────────────┐", rt::Colour(kBoxColour)),
-    rt::text(       11, 25, "│                              │", rt::Colour(kBoxColour)),
-    rt::text(       12, 25, "│                              │", rt::Colour(kBoxColour)),
-    rt::text(       13, 25, "└──────────────────────────────┘", rt::Colour(kBoxColour)),
+    rt::box(        10, 25, 4, 32, {.fill = kBoxColour}),
     rt::menu_field( 11, 28, rt::ref(choice), rt::Colour(kItemColour), rt::SelectedColour(kHighlight)),
     rt::menu_item(  11, 28, " Exit this Program Please ", rt::Colour(kItemColour), rt::SelectedColour(kHighlight)),
     rt::menu_item(  12, 37, " Return ",                   rt::Colour(kItemColour), rt::SelectedColour(kHighlight)),

@@ -81,10 +81,7 @@ const ui::MenuDesc& main_menu() {
   static const ui::MenuDesc menu = [] {
     ui::MenuDesc m;
     m.name = kName;
-    m.window.rows = 21;
-    m.window.cols = 80;
-    m.window.colour = rt::Colour(kScreenColour);
-    m.window.help = kName;
+    m.window = {.rows = 21, .cols = 80, .colour = kScreenColour, .help = kName};
     m.frame = false;
     m.selected = rt::SelectedColour(kSelectedColour);
     const rt::Colour status(kStatusColour), frame(kFrameColour);
@@ -94,12 +91,7 @@ const ui::MenuDesc& main_menu() {
         rt::display_field( 1, 72, "@d1",  CNT::DATE,    status),
         rt::display_field( 2,  2, "@s30", CNT::COMPANY, status),
         rt::display_field( 2, 76, "@s4",  memory_kind,  status),
-        rt::text(          7,  3, "┌" + rt::run("─", 16) + "┐", frame),
-        rt::repeat_group( 10,  1, 1, 0),
-        rt::text(          8,  3, "│", frame),
-        rt::text(          8, 20, "│", frame),
-        rt::end_repeat(),
-        rt::text(         18,  3, "└" + rt::run("─", 16) + "┘", frame),
+        rt::box(           7,  3, 12, 18, {.frame = frame}),
     };
     m.items = {
         { 8, 4, " Name List      ", "CONTU",    {}},

@@ -109,13 +109,7 @@ void PC() {
 }
 
 void CALLBASE() {
-  rt::ScreenDesc base;
-  base.rows = 4;
-  base.cols = rt::kCols;
-  base.row = 22;
-  base.col = 1;
-  base.keep_background = true;
-  rt::open_screen(base);
+  rt::open_screen({.rows = 4, .cols = rt::kCols, .row = 22, .col = 1, .keep_background = true});
   MAIN();
   rt::close_screen();
 }

@@ -10,12 +10,12 @@ namespace app::menus {
 ui::MenuDesc popup(std::string name, int rows, int cols, int row, int col, std::string help) {
   ui::MenuDesc menu;
   menu.name = std::move(name);
-  menu.window.rows = rows;
-  menu.window.cols = cols;
-  menu.window.row = row;
-  menu.window.col = col;
-  menu.window.colour = rt::Colour(kWindowColour);
-  menu.window.help = std::move(help);
+  menu.window = {.rows = rows,
+                 .cols = cols,
+                 .row = row,
+                 .col = col,
+                 .colour = kWindowColour,
+                 .help = std::move(help)};
   menu.frame_colour = rt::Colour(kFrameColour);
   menu.caption_colour = rt::Colour(kCaptionColour);
   menu.selected = rt::SelectedColour(kSelectedColour);
