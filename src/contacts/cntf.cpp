@@ -12,13 +12,7 @@ namespace {
 
 rt::ScreenDesc category_window() {
   using rt::Opt;
-  rt::ScreenDesc s;
-  s.rows = 10;
-  s.cols = 17;
-  s.row = 9;
-  s.col = 23;
-  s.colour = rt::Colour(0x4F);
-  s.help = "Cntf";
+  rt::ScreenDesc s{.rows = 10, .cols = 17, .row = 9, .col = 23, .colour = 0x4F, .help = "Cntf"};
   const Opt text = Opt::kTrimLeft | Opt::kOvertype;
   // clang-format off
   s.fields = {

@@ -28,12 +28,7 @@ bool is_type(const char* type) { return rt::upper(COD::TYPE.clip()) == type; }
 
 rt::ScreenDesc code_window() {
   using rt::Opt;
-  rt::ScreenDesc s;
-  s.rows = 1;
-  s.cols = 29;
-  s.near_field = true;
-  s.colour = rt::Colour(kColour);
-  s.help = "Codf";
+  rt::ScreenDesc s{.rows = 1, .cols = 29, .near_field = true, .colour = kColour, .help = "Codf"};
   const Opt text = Opt::kTrimLeft | Opt::kOvertype;
   // clang-format off
   s.fields = {

@@ -64,21 +64,20 @@ ui::BrowseDesc code_list() {
   d.width = 29;
   d.table_row = 7;
   d.table_col = 4;
-  d.window.rows = 25;
-  d.window.cols = 35;
-  d.window.near_field = true;
-  d.window.keep_background = true;
-  d.window.colour = rt::Colour(0x17);
-  d.window.help = "Codtu";
-  d.window.fields = shadowed_box(2, 3, 18, 31);
+  d.window = {.rows = 25,
+              .cols = 35,
+              .near_field = true,
+              .colour = 0x17,
+              .keep_background = true,
+              .help = "Codtu"};
   // clang-format off
-  const std::vector<rt::ScreenField> texts = {
+  d.window.fields = {
+    rt::box(  2,  3, 18, 31, kCodeBox),
     rt::text( 3,  9, rt::center(code_list_title(type), kTitleWidth)),
     rt::text( 4, 10, rt::center(code_list_subtitle(type, CODE_CATEGORY.str()), kSubtitleWidth)),
     rt::text( 6, 11, "Locate:"),
   };
   // clang-format on
-  d.window.fields.insert(d.window.fields.end(), texts.begin(), texts.end());
   d.columns = {{5, 6}, {12, 20}};
   d.build_row = [] { return std::vector<std::string>{COD::CODE.str(), COD::DESCRIPTION.str()}; };
   d.tag_col = 4;

@@ -34,22 +34,11 @@ rt::ScreenDesc conf_screen() {
   const Opt digits = upper_trim | Opt::kNumLock;  // zip code and phone 1: digits mostly
   ConfDisplays& d = conf_displays();
 
-  rt::ScreenDesc s;
-  s.rows = 20;
-  s.cols = 80;
-  s.row = 2;
-  s.col = 1;
-  s.colour = kBody;
-  s.help = "Conf";
+  rt::ScreenDesc s{.rows = 20, .cols = 80, .row = 2, .col = 1, .colour = kBody, .help = "Conf"};
   // clang-format off
   s.fields = {
-    rt::text          ( 1,  1, "┌" + rt::run("─", 78) + "┐"),
-    rt::repeat_group  (18,  1,  1,  0),
-    rt::text          ( 2,  1, "│"),
-    rt::text          ( 2, 80, "│"),
-    rt::end_repeat    (),
+    rt::box           ( 1,  1, 20, 80),
     rt::text          (15,  1, "├" + rt::run("─", 78) + "┤"),
-    rt::text          (20,  1, "└" + rt::run("─", 78) + "┘"),
 
     rt::text          ( 2,  5, "Contact Form"),
     rt::text          ( 2, 55, "Contact Number:"),

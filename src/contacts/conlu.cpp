@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kBox = 0x1A;
 constexpr int kBody = 0x17;
-constexpr int kShadow = 0x08;
 constexpr int kRowWidth = 46;
 
 const ui::BrowseDesc& conlu_desc() {
@@ -30,23 +29,15 @@ const ui::BrowseDesc& conlu_desc() {
     d.columns = {{4, kRowWidth}};
     d.build_row = [] { return std::vector<std::string>{contacts::name_row(kRowWidth)}; };
 
-    d.window.rows = 25;
-    d.window.cols = 53;
-    d.window.near_field = true;
-    d.window.keep_background = true;
-    d.window.colour = rt::Colour(kBody);
-    d.window.help = "CONLU";
+    d.window = {.rows = 25,
+                .cols = 53,
+                .near_field = true,
+                .colour = kBody,
+                .keep_background = true,
+                .help = "CONLU"};
     // clang-format off
     d.window.fields = {
-        rt::colour_area(    2,  1, 19, 52, rt::Colour(kBody), true),
-        rt::colour_area(   21,  2,  1, 52, rt::Colour(kShadow)),
-        rt::colour_area(    3, 53, 18,  1, rt::Colour(kShadow)),
-        rt::text(           2,  1, "┌" + rt::run("─", 50) + "┐", rt::Colour(kBox)),
-        rt::repeat_group(  17,  1, 1, 0),
-        rt::text(           3,  1, "│", rt::Colour(kBox)),
-        rt::text(           3, 52, "│", rt::Colour(kBox)),
-        rt::end_repeat(),
-        rt::text(          20,  1, "└" + rt::run("─", 50) + "┘", rt::Colour(kBox)),
+        rt::box(            2,  1, 19, 52, {.frame = kBox, .fill = kBody, .shadow = true}),
         rt::text(           3, 15, "Contacts by Last Name"),
         rt::text(           5, 12, "Locate :"),
         rt::text(           6,  4, "Name: Company"),

@@ -22,21 +22,11 @@ const ui::BrowseDesc& contu_desc() {
     d.locate_col = 21;
     contacts::describe_contact_list(d, contacts::name_row);
 
-    d.window.rows = 20;
-    d.window.cols = 52;
-    d.window.row = 2;
-    d.window.col = 29;
-    d.window.colour = rt::Colour(kBody);
-    d.window.help = "Contu";
+    d.window = {.rows = 20, .cols = 52, .row = 2, .col = 29, .colour = kBody, .help = "Contu"};
     const rt::Colour bright = rt::Colour::inherit().with_bright();
     // clang-format off
     d.window.fields = {
-        rt::text(           1,  1, "┌" + rt::run("─", 50) + "┐", rt::Colour(kBox)),
-        rt::repeat_group(  18,  1, 1, 0),
-        rt::text(           2,  1, "│", rt::Colour(kBox)),
-        rt::text(           2, 52, "│", rt::Colour(kBox)),
-        rt::end_repeat(),
-        rt::text(          20,  1, "└" + rt::run("─", 50) + "┘", rt::Colour(kBox)),
+        rt::box(            1,  1, 20, 52, {.frame = kBox}),
         rt::colour_area(    3,  3, 16, 49, rt::Colour(kTable)),
         rt::text(           3, 16, "Contacts by Last Name", bright),
         rt::text(           4, 16, "Show", bright),

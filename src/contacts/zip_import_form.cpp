@@ -19,22 +19,11 @@ namespace {
 rt::String<60> list_name;
 
 rt::ScreenDesc import_window() {
-  rt::ScreenDesc s;
-  s.rows = 6;
-  s.cols = 70;
-  s.row = 10;
-  s.col = 6;
-  s.colour = rt::Colour(0x1F);
-  s.help = "Zipimpf";
+  rt::ScreenDesc s{.rows = 6, .cols = 70, .row = 10, .col = 6, .colour = 0x1F, .help = "Zipimpf"};
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off
   s.fields = {
-    rt::text       (1,  1, "┌" + rt::run("─", 68) + "┐"),
-    rt::repeat_group(4, 1, 1, 0),
-    rt::text       (2,  1, "│"),
-    rt::text       (2, 70, "│"),
-    rt::end_repeat (),
-    rt::text       (6,  1, "└" + rt::run("─", 68) + "┘"),
+    rt::box        (1,  1, 6, 70),
     rt::text       (1, 22, " Load a Zip Code List ", bright),
     rt::text       (2,  3, "A text file of zip code, city, state and country per line,"),
     rt::text       (3,  3, "comma or tab separated."),

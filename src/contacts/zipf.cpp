@@ -17,18 +17,17 @@ namespace {
 
 rt::ScreenDesc zip_window() {
   using rt::Opt;
-  rt::ScreenDesc s;
-  s.rows = 25;
-  s.cols = 41;
-  s.near_field = true;
-  s.keep_background = true;
-  s.colour = rt::Colour(0x17);
-  s.help = "Zipf";
-  s.fields = contacts::shadowed_box(2, 1, 6, 40);
+  rt::ScreenDesc s{.rows = 25,
+                   .cols = 41,
+                   .near_field = true,
+                   .colour = 0x17,
+                   .keep_background = true,
+                   .help = "Zipf"};
   const Opt text = Opt::kTrimLeft | Opt::kOvertype;
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off
-  const std::vector<rt::ScreenField> fields = {
+  s.fields = {
+    rt::box        (2,  1, 6, 40, contacts::kCodeBox),
     rt::text       (3,  4, "Zip"),
     rt::text       (4,  4, "City"),
     rt::text       (5,  4, "State"),
@@ -46,7 +45,6 @@ rt::ScreenDesc zip_window() {
     rt::pause_field(7, 40),
   };
   // clang-format on
-  s.fields.insert(s.fields.end(), fields.begin(), fields.end());
   return s;
 }
 

@@ -35,23 +35,22 @@ const ui::BrowseDesc& zip_list() {
     d.width = 26;
     d.table_row = 7;
     d.table_col = 3;
-    d.window.rows = 25;
-    d.window.cols = 31;
-    d.window.near_field = true;
-    d.window.keep_background = true;
-    d.window.colour = rt::Colour(0x17);
-    d.window.help = "Ziplu";
-    d.window.fields = contacts::shadowed_box(2, 2, 19, 28);
+    d.window = {.rows = 25,
+                .cols = 31,
+                .near_field = true,
+                .colour = 0x17,
+                .keep_background = true,
+                .help = "Ziplu"};
     const rt::Colour bright = rt::Colour::inherit().with_bright();
     // clang-format off
-    const std::vector<rt::ScreenField> texts = {
+    d.window.fields = {
+      rt::box(  2,  2, 19, 28, contacts::kCodeBox),
       rt::text( 3, 12, "Zip Codes", bright),
       rt::text( 5, 10, "LOCATE:"),
       rt::text(19,  4, "Ctrl-L", bright),
       rt::text(19, 10, " Load zip code list"),
     };
     // clang-format on
-    d.window.fields.insert(d.window.fields.end(), texts.begin(), texts.end());
     d.columns = {{4, 5}, {10, 15}, {26, 2}};
     d.build_row = [] {
       return std::vector<std::string>{ZIP::ZIP.str(), ZIP::CITY.str(), ZIP::STATE.str()};
