@@ -27,13 +27,8 @@ constexpr double kHeldRecordWait = 120;
 constexpr int kFormColour = 0x4F;
 
 rt::ScreenDesc filf_screen() {
-  rt::ScreenDesc s;
-  s.rows = 1;
-  s.cols = 32;
-  s.row = 11;
-  s.col = 48;
-  s.colour = rt::Colour(kFormColour);
-  s.help = kName;
+  rt::ScreenDesc s{
+      .rows = 1, .cols = 32, .row = 11, .col = 48, .colour = kFormColour, .help = kName};
   using rt::Opt;
   // clang-format off
   s.fields = {

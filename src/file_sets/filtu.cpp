@@ -28,23 +28,12 @@ std::vector<std::string> file_set_row() {
 }
 
 rt::ScreenDesc filtu_window() {
-  rt::ScreenDesc s;
-  s.rows = 20;
-  s.cols = 34;
-  s.row = 2;
-  s.col = 47;
-  s.colour = rt::Colour(kWindowColour);
-  s.help = kName;
-  const rt::Colour frame(kFrameColour);
+  rt::ScreenDesc s{
+      .rows = 20, .cols = 34, .row = 2, .col = 47, .colour = kWindowColour, .help = kName};
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off
   s.fields = {
-      rt::text(         1,  1, "┌" + rt::run("─", 32) + "┐", frame),
-      rt::repeat_group(18,  1, 1, 0),
-      rt::text(         2,  1, "│", frame),
-      rt::text(         2, 34, "│", frame),
-      rt::end_repeat(),
-      rt::text(        20,  1, "└" + rt::run("─", 32) + "┘", frame),
+      rt::box(          1,  1, 20, 34, {.frame = kFrameColour}),
       rt::text(         2, 15, "Files", bright),
       rt::text(         3,  3, "File"),
       rt::text(         3, 30, "No."),
