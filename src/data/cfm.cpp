@@ -104,14 +104,12 @@ rt::String<12> label_of(int number) {
 
 // The progress line shown while the keys of `label` are rebuilt.
 rt::ScreenDesc rebuild_window(const std::string& label) {
-  rt::ScreenDesc window;
-  window.rows = 1;
-  window.cols = 80;
-  window.row = 25;
-  window.col = 1;
-  window.colour = rt::Colour(kRebuildColour);
-  window.fields.push_back(rt::text(1, 1, rt::center("Rebuilding Key Files For " + label, 80)));
-  return window;
+  return {.rows = 1,
+          .cols = 80,
+          .row = 25,
+          .col = 1,
+          .colour = kRebuildColour,
+          .fields = {rt::text(1, 1, rt::center("Rebuilding Key Files For " + label, 80))}};
 }
 
 // Rebuilds the keys and opens the file shared again. False (after the fatal stop) when either

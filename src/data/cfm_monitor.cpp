@@ -84,10 +84,8 @@ struct Viewer {
 
 // clang-format off
 rt::ScreenDesc viewer_screen(Viewer& v) {
-  rt::ScreenDesc s;
-  s.colour = rt::Colour(kScreen);
-  s.keep_background = true;  // row 1 stays as the caller left it
-  s.save_display = true;
+  // Row 1 stays as the caller left it.
+  rt::ScreenDesc s{.colour = kScreen, .keep_background = true, .save_display = true};
   s.fields = {
     rt::colour_area(  2,  1, 24, 80, rt::Colour(kScreen), true),
     rt::text(         2, 26, "▌",                                     rt::Colour(kCyanCap)),
@@ -106,16 +104,10 @@ rt::ScreenDesc viewer_screen(Viewer& v) {
     rt::display_field(3, 68, "@n10.1_", rt::ref(v.memory.total)),
     rt::text(         3, 78, "k"),
 
-    rt::text(         4,  2, rt::run("▄", 57)),
+    rt::box(          4,  2, kBoxRows + 3, 57, {.line = rt::BoxLine::kInnerBlock}),
+    rt::box(          4, 60, kBoxRows + 3, 20, {.line = rt::BoxLine::kInnerBlock}),
     rt::text(         4,  4, " File Status "),
-    rt::text(         4, 60, rt::run("▄", 20)),
     rt::text(         4, 62, " Procs "),
-    rt::repeat_group(kBoxRows + 1, 1, 1, 0),
-      rt::text(       5,  2, "█"),
-      rt::text(       5, 58, "█"),
-      rt::text(       5, 60, "█"),
-      rt::text(       5, 79, "█"),
-    rt::end_repeat(),
     rt::text(         5,  4, "File Label"),
     rt::text(         5, 17, "Create"),
     rt::text(         5, 24, "F#"),
@@ -125,8 +117,6 @@ rt::ScreenDesc viewer_screen(Viewer& v) {
     rt::text(         5, 52, "Lvl"),
     rt::text(         5, 62, "Procedure"),
     rt::text(         5, 75, "Lvl"),
-    rt::text(        17,  2, rt::run("▀", 57)),
-    rt::text(        17, 60, rt::run("▀", 20)),
 
     rt::repeat_group(kBoxRows, 1, 1, 0, rt::ref(v.file_element)),
       rt::display_field(6,  4, "@s12", v.file_row.label),
