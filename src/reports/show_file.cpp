@@ -196,18 +196,12 @@ constexpr std::array kKeys = {
 // clang-format on
 
 void file_not_found() {
-  rt::ScreenDesc window;
-  window.rows = 4;
-  window.cols = 32;
-  window.row = 11;
-  window.col = 25;
-  window.colour = rt::Colour(kNotFoundColour);
+  rt::ScreenDesc window{.rows = 4, .cols = 32, .row = 11, .col = 25, .colour = kNotFoundColour};
   // clang-format off
   window.fields = {
-    rt::text(1, 1, "┌──────────────────────────────┐"),
-    rt::text(2, 1, "│        File Not Found        │"),
-    rt::text(3, 1, "│  Press any key to RETURN...  │"),
-    rt::text(4, 1, "└──────────────────────────────┘"),
+    rt::box( 1,  1, 4, 32),
+    rt::text(2, 10, "File Not Found"),
+    rt::text(3,  4, "Press any key to RETURN..."),
   };
   // clang-format on
   rt::open_screen(window);
@@ -224,10 +218,7 @@ void SHOW_FILE(std::string_view file, uint8_t /*flag*/) {
     file_not_found();
     return;
   }
-  rt::ScreenDesc screen;
-  screen.colour = rt::Colour(kTextColour);
-  screen.save_display = true;
-  rt::open_screen(screen);
+  rt::open_screen({.colour = kTextColour, .save_display = true});
   rt::hide_cursor();
   viewer.draw_all();
   viewer.draw_status();
