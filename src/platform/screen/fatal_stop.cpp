@@ -24,16 +24,15 @@ std::string centred(std::string text, int width) {
 }
 
 ScreenDesc program_stop_window(const std::string& cp437_text) {
-  ScreenDesc w;
-  w.rows = 7;
-  w.cols = kWidth;
-  w.row = 9;
-  w.col = (kCols - kWidth) / 2 + 1;
-  w.colour = Colour(0x4F);
-  w.fields = {
-      text(2, 3, centred("Program Stop", kTextWidth), Colour(0x4F).with_bright()),
-      text(6, 3, centred("Press Esc to quit program, Enter to continue", kTextWidth)),
-  };
+  ScreenDesc w{.rows = 7,
+               .cols = kWidth,
+               .row = 9,
+               .col = (kCols - kWidth) / 2 + 1,
+               .colour = 0x4F,
+               .fields = {
+                   text(2, 3, centred("Program Stop", kTextWidth), Colour(0x4F).with_bright()),
+                   text(6, 3, centred("Press Esc to quit program, Enter to continue", kTextWidth)),
+               }};
   // The text is code page 437 already: set it without converting.
   ScreenField body;
   body.kind = FieldKind::Text;
