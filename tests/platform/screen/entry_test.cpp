@@ -23,10 +23,9 @@ class EntryTest : public testing::HeadlessTest {
   // A full screen with one entry field at row 3, column 5 (and a stop after it).
   void open_entry(std::string_view picture, const Ref& var, Opt options,
                   SelectedColour selected = {}) {
-    ScreenDesc s;
-    s.colour = Colour(0x17);
-    s.fields = {entry_field(3, 5, picture, var, "FIELD", options, {}, selected), stop_field(4, 5)};
-    open_screen(s);
+    open_screen({.colour = 0x17,
+                 .fields = {entry_field(3, 5, picture, var, "FIELD", options, {}, selected),
+                            stop_field(4, 5)}});
     display();
   }
 };
@@ -200,9 +199,7 @@ TEST_F(EntryTest, SelectedColourWhileEditingThenTheNormalColour) {
 
 TEST_F(EntryTest, TheInsModeChosenStaysForTheNextField) {
   String<4> a("ab"), b("cd");
-  ScreenDesc s;
-  s.fields = {entry_field(1, 1, "@s4", a, "A"), entry_field(2, 1, "@s4", b, "B")};
-  open_screen(s);
+  open_screen({.fields = {entry_field(1, 1, "@s4", a, "A"), entry_field(2, 1, "@s4", b, "B")}});
   display();
   keys().keys({kIns, 'X', E, 'Y', E});
   EXPECT_EQ(accept(), 1);

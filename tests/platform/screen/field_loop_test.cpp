@@ -17,9 +17,7 @@ class FieldLoopTest : public testing::HeadlessTest {
  protected:
   // Sentinel, three entry fields, a pause field.
   void open_form() {
-    ScreenDesc s;
-    s.colour = Colour(0x17);
-    s.help = "FORMF";
+    ScreenDesc s{.colour = 0x17, .help = "FORMF"};
     s.fields = {
         stop_field(1, 1, "FIRST"),
         text(2, 1, "Name:"),
@@ -145,8 +143,7 @@ TEST_F(FieldLoopTest, TheHelpKeyCallsTheHandlerUnlessAlerted) {
 TEST_F(FieldLoopTest, RepeatGroupFieldsWorkAtTheElementTheIndexNames) {
   int32_t row = 1;
   String<6> cell_text{"row"};
-  ScreenDesc s;
-  s.colour = Colour(0x17);
+  ScreenDesc s{.colour = 0x17};
   // clang-format off
   s.fields = {
       repeat_group(10, 2, 1, 40, ref(row)),

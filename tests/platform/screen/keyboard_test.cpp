@@ -102,9 +102,7 @@ TEST_F(KeyboardTest, IdleProcedureRunsAfterEveryHalfSecondWithoutAKey) {
   EXPECT_EQ(monotonic_hundredths(), 219);
 
   // The field loop waits the same way.
-  ScreenDesc s;
-  s.fields = {pause_field(1, 1)};
-  open_screen(s);
+  open_screen({.fields = {pause_field(1, 1)}});
   keys().no_key_for(60).key('x');
   accept();
   EXPECT_EQ(idle_at.size(), 4u);

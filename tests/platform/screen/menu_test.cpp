@@ -16,12 +16,7 @@ class MenuTest : public testing::HeadlessTest {
   // A window at row 5, column 10 with a vertical menu of four items on its rows 2..5 (display
   // rows 6..9, column 11), highlighted in 70 on 17.
   void open_vertical(const Ref& var) {
-    ScreenDesc s;
-    s.rows = 8;
-    s.cols = 20;
-    s.row = 5;
-    s.col = 10;
-    s.colour = Colour(0x17);
+    ScreenDesc s{.rows = 8, .cols = 20, .row = 5, .col = 10, .colour = 0x17};
     s.fields = {
         menu_field(1, 1, var, {}, SelectedColour(0x70)),
         menu_item(2, 2, " Name List"),
@@ -116,8 +111,7 @@ TEST_F(MenuTest, TheMenuReopensOnTheItemItsVariableHolds) {
 
 TEST_F(MenuTest, AOneCharacterVariableStoresTheFirstCharacter) {
   String<1> show_mode("F");
-  ScreenDesc s;
-  s.colour = Colour(0x17);
+  ScreenDesc s{.colour = 0x17};
   s.fields = {
       stop_field(1, 1),        menu_field(2, 1, show_mode.ref()),
       menu_item(2, 10, "All"), menu_item(2, 15, "Filtered"),

@@ -25,13 +25,7 @@ void paint_pattern() {
 }
 
 ScreenDesc window(int rows, int cols, int row, int col, Colour colour) {
-  ScreenDesc w;
-  w.rows = rows;
-  w.cols = cols;
-  w.row = row;
-  w.col = col;
-  w.colour = colour;
-  return w;
+  return {.rows = rows, .cols = cols, .row = row, .col = col, .colour = colour};
 }
 
 TEST_F(ScreensTest, WindowsRestoreCellsAndColourWhenClosedInTurn) {
@@ -78,10 +72,7 @@ TEST_F(ScreensTest, KeepBackgroundLeavesTheCellsAndSaveDisplayRestoresAll) {
 
   // A full screen that saves the whole display; a window drawn over it is written over by
   // the full screen's restore too.
-  ScreenDesc full;
-  full.colour = Colour(0x30);
-  full.save_display = true;
-  open_screen(full);
+  open_screen({.colour = 0x30, .save_display = true});
   EXPECT_EQ(screen.row_text(25), std::string(80, ' '));
   EXPECT_EQ(screen.attr(25, 80), 0x30);
   close_screen();
@@ -92,8 +83,7 @@ TEST_F(ScreensTest, KeepBackgroundLeavesTheCellsAndSaveDisplayRestoresAll) {
 TEST_F(ScreensTest, InheritTakesTheAttributeOnTheDisplayAndModifiersApply) {
   colour_area(1, 1, 25, 80, 0x1E);  // yellow on blue everywhere
   colour_area(5, 10, 1, 1, 0x42);   // green on red where one field starts
-  ScreenDesc full;                  // inherits: 1E
-  full.keep_background = true;
+  ScreenDesc full{.keep_background = true};  // inherits: 1E
   full.fields = {
       text(2, 1, "plain"),                                           // inherits 1E
       text(3, 1, "bright", Colour(0x12).with_bright()),              // 1A
@@ -114,9 +104,7 @@ TEST_F(ScreensTest, InheritTakesTheAttributeOnTheDisplayAndModifiersApply) {
 TEST_F(ScreensTest, ColourAreasThenTextsWithUnchangedCellsAndRepeats) {
   show(2, 1, "0123456789", 0x07);
   String<1> index;
-  ScreenDesc full;
-  full.colour = Colour(0x07);
-  full.keep_background = true;
+  ScreenDesc full{.colour = 0x07, .keep_background = true};
   // clang-format off
   full.fields = {
       colour_area(2, 1, 1, 4, Colour(0x70)),                 // attribute only
