@@ -79,12 +79,7 @@ class BrowseTest : public TempHome {
     d.width = kWidth;
     d.table_row = 4;
     d.table_col = 2;
-    d.window.rows = 16;
-    d.window.cols = 30;
-    d.window.row = 3;
-    d.window.col = 10;
-    d.window.colour = 0x17;
-    d.window.help = "ZIPTEST";
+    d.window = {.rows = 16, .cols = 30, .row = 3, .col = 10, .colour = 0x17, .help = "ZIPTEST"};
     // clang-format off
     d.window.fields = {
         rt::text(1, 9, "Zip Codes"),

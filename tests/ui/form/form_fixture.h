@@ -30,13 +30,7 @@ namespace key = rt::key;
 // row 4 + r, column 19 + c.
 inline rt::ScreenDesc zip_window() {
   using rt::Opt;
-  rt::ScreenDesc s;
-  s.rows = 8;
-  s.cols = 41;
-  s.row = 5;
-  s.col = 20;
-  s.colour = 0x17;
-  s.help = "Zipf";
+  rt::ScreenDesc s{.rows = 8, .cols = 41, .row = 5, .col = 20, .colour = 0x17, .help = "Zipf"};
   const Opt text = Opt::kTrimLeft | Opt::kOvertype;
   // clang-format off
   s.fields = {
@@ -70,12 +64,7 @@ inline ui::FormDesc zip_form() {
 inline ui::FormDesc fil_form() {
   ui::FormDesc f;
   f.procedure = "FILF";
-  f.screen.rows = 4;
-  f.screen.cols = 40;
-  f.screen.row = 10;
-  f.screen.col = 20;
-  f.screen.colour = 0x4F;
-  f.screen.help = "Filf";
+  f.screen = {.rows = 4, .cols = 40, .row = 10, .col = 20, .colour = 0x4F, .help = "Filf"};
   // clang-format off
   f.screen.fields = {
       rt::stop_field (1, 1),

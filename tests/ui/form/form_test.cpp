@@ -359,11 +359,7 @@ TEST_F(FormTest, MemoryFormRunsItsFinalActionAndClearsTheStatus) {
   std::vector<std::string> finals;
   ui::FormDesc form;
   form.procedure = "MEMDATRG";
-  form.screen.rows = 3;
-  form.screen.cols = 30;
-  form.screen.row = 10;
-  form.screen.col = 10;
-  form.screen.colour = 0x1F;
+  form.screen = {.rows = 3, .cols = 30, .row = 10, .col = 10, .colour = 0x1F};
   // clang-format off
   form.screen.fields = {
       rt::stop_field (1, 1),

@@ -39,11 +39,11 @@ class HelpDisplayTest : public HelpTest {
 TEST_F(HelpDisplayTest, TheHelpKeyShowsTheScreensPageAndRestoresTheScreen) {
   write_pages();
   install_help_display();
-  rt::ScreenDesc s;
-  s.help = "main";  // identifiers match without regard to case
-  s.colour = rt::Colour(0x07);
-  s.fields = {rt::text(10, 10, "The menu below the help"), rt::pause_field(12, 10)};
-  rt::open_screen(s);
+  // Help identifiers match without regard to case.
+  rt::open_screen(
+      {.colour = 0x07,
+       .help = "main",
+       .fields = {rt::text(10, 10, "The menu below the help"), rt::pause_field(12, 10)}});
   keys().key(key::kHelp).key(key::kEsc).key(key::kEnter);
   const int field = rt::accept();
 

@@ -23,12 +23,7 @@ namespace key = rt::key;
 ui::MenuDesc sample_menu() {
   ui::MenuDesc m;
   m.name = "Testm";
-  m.window.rows = 6;
-  m.window.cols = 16;
-  m.window.row = 5;
-  m.window.col = 10;
-  m.window.colour = rt::Colour(0x1F);
-  m.window.help = "TESTM";
+  m.window = {.rows = 6, .cols = 16, .row = 5, .col = 10, .colour = 0x1F, .help = "TESTM"};
   m.captions = {{2, 3, "Group"}};
   m.items = {{3, 3, " Alpha    ", "ALPHA", {}},
              {4, 3, " Beta     ", "BETA", {}},

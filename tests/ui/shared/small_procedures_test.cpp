@@ -44,13 +44,7 @@ TEST_F(SmallProceduresTest, MsgShowsThirtyTrimmedCharactersOnTheTopScreensFirstR
   MSG("   Printing page 3");
   EXPECT_EQ(screen.text(1, 50, 31), "Printing page 3" + std::string(16, ' '));
 
-  rt::ScreenDesc window;
-  window.rows = 6;
-  window.cols = 70;
-  window.row = 5;
-  window.col = 2;
-  window.colour = rt::Colour(0x1E);
-  rt::open_screen(window);
+  rt::open_screen({.rows = 6, .cols = 70, .row = 5, .col = 2, .colour = 0x1E});
   MSG("A status text that is longer than thirty characters");
   EXPECT_EQ(screen.text(5, 51, 30), "A status text that is longer t");
   EXPECT_EQ(screen.attr(5, 51), 0x1E);
@@ -60,9 +54,7 @@ TEST_F(SmallProceduresTest, MsgShowsThirtyTrimmedCharactersOnTheTopScreensFirstR
 }
 
 TEST_F(SmallProceduresTest, SelChoosesTheFirstFieldForZeroAndTheSecondForOne) {
-  rt::ScreenDesc form;
-  form.fields = {rt::stop_field(1, 1), rt::stop_field(2, 1), rt::stop_field(3, 1)};
-  rt::open_screen(form);
+  rt::open_screen({.fields = {rt::stop_field(1, 1), rt::stop_field(2, 1), rt::stop_field(3, 1)}});
   SEL(0, 2, 3);
   EXPECT_EQ(rt::accept(), 2);
   SEL(1, 2, 3);

@@ -44,10 +44,7 @@ class VpmIdleTest : public rt::testing::HeadlessTest {
   // Opens a full screen in colour 3F with one field, waits there `idle` hundredths without a key,
   // then Esc; returns what the user saw when Esc was read.
   rt::CellGrid wait_on(rt::ScreenField field, int idle) {
-    rt::ScreenDesc s;
-    s.colour = rt::Colour(0x3F);
-    s.fields = {field};
-    rt::open_screen(s);
+    rt::open_screen({.colour = 0x3F, .fields = {field}});
     keys().no_key_for(idle).key(key::kEsc);
     rt::accept();
     rt::close_screen();
@@ -87,9 +84,7 @@ TEST_F(VpmIdleTest, NothingBeforeHalfASecondNorWhenSwitchedOff) {
 TEST_F(VpmIdleTest, ABlankStatusAndAMissingFigureDrawNothing) {
   idle_display().memory_row = 22;
   set_free_memory_source([] { return -1; });
-  rt::ScreenDesc s;
-  s.fields = {rt::text(22, 1, std::string(80, '-')), rt::pause_field(1, 1)};
-  rt::open_screen(s);
+  rt::open_screen({.fields = {rt::text(22, 1, std::string(80, '-')), rt::pause_field(1, 1)}});
   keys().no_key_for(60).key(key::kEsc);
   rt::accept();
   EXPECT_EQ(text(keys().seen().back(), 22, 1, 80), std::string(80, '-'));
@@ -106,10 +101,8 @@ TEST_F(VpmIdleTest, TheMemoryFigureStopsAtTheDisplaysEdge) {
 
 TEST_F(VpmIdleTest, OnAMenuShowsTheHighlightedItemsHelpWithTheDisplayOff) {
   ctx::MODEL_NAME = "VeltoMenu";
-  rt::ScreenDesc s;
-  s.fields = {rt::menu_field(1, 1), rt::menu_item(1, 1, "One"), rt::menu_item(2, 1, "Two"),
-              rt::menu_item(3, 1, "Three")};
-  rt::open_screen(s);
+  rt::open_screen({.fields = {rt::menu_field(1, 1), rt::menu_item(1, 1, "One"),
+                              rt::menu_item(2, 1, "Two"), rt::menu_item(3, 1, "Three")}});
   keys().no_key_for(60).key(key::kDown).no_key_for(60).key(key::kEsc);
   rt::accept();
   rt::close_screen();
