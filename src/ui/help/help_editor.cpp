@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/hlp.h"
 #include "platform/screen/display.h"
@@ -113,93 +114,150 @@ bool save(HelpMessage& m, bool& exists, uint32_t& pointer) {
   return true;
 }
 
-bool is_forward(int key) {
-  return key == rt::key::kEnter || key == rt::key::kTab || key == rt::key::kDown;
-}
+// One run of the editor: the message, where it stands in the help file, the lines on the
+// screen and the frame shown.
+class MessageEditor {
+ public:
+  MessageEditor(HelpMessage& m, bool exists, uint32_t pointer)
+      : m_(m),
+        exists_(exists),
+        pointer_(pointer),
+        l1_(m.line1),
+        l2_(m.line2),
+        l3_(m.line3),
+        mark_(m.select) {}
+
+  bool run() {
+    open();
+    for (;;) {
+      field_ = rt::accept();
+      switch (act(rt::last_key())) {
+        case Then::kStay:
+          break;
+        case Then::kLeave:
+          rt::close_screen();
+          return false;
+        case Then::kSave:
+          if (save(m_, exists_, pointer_)) {
+            rt::close_screen();
+            return true;
+          }
+          notice_ = "Not saved: " + rt::error_text();
+          reopen();
+          break;
+      }
+    }
+  }
+
+ private:
+  enum class Then { kStay, kSave, kLeave };
+
+  // The keys that end a field and what each does; other keys go on to the next field.
+  Then act(int key) {
+    using Action = Then (MessageEditor::*)();
+    namespace k = rt::key;
+    // clang-format off
+    static constexpr std::pair<int, Action> kKeys[] = {
+        {k::kCtrlEsc,   &MessageEditor::leave},
+        {k::kCtrlEnter, &MessageEditor::save_lines},
+        {k::kEsc,       &MessageEditor::escape},
+        {k::alt('C'),   &MessageEditor::copy},
+        {k::alt_f(3),   &MessageEditor::switch_frame},
+        {k::alt_f(1),   &MessageEditor::redisplay},
+        {k::kEnter,     &MessageEditor::forward},
+        {k::kTab,       &MessageEditor::forward},
+        {k::kDown,      &MessageEditor::forward},
+    };
+    // clang-format on
+    for (const auto& [code, action] : kKeys) {
+      if (code == key) return (this->*action)();
+    }
+    return Then::kStay;
+  }
+
+  Then leave() { return Then::kLeave; }
+  Then save_lines() {
+    take_lines();
+    return Then::kSave;
+  }
+  // Esc saves on the first line and goes back one line on the others.
+  Then escape() {
+    take_lines();
+    if (field_ == 1) return Then::kSave;
+    rt::select_field(--field_);
+    return Then::kStay;
+  }
+  Then copy() {
+    take_lines();
+    rt::close_screen();
+    HelpMessage chosen = m_;
+    if (HELPTABLE(chosen)) {
+      m_.fg = chosen.fg;
+      m_.bg = chosen.bg;
+      l1_ = m_.line1 = chosen.line1;
+      l2_ = m_.line2 = chosen.line2;
+      l3_ = m_.line3 = chosen.line3;
+    }
+    open();
+    return Then::kStay;
+  }
+  Then switch_frame() {
+    take_lines();
+    long_layout_ = !long_layout_;
+    reopen();
+    return Then::kStay;
+  }
+  Then redisplay() {
+    take_lines();
+    reopen();
+    return Then::kStay;
+  }
+  // Leaving the last line forwards saves.
+  Then forward() {
+    if (field_ != rt::field_count()) return Then::kStay;
+    take_lines();
+    return Then::kSave;
+  }
+
+  void take_lines() {
+    rt::update();
+    m_.line1 = l1_.clip();
+    m_.line2 = l2_.clip();
+    m_.line3 = l3_.clip();
+  }
+
+  void open() {
+    const std::string header = header_text(m_, exists_);
+    rt::ScreenDesc s = long_layout_ ? long_frame(header, notice_) : short_frame(header, notice_);
+    add_lines(s, m_, l1_, l2_, l3_, mark_);
+    rt::open_screen(s);
+    rt::display();
+    for (int key : {rt::key::alt('C'), rt::key::alt_f(1), rt::key::alt_f(3), rt::key::kCtrlEsc,
+                    rt::key::kCtrlEnter})
+      rt::alert(key);
+    rt::select_field(field_);
+  }
+
+  void reopen() {
+    rt::close_screen();
+    open();
+  }
+
+  HelpMessage& m_;
+  bool exists_;
+  uint32_t pointer_;
+  rt::String<79> l1_, l2_;
+  rt::String<77> l3_;
+  rt::String<1> mark_;
+  bool long_layout_ = false;
+  std::string notice_;
+  int field_ = 1;
+};
 
 }  // namespace
 
 bool edit_message(HelpMessage& m, bool exists, uint32_t pointer) {
-  rt::String<79> l1(m.line1), l2(m.line2);
-  rt::String<77> l3(m.line3);
-  rt::String<1> mark(m.select);
-  bool long_layout = false;
-  std::string notice;
-  int field = 1;
-  auto take_lines = [&] {
-    rt::update();
-    m.line1 = l1.clip();
-    m.line2 = l2.clip();
-    m.line3 = l3.clip();
-  };
-  auto open = [&] {
-    const std::string header = header_text(m, exists);
-    rt::ScreenDesc s = long_layout ? long_frame(header, notice) : short_frame(header, notice);
-    add_lines(s, m, l1, l2, l3, mark);
-    rt::open_screen(s);
-    rt::display();
-    rt::alert(rt::key::alt('C'));
-    rt::alert(rt::key::alt_f(1));
-    rt::alert(rt::key::alt_f(3));
-    rt::alert(rt::key::kCtrlEsc);
-    rt::alert(rt::key::kCtrlEnter);
-    rt::select_field(field);
-  };
-  auto reopen = [&] {
-    rt::close_screen();
-    open();
-  };
-
-  open();
-  for (;;) {
-    field = rt::accept();
-    const int key = rt::last_key();
-    bool write = false;
-    if (key == rt::key::kCtrlEsc) {
-      rt::close_screen();
-      return false;
-    } else if (key == rt::key::kCtrlEnter) {
-      take_lines();
-      write = true;
-    } else if (key == rt::key::kEsc) {
-      take_lines();
-      if (field == 1) {
-        write = true;
-      } else {
-        field -= 1;
-        rt::select_field(field);
-      }
-    } else if (key == rt::key::alt('C')) {
-      take_lines();
-      rt::close_screen();
-      HelpMessage copy = m;
-      if (HELPTABLE(copy)) {
-        m.fg = copy.fg;
-        m.bg = copy.bg;
-        l1 = m.line1 = copy.line1;
-        l2 = m.line2 = copy.line2;
-        l3 = m.line3 = copy.line3;
-      }
-      open();
-    } else if (key == rt::key::alt_f(3)) {
-      take_lines();
-      long_layout = !long_layout;
-      reopen();
-    } else if (key == rt::key::alt_f(1)) {
-      take_lines();
-      reopen();
-    } else if (is_forward(key) && field == rt::field_count()) {
-      take_lines();
-      write = true;
-    }
-    if (!write) continue;
-    if (save(m, exists, pointer)) {
-      rt::close_screen();
-      return true;
-    }
-    notice = "Not saved: " + rt::error_text();
-    reopen();
-  }
+  return MessageEditor(m, exists, pointer).run();
 }
 
 }  // namespace help
