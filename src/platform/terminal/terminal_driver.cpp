@@ -37,18 +37,60 @@ constexpr char kKeyboardModesOff[] = "\x1b[<u\x1b[>4;0m";
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// SIGWINCH sets the flag and wakes a waiting read_key through the pipe.
+// SIGWINCH, and continuing after a stop, set a flag and wake a waiting read_key through the
+// pipe.
 volatile sig_atomic_t resize_flag = 0;
+volatile sig_atomic_t continued_flag = 0;
 int wake_pipe[2] = {-1, -1};
-struct sigaction previous_winch;
+struct sigaction previous_winch, previous_tstp, previous_cont;
 
-void on_winch(int) {
-  int saved_errno = errno;
-  resize_flag = 1;
+void wake() {
   if (wake_pipe[1] >= 0) {
     char b = 0;
     [[maybe_unused]] ssize_t n = write(wake_pipe[1], &b, 1);
   }
+}
+
+void on_winch(int) {
+  int saved_errno = errno;
+  resize_flag = 1;
+  wake();
+  errno = saved_errno;
+}
+
+void set_handler(int sig, void (*handler)(int), struct sigaction* previous) {
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(sig, &action, previous);
+}
+
+// SIGTSTP: the shell gets the terminal back as it was found, then the program stops as it would
+// without a handler. Once it is continued, the driver takes the terminal again.
+void on_tstp(int) {
+  int saved_errno = errno;
+  restore_terminal();
+  struct sigaction ours;
+  set_handler(SIGTSTP, SIG_DFL, &ours);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stops here; an orphaned process group is not stopped and goes straight on
+  sigaction(SIGTSTP, &ours, nullptr);
+  continued_flag = 1;
+  wake();
+  errno = saved_errno;
+}
+
+// SIGCONT also comes after a SIGSTOP, which leaves no trace otherwise: the shell may have drawn
+// over the screen in the meantime.
+void on_cont(int) {
+  int saved_errno = errno;
+  continued_flag = 1;
+  wake();
   errno = saved_errno;
 }
 
@@ -75,19 +117,17 @@ TerminalDriver::TerminalDriver() {
     escape_delay_ = std::chrono::milliseconds(std::clamp(std::atoi(delay), 1, 1000));
   }
 
-  // Our SIGWINCH handler goes in first, so that ncurses leaves resizing to us.
+  // Our SIGWINCH and SIGTSTP handlers go in first, so that ncurses leaves resizing and stopping
+  // to us.
   if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
     throw std::runtime_error(std::string("cannot watch the terminal size: ") + strerror(errno));
-  struct sigaction winch;
-  std::memset(&winch, 0, sizeof winch);
-  winch.sa_handler = on_winch;
-  sigemptyset(&winch.sa_mask);
-  winch.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &winch, &previous_winch);
+  set_handler(SIGWINCH, on_winch, &previous_winch);
+  set_handler(SIGTSTP, on_tstp, &previous_tstp);
+  set_handler(SIGCONT, on_cont, &previous_cont);
 
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    sigaction(SIGWINCH, &previous_winch, nullptr);
+    restore_signal_handlers();
     close(wake_pipe[0]);
     close(wake_pipe[1]);
     wake_pipe[0] = wake_pipe[1] = -1;
@@ -110,9 +150,9 @@ TerminalDriver::TerminalDriver() {
 
   keyboard_on_ = capability("smkx") + kKeyboardModesOn;
   keyboard_off_ = std::string(kKeyboardModesOff) + capability("rmkx");
-  std::string reset =
-      keyboard_off_ + capability("sgr0") + capability("cnorm") + capability("rmcup");
-  install_terminal_restore(STDOUT_FILENO, original, reset);
+  original_modes_ = original;
+  reset_bytes_ = keyboard_off_ + capability("sgr0") + capability("cnorm") + capability("rmcup");
+  install_terminal_restore(STDOUT_FILENO, original_modes_, reset_bytes_);
   enter_keyboard_modes();
   check_size();
   if (too_small_) draw_notice();
@@ -124,10 +164,16 @@ TerminalDriver::~TerminalDriver() {
   endwin();
   delscreen(screen_);
   disarm_terminal_restore();  // endwin has given back the modes and left the alternate screen
-  sigaction(SIGWINCH, &previous_winch, nullptr);
+  restore_signal_handlers();
   close(wake_pipe[0]);
   close(wake_pipe[1]);
   wake_pipe[0] = wake_pipe[1] = -1;
+}
+
+void TerminalDriver::restore_signal_handlers() {
+  sigaction(SIGWINCH, &previous_winch, nullptr);
+  sigaction(SIGTSTP, &previous_tstp, nullptr);
+  sigaction(SIGCONT, &previous_cont, nullptr);
 }
 
 void TerminalDriver::set_up_colours() {
@@ -194,12 +240,20 @@ void TerminalDriver::check_size() {
   too_small_ = LINES < kRows || COLS < kCols;
 }
 
-void TerminalDriver::handle_resize() {
-  if (!resize_flag) return;
-  resize_flag = 0;
+void TerminalDriver::handle_signals() {
+  if (!resize_flag && !continued_flag) return;
   char drain[64];
   while (read(wake_pipe[0], drain, sizeof drain) > 0) {
   }
+  if (continued_flag) {
+    continued_flag = 0;
+    // After a stop the terminal is the shell's: curses is ended properly before it takes the
+    // terminal again, so that it sends every mode and cell afresh.
+    endwin();
+    take_terminal();
+    install_terminal_restore(STDOUT_FILENO, original_modes_, reset_bytes_);
+  }
+  resize_flag = 0;
   check_size();
   redraw_all();
 }
@@ -284,7 +338,7 @@ void TerminalDriver::present(const CellGrid& cells, int cursor_row, int cursor_c
   cursor_row_ = cursor_row;
   cursor_col_ = cursor_col;
   cursor_visible_ = cursor_visible;
-  handle_resize();
+  handle_signals();
   if (too_small_) return;  // the notice stays; the cells are drawn once the terminal is large
   draw_cells(cells_);
   place_cursor();
@@ -326,7 +380,7 @@ int TerminalDriver::read_key(int timeout_hundredths) {
   const Clock::time_point deadline =
       Clock::now() + std::chrono::milliseconds(10LL * std::max(0, timeout_hundredths));
   for (;;) {
-    handle_resize();
+    handle_signals();
     decode_pending();
     if (too_small_) keys_.clear();
     if (!keys_.empty()) {
@@ -349,7 +403,7 @@ int TerminalDriver::read_key(int timeout_hundredths) {
 }
 
 bool TerminalDriver::key_waiting() {
-  handle_resize();
+  handle_signals();
   wait_and_read(0);
   decode_pending();
   if (too_small_) keys_.clear();
@@ -367,12 +421,16 @@ void TerminalDriver::suspend() {
 }
 
 void TerminalDriver::resume() {
+  take_terminal();
+  resize_flag = 1;  // the size may have changed while the other program ran
+  handle_signals();
+  hold_interrupts(false);
+}
+
+void TerminalDriver::take_terminal() {
   reset_prog_mode();
   refresh();
   enter_keyboard_modes();
-  resize_flag = 1;  // the size may have changed while the other program ran
-  handle_resize();
-  hold_interrupts(false);
 }
 
 }  // namespace rt

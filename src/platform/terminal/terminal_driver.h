@@ -8,6 +8,8 @@
 // variable ESCDELAY (1 to 1000).
 #pragma once
 
+#include <termios.h>
+
 #include <chrono>
 #include <deque>
 #include <string>
@@ -25,7 +27,9 @@ class TerminalDriver : public Driver {
   // environment's, else C.UTF-8), raw input without echo, the alternate screen, the application
   // keypad, xterm's modifyOtherKeys and the kitty keyboard protocol's first level where the
   // terminal knows them. Arms install_terminal_restore() so that exit(), the ending signals and
-  // crashes put the terminal back. Handles SIGWINCH. Only one driver may exist at a time.
+  // crashes put the terminal back. Handles SIGWINCH, and SIGTSTP and SIGCONT: a stop gives the
+  // terminal back as it was found, and continuing takes it again with every mode and cell (after
+  // a SIGSTOP too). Only one driver may exist at a time.
   // Throws std::runtime_error, leaving the terminal as it was, when standard input or output is
   // not a terminal or its type is unknown.
   TerminalDriver();
@@ -56,8 +60,13 @@ class TerminalDriver : public Driver {
   void set_up_keys();
   void enter_keyboard_modes();
   void leave_keyboard_modes();
+  void restore_signal_handlers();
   void check_size();
-  void handle_resize();
+  // After a resize, or after the program was stopped and continued, takes the terminal (modes,
+  // alternate screen, keypad and keyboard modes) as needed and draws everything again.
+  void handle_signals();
+  // Program modes, the alternate screen and the keyboard modes after curses was ended.
+  void take_terminal();
   void redraw_all();
   void draw_notice();
   void draw_cells(const CellGrid& cells);
@@ -81,6 +90,8 @@ class TerminalDriver : public Driver {
   std::chrono::milliseconds escape_delay_{50};
   std::deque<int> keys_;
   std::string keyboard_on_, keyboard_off_;
+  termios original_modes_{};  // what install_terminal_restore() gives back
+  std::string reset_bytes_;
 };
 
 }  // namespace rt

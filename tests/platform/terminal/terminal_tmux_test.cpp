@@ -107,22 +107,42 @@ class TerminalInTmux : public ::testing::TestWithParam<const char*> {
   }
   void TearDown() override { fs::remove(log_); }
 
+  static std::string probe() {
+    return std::string(ORDYLE_BUILD_DIR) + "/tests/platform/terminal/terminal_probe";
+  }
+
   // Starts the probe in a pane of `cols` x `rows` and waits for its first picture.
   void start(int cols, int rows, bool report_end = false) {
-    std::string probe = std::string(ORDYLE_BUILD_DIR) + "/tests/platform/terminal/terminal_probe";
     std::vector<std::string> args = {"new-session", "-d",
                                      "-s",          "t",
                                      "-x",          std::to_string(cols),
                                      "-y",          std::to_string(rows),
                                      "env",         std::string("TERM=") + GetParam(),
-                                     probe,         log_.string()};
+                                     probe(),       log_.string()};
     if (report_end) args.push_back("--report-end");
     tmux_->run(args);
     tmux_->run({"set", "-s", "extended-keys", "on"});
     tmux_->run({"set", "-g", "remain-on-exit", "on"});
+    wait_for_the_probe();
+  }
+
+  // Starts the probe as the foreground job of an interactive shell with job control in an
+  // 80 x 25 pane.
+  void start_in_shell() {
+    tmux_->run({"new-session", "-d", "-s", "t", "-x", "80", "-y", "25", "env",
+                std::string("TERM=") + GetParam(), "HISTFILE=/dev/null", "PS1=$ ", "bash", "--norc",
+                "--noprofile", "-i"});
+    tmux_->run({"send-keys", "-t", "t", "-l", probe() + " " + log_.string()});
+    tmux_->run({"send-keys", "-t", "t", "Enter"});
+    wait_for_the_probe();
+  }
+
+  void wait_for_the_probe() {
     ASSERT_TRUE(eventually([&] { return log_lines().size() >= 3; })) << "the probe did not start";
     EXPECT_EQ(log_lines()[1], "first 0");
   }
+
+  pid_t probe_pid() { return std::stoi(log_lines()[0].substr(4)); }
 
   std::vector<std::string> log_lines() { return read_lines(log_); }
   std::string last_line() {
@@ -300,6 +320,35 @@ TEST_P(TerminalInTmux, SuspendAndResumeGiveBackThePicture) {
   ASSERT_TRUE(eventually([&] { return last_line() == "survived"; }));
   tmux_->run({"send-keys", "-t", "t", "x"});
   EXPECT_TRUE(eventually([&] { return last_line() == "120"; }));
+}
+
+// Stopped by SIGTSTP (kill -TSTP, or Ctrl-Z where the terminal makes it a signal), the program
+// gives the shell its terminal back; stopped by SIGSTOP it cannot. Either way `fg` brings back the
+// picture over whatever the shell wrote, the keypad mode and the keyboard.
+TEST_P(TerminalInTmux, AfterAStopAndFgThePictureAndTheKeypadComeBack) {
+  const struct {
+    const char* name;
+    int signal;
+    const char* modes_while_stopped;  // alternate screen, application keypad
+  } stops[] = {{"SIGTSTP", SIGTSTP, "0 0"}, {"SIGSTOP", SIGSTOP, "1 1"}};
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    fs::remove(log_);
+    start_in_shell();
+    EXPECT_EQ(pane("#{alternate_on} #{keypad_flag}"), "1 1");
+    kill(probe_pid(), stop.signal);
+    ASSERT_TRUE(eventually([&] { return screen_shows("Stopped"); }));
+    EXPECT_EQ(pane("#{alternate_on} #{keypad_flag}"), stop.modes_while_stopped);
+
+    tmux_->run({"send-keys", "-t", "t", "fg", "Enter"});
+    EXPECT_TRUE(eventually([&] { return pane("#{alternate_on} #{keypad_flag}") == "1 1"; }));
+    EXPECT_TRUE(
+        eventually([&] { return screen_shows("ORDYLE PROBE") && !screen_shows("Stopped"); }));
+    tmux_->run({"send-keys", "-t", "t", "KP+"});
+    EXPECT_TRUE(eventually([&] { return last_line() == std::to_string(key::kGreyPlus); }))
+        << last_line();
+    tmux_ = std::make_unique<TmuxServer>();
+  }
 }
 
 struct Ending {
