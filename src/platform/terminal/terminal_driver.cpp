@@ -20,6 +20,7 @@
 
 #include "platform/screen/keys.h"
 #include "platform/system/fd_write.h"
+#include "platform/terminal/monochrome.h"
 #include "platform/terminal/size_notice.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/value/cp437.h"
@@ -178,7 +179,9 @@ void TerminalDriver::restore_signal_handlers() {
 
 void TerminalDriver::set_up_colours() {
   colour_mode_ = 0;
-  if (!has_colors() || start_color() == ERR || COLORS < 8) return;
+  if (no_colour_asked(std::getenv("NO_COLOR")) || !has_colors() || start_color() == ERR ||
+      COLORS < 8)
+    return;
   colour_mode_ = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : COLOR_PAIRS >= 64 ? 8 : 0;
   if (colour_mode_ == 0) return;
   // Pair 0 cannot be defined, only given colours: make it light grey on black.
@@ -307,8 +310,10 @@ void TerminalDriver::draw_cells(const CellGrid& cells) {
         pair = colour_pair(fg, bg);
         if (colour_mode_ == 8 && (fg & 8)) attrs |= A_BOLD;
       } else {
-        if (bg != 0) attrs |= A_REVERSE;
-        if (fg & 8) attrs |= A_BOLD;
+        const MonoLook look = mono_look(cell.attr);
+        if (look.bold) attrs |= A_BOLD;
+        if (look.reverse) attrs |= A_REVERSE;
+        if (look.underline) attrs |= A_UNDERLINE;
       }
       // Code 0 is a blank on the display.
       char32_t glyph = cell.ch == 0 ? U' ' : cp437_to_unicode(cell.ch);

@@ -38,9 +38,11 @@ class TerminalDriver : public Driver {
   TerminalDriver(const TerminalDriver&) = delete;
   TerminalDriver& operator=(const TerminalDriver&) = delete;
 
-  // The cells go to the top-left 80 x 25 of the terminal. While the terminal is smaller, a
-  // notice asking for a larger one is shown instead and the cells are kept for when it grows;
-  // after a resize everything is drawn again.
+  // The cells go to the top-left 80 x 25 of the terminal, in 16 colours where it has them, in 8
+  // with bright foregrounds bold, and as bold, reverse and underline (mono_look) where it has none
+  // or NO_COLOR is set and not empty. While the terminal is smaller, a notice asking for a larger
+  // one is shown instead and the cells are kept for when it grows; after a resize everything is
+  // drawn again.
   void present(const CellGrid& cells, int cursor_row, int cursor_col, bool cursor_visible) override;
   // Keys typed while the terminal is too small are dropped. When the terminal goes away (end of
   // input), the terminal state is restored and the program ends as on SIGHUP.
@@ -77,7 +79,7 @@ class TerminalDriver : public Driver {
 
   screen* screen_ = nullptr;
   KeyDecoder decoder_;
-  int colour_mode_ = 0;  // 16: a pair per foreground 0-15; 8: bright as bold; 0: monochrome
+  int colour_mode_ = 0;  // 16: a pair per foreground 0-15; 8: bright as bold; 0: mono_look()
   bool too_small_ = false;
   bool have_cells_ = false;
   bool drawn_valid_ = false;

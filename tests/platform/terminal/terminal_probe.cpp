@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   put(cells, 2, 0, "\xDB\xDF\xDC\xDD\xDE", 0x0A);  // blocks
   put(cells, 3, 0, "\x18\x19\x1A\x1B", 0x07);      // arrows
   put(cells, 4, 0, "BLINK", 0x8C);
+  put(cells, 6, 0, "FIELD", 0x71);   // a selected field on a light grey on blue window
   put(cells, 24, 79, "\xFE", 0x70);  // the last cell
   // Reading with a time-out and nothing typed must come back empty.
   log << "first " << driver.read_key(5) << std::endl;

@@ -27,7 +27,7 @@ using terminal_test::TmuxServer;
 struct PaneCell {
   std::string ch;
   int fg = -1, bg = -1;
-  bool bold = false, blink = false;
+  bool bold = false, blink = false, underline = false, reverse = false;
 };
 
 // Applies the parameters of one SGR escape ("1;38;5;11") to the pen.
@@ -53,9 +53,13 @@ void apply_sgr(const std::string& params, PaneCell& pen) {
     switch (v) {
       case 0: pen = PaneCell{}; break;
       case 1: pen.bold = true; break;
+      case 4: pen.underline = true; break;
       case 5: pen.blink = true; break;
+      case 7: pen.reverse = true; break;
       case 22: pen.bold = false; break;
+      case 24: pen.underline = false; break;
       case 25: pen.blink = false; break;
+      case 27: pen.reverse = false; break;
       case 39: pen.fg = -1; break;
       case 49: pen.bg = -1; break;
     }
@@ -111,14 +115,17 @@ class TerminalInTmux : public ::testing::TestWithParam<const char*> {
     return std::string(ORDYLE_BUILD_DIR) + "/tests/platform/terminal/terminal_probe";
   }
 
-  // Starts the probe in a pane of `cols` x `rows` and waits for its first picture.
-  void start(int cols, int rows, bool report_end = false) {
+  // Starts the probe in a pane of `cols` x `rows`, with the environment's `settings` after the
+  // terminal type, and waits for its first picture.
+  void start(int cols, int rows, bool report_end = false,
+             const std::vector<std::string>& settings = {}) {
     std::vector<std::string> args = {"new-session", "-d",
                                      "-s",          "t",
                                      "-x",          std::to_string(cols),
                                      "-y",          std::to_string(rows),
-                                     "env",         std::string("TERM=") + GetParam(),
-                                     probe(),       log_.string()};
+                                     "env",         std::string("TERM=") + GetParam()};
+    args.insert(args.end(), settings.begin(), settings.end());
+    args.insert(args.end(), {probe(), log_.string()});
     if (report_end) args.push_back("--report-end");
     tmux_->run(args);
     tmux_->run({"set", "-s", "extended-keys", "on"});
@@ -235,6 +242,59 @@ TEST_P(EightColourTerminal, ShowsBrightForegroundsAsBold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xterm, EightColourTerminal, ::testing::Values("xterm"));
+
+// A terminal without colours (a vt100), or NO_COLOR set, shows the colours as bold, reverse and
+// underline; an empty NO_COLOR changes nothing.
+class MonochromeTerminal : public TerminalInTmux {};
+
+TEST_P(MonochromeTerminal, ShowsColoursAsBoldReverseAndUnderline) {
+  struct Look {
+    int row;
+    bool bold, reverse, underline, blink;
+  };
+  const Look mono[] = {
+      {0, true, false, false, false},   // yellow on blue
+      {1, true, false, false, false},   // white on red
+      {3, false, false, false, false},  // light grey on black
+      {4, true, false, false, true},    // blinking light red
+      {6, false, true, true, false},    // blue on light grey
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> settings;
+    bool coloured;
+  } terminals[] = {
+      {"vt100", {"TERM=vt100"}, false},
+      {"NO_COLOR", {"NO_COLOR=1"}, false},
+      {"empty NO_COLOR", {"NO_COLOR="}, true},
+  };
+  for (const auto& t : terminals) {
+    SCOPED_TRACE(t.name);
+    fs::remove(log_);
+    start(80, 25, false, t.settings);
+    ASSERT_TRUE(eventually([&] { return screen_shows("ORDYLE PROBE"); }));
+    auto cells = parse_cells(tmux_->capture(true));
+    ASSERT_GE(cells.size(), 7u);
+    if (t.coloured) {
+      EXPECT_EQ(cells[0][0].fg, 11);
+      EXPECT_EQ(cells[0][0].bg, 4);
+    } else {
+      for (const Look& e : mono) {
+        ASSERT_FALSE(cells[e.row].empty());
+        const PaneCell& c = cells[e.row][0];
+        EXPECT_EQ(c.fg, -1) << "row " << e.row;
+        EXPECT_EQ(c.bg, -1) << "row " << e.row;
+        EXPECT_EQ(c.bold, e.bold) << "row " << e.row;
+        EXPECT_EQ(c.reverse, e.reverse) << "row " << e.row;
+        EXPECT_EQ(c.underline, e.underline) << "row " << e.row;
+        EXPECT_EQ(c.blink, e.blink) << "row " << e.row;
+      }
+    }
+    tmux_ = std::make_unique<TmuxServer>();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xterm256, MonochromeTerminal, ::testing::Values("xterm-256color"));
 
 TEST_P(TerminalInTmux, KeysArriveAsTheirCodes) {
   start(80, 25);
