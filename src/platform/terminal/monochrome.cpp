@@ -1,4 +1,4 @@
-// Colour attributes as bold, reverse, underline and blink.
+// Colour attributes as bold, reverse and underline.
 #include "platform/terminal/monochrome.h"
 
 namespace rt {
