@@ -79,8 +79,8 @@ inline constexpr uint8_t kShadowColour = 0x08;
 // them).
 struct BoxStyle {
   BoxLine line = BoxLine::kSingle;
-  Colour frame;                // default: inherit
-  std::optional<Colour> fill;  // default: the inside is left as it is
+  Colour frame{};                // default: inherit
+  std::optional<Colour> fill{};  // default: the inside is left as it is
   bool shadow = false;
 };
 
@@ -104,18 +104,20 @@ struct ScreenField {
   Ref index;  // holds the current element's number; optional
 };
 
-// A screen: a full screen (rows == 0) or a window of rows x cols.
+// A screen: a full screen (rows == 0) or a window of rows x cols. An aggregate: a procedure
+// writes its window with designated initializers in this order
+// ({.rows = 7, .cols = 69, .row = 8, .col = 7, .colour = 0x17, .help = "MESSAGE"}).
 struct ScreenDesc {
   int rows = 0;
   int cols = 0;
   int row = 1;              // wanted top row (window)
   int col = 1;              // wanted left column (window)
   bool near_field = false;  // place the window near the current field instead
-  Colour colour;            // default: inherit
+  Colour colour{};          // default: inherit
   bool keep_background = false;
   bool save_display = false;
-  std::string help;  // help identifier
-  std::vector<ScreenField> fields;
+  std::string help{};  // help identifier
+  std::vector<ScreenField> fields{};
 };
 
 // Builders for the lines of a screen table.
