@@ -115,7 +115,9 @@ TEST_F(SharingTest, ChangedByAnotherStationKeepsTheUsersChangesOnTopOfTheirs) {
       if (rows.find("Another station changed") != std::string::npos) box = rows;
     }
     EXPECT_EQ(box.empty(), *c.conflicts == 0) << box;
-    if (*c.conflicts) EXPECT_NE(box.find(c.conflicts), std::string::npos) << box;
+    if (*c.conflicts) {
+      EXPECT_NE(box.find(c.conflicts), std::string::npos) << box;
+    }
     EXPECT_EQ(ctx::REQUEST, ctx::kNone);
     EXPECT_EQ(ask(station, "record"), c.saved);
     EXPECT_EQ(keys().keys_left(), 0u);
