@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/menus/app_procedures.h"
 #include "app/start.h"
 #include "platform/system/home.h"
 
@@ -16,6 +17,9 @@ const char kUsage[] =
     "  --home DIR   keep the data in DIR (default: $ORDYLE_HOME, else\n"
     "               $XDG_DATA_HOME/ordyle, else ~/.local/share/ordyle)\n"
     "  --help       show this text and exit\n"
+    "  --help-procedures\n"
+    "               list the procedures called by name, with their help\n"
+    "               identifiers and what they do, and exit\n"
     "  --version    show the version and exit\n";
 
 }  // namespace
@@ -26,6 +30,11 @@ int main(int argc, char** argv) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(arg, "--help-procedures") == 0) {
+      app::register_all_procedures();
+      std::fputs(app::procedure_listing().c_str(), stdout);
       return 0;
     }
     if (std::strcmp(arg, "--version") == 0) {

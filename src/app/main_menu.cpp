@@ -17,8 +17,8 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "platform/value/variables.h"
-#include "ui/procedures/message_box.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
+#include "ui/shared/message.h"
 
 namespace app {
 namespace {
@@ -118,6 +118,6 @@ const ui::MenuDesc& main_menu() {
 void MAIN() {
   app::register_all_procedures();
   rt::recover_transaction_log(app::kTransactionLog);
-  if (rt::error_code() != rt::kNoError) ui::show_message_box(rt::error_text());
+  if (rt::error_code() != rt::kNoError) MESSAGE(rt::error_text());
   ui::run_menu(app::main_menu());
 }

@@ -1,7 +1,7 @@
 // The procedures of the code and zip code files, called by name.
 #pragma once
 
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace contacts {
 

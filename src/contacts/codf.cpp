@@ -13,7 +13,7 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "ui/form/form.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 #include "ui/shared/message.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/text.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace contacts {
 

@@ -14,11 +14,11 @@ namespace {
 
 // clang-format off
 constexpr std::array<ui::Procedure, 5> kProcedures = {{
-    {"CONTU",    CONTU,    "Contu"},
-    {"CONCOMTU", CONCOMTU, "Concomtu"},
-    {"CONLU",    CONLU,    "CONLU"},
-    {"CON_MK",   CON_MK,   "CON_MK"},
-    {"CONF",     CONF,     "Conf"},
+    {"CONTU",    CONTU,    "Contu",    "name list: contacts by last name"},
+    {"CONCOMTU", CONCOMTU, "Concomtu", "company list: contacts by company"},
+    {"CONLU",    CONLU,    "CONLU",    "contact picker: contacts by last name, to choose one"},
+    {"CON_MK",   CON_MK,   "CON_MK",   "hand flag (Alt-M): flags or unflags the contact under the bar"},
+    {"CONF",     CONF,     "Conf",     "contact form: one contact's record"},
 }};
 // clang-format on
 

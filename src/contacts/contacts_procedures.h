@@ -1,7 +1,7 @@
 // The contacts procedures called by name: the lists, the picker, the flag toggle and the form.
 #pragma once
 
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace contacts {
 

@@ -14,11 +14,11 @@ namespace {
 
 // clang-format off
 constexpr std::array<ui::Procedure, 5> kProcedures = {{
-    {"FIL_STP", FIL_STP, ""},
-    {"FILTUNS", FILTUNS, "FILTU"},
-    {"FILTU",   FILTU,   "FILTU"},
-    {"FILF",    FILF,    "FILF"},
-    {"FIL_DEL", FIL_DEL, ""},
+    {"FIL_STP", FIL_STP, "",      "file-set set-up: the current set's file names and control record"},
+    {"FILTUNS", FILTUNS, "FILTU", "Select File Set: makes the chosen file set current"},
+    {"FILTU",   FILTU,   "FILTU", "Edit File Set: the list of file sets"},
+    {"FILF",    FILF,    "FILF",  "file-set form: adds, renames or deletes a file set"},
+    {"FIL_DEL", FIL_DEL, "",      "file-set delete: removes a set's six files, then its record"},
 }};
 // clang-format on
 

@@ -13,7 +13,7 @@ void show_file(ui::Arguments& args) { SHOW_FILE(args.empty() ? "" : args[0], 1);
 
 // clang-format off
 constexpr std::array<ui::Procedure, 1> kProcedures = {{
-    {"SHOW_FILE", show_file, "SHOW_FILE"},
+    {"SHOW_FILE", show_file, "SHOW_FILE", "text viewer: a text file shown full screen"},
 }};
 // clang-format on
 

@@ -1,7 +1,7 @@
 // The reports subsystem's procedures called by name.
 #pragma once
 
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace reports {
 

@@ -16,7 +16,7 @@
 #include "platform/screen/headless_screen.h"
 #include "platform/value/date.h"
 #include "platform/value/text.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 class AppTest : public TempHome {
  protected:

@@ -26,7 +26,7 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "platform/value/value.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace conf_test {
 

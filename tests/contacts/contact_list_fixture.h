@@ -22,7 +22,7 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "ui/browse/tag_set.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace contacts_test {
 

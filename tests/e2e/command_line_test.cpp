@@ -1,6 +1,9 @@
-// The ordyle command line, run as a plain process: help, version and refused options.
+// The ordyle command line, run as a plain process: help, the procedure list, version and refused
+// options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,40 @@ TEST(CommandLineTest, HelpPrintsUsageAndExitsZero) {
     EXPECT_EQ(result.err, "") << option;
   }
   EXPECT_FALSE(std::filesystem::exists(home.ordyle_home())) << "help must not set up a home";
+}
+
+TEST(CommandLineTest, HelpProceduresListsEveryProcedureSortedWithHelpAndDescription) {
+  TempHome home;
+  ProcessResult result = run_ordyle({"--help-procedures"}, home);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(std::filesystem::exists(home.ordyle_home())) << "the list must not set up a home";
+
+  std::istringstream lines(result.out);
+  std::string heading;
+  std::getline(lines, heading);
+  EXPECT_EQ(heading, "PROCEDURE     HELP          DESCRIPTION");
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(lines, row);) rows.push_back(row);
+  // Rows of the frame's, the screen layer's, the file sets' and the contacts' tables, a help
+  // identifier of none shown as "-".
+  for (const char* expected : {
+           "CFM_MONITOR   CFM_MONITOR   file status viewer (F8): files and running procedures",
+           "CONTU         Contu         name list: contacts by last name",
+           "FIL_STP       -             file-set set-up: the current set's file names and control "
+           "record",
+           "MAIN          Main          main menu: the lists, the subsystem menus, the current "
+           "file set",
+       }) {
+    EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end()) << expected;
+  }
+  std::vector<std::string> names;
+  for (const std::string& row : rows) {
+    names.push_back(row.substr(0, row.find(' ')));
+    EXPECT_GT(row.size(), 28u) << "no description: " << row;
+  }
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << result.out;
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << result.out;
 }
 
 TEST(CommandLineTest, VersionPrintsTheVersionAndExitsZero) {

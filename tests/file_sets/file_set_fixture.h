@@ -34,7 +34,7 @@
 #include "platform/value/date.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace file_set_test {
 

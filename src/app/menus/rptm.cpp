@@ -7,7 +7,7 @@
 #include "platform/value/text.h"
 #include "reports/doc_files.h"
 #include "reports/print_setup.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace app::menus {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/menus/menus.h"
 #include "data/cnt.h"
 #include "platform/screen/screen_desc.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace app::menus {
 

@@ -9,7 +9,7 @@
 #include "data/context.h"
 #include "data/var.h"
 #include "platform/value/text.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace app::menus {
 

@@ -11,7 +11,7 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/variables.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 #include "ui/shared/engine_calls.h"
 
 namespace ui {

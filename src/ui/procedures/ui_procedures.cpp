@@ -14,11 +14,11 @@ namespace {
 
 // clang-format off
 constexpr std::array<Procedure, 5> kProcedures = {{
-    {"HELPCTL",  HELPCTL,  "HELPCTL"},
-    {"CHG_DATE", CHG_DATE, "POPCAL"},
-    {"CNTDATM",  CNTDATM,  "CntDatM"},
-    {"MEMDATRG", MEMDATRG, "MEMDATRG"},
-    {"CFM_MONITOR", CFM_MONITOR, "CFM_MONITOR"},
+    {"HELPCTL",     HELPCTL,     "HELPCTL",     "help editing: the Alt-F1 switch of the help editor"},
+    {"CHG_DATE",    CHG_DATE,    "POPCAL",      "Date: the working date, chosen on the calendar"},
+    {"CNTDATM",     CNTDATM,     "CntDatM",     "period prompt: the dates periodic items are made for"},
+    {"MEMDATRG",    MEMDATRG,    "MEMDATRG",    "Modify Date Range: the dates the schedule tables show"},
+    {"CFM_MONITOR", CFM_MONITOR, "CFM_MONITOR", "file status viewer (F8): files and running procedures"},
 }};
 // clang-format on
 

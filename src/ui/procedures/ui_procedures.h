@@ -1,7 +1,7 @@
 // The procedures of the screen layer (help, calendar and date prompts) called by name.
 #pragma once
 
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace ui {
 

@@ -1,5 +1,7 @@
 // Procedures called by name: each subsystem registers one table naming its procedures with their
-// entry functions and help identifiers; callers (menus above all) call them by name.
+// entry functions, help identifiers and readable descriptions; callers (menus above all) call
+// them by name. The bottom of the screen layer: it knows no screen, no file and no other
+// procedure.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,10 @@ class Entry {
 struct Procedure {
   std::string_view name;  // upper case, at most 12 characters: "CONTU"
   Entry entry;
-  std::string_view help;  // the help identifier of the procedure's screen
+  std::string_view help;  // the help identifier of the procedure's screen, "" for none
+  // What the name stands for, for those who read or extend the program: "name list: contacts by
+  // last name" (what the user calls it, then what it does).
+  std::string_view description;
 };
 
 // One subsystem's table. Tables are static data: the registry keeps pointers into them.
@@ -43,26 +48,35 @@ using ProcedureTable = std::span<const Procedure>;
 inline constexpr size_t kMaxProcedureName = 12;
 
 // Adds every row of `table`. A name registered again takes the new row. A row whose name is
-// longer than 12 characters or not in upper case is a fault of the program: fatal stop, the row
-// is not registered.
+// longer than 12 characters or not in upper case, or that has no description, is a fault of the
+// program: fatal stop, the row is not registered.
 void register_procedures(ProcedureTable table);
-// Forgets every registered table (tests start from an empty registry).
+// Forgets every registered table and the placeholder (tests start from an empty registry).
 void clear_procedures();
+
+// What a call of a name that no table registers runs instead: the screen layer's NOT_BUILT
+// (ui/shared/not_built.h), installed with the tables at start-up. Without one such a call is a
+// fault of the program: fatal stop with not_built_text(name).
+using Placeholder = void (*)(std::string_view name);
+void set_placeholder(Placeholder placeholder);
 
 // The row registered for `name` (compared in upper case), or nullptr when it is not built.
 const Procedure* find_procedure(std::string_view name);
 bool is_built(std::string_view name);
 
+// Every registered row, sorted by name.
+std::vector<const Procedure*> registered_procedures();
+
 // Calls the procedure `name` (in any case) with `args` and returns its result (0 for a plain
-// procedure). A name no table registers calls NOT_BUILT(name) and returns 0.
+// procedure). A name no table registers runs the placeholder with the name in upper case and
+// returns 0.
 int32_t call_procedure(std::string_view name, Arguments& args);
 int32_t call_procedure(std::string_view name);
 
-// The one placeholder for procedures not built yet: a message box saying so.
-std::string not_built_text(std::string_view name);  // "CONTU is not built yet"
-void NOT_BUILT(std::string_view name);
+// What the placeholder says of `name`: "CONTU is not built yet".
+std::string not_built_text(std::string_view name);
 
-// The names among `names` that would reach NOT_BUILT, upper case, sorted, each once.
+// The names among `names` that would reach the placeholder, upper case, sorted, each once.
 std::vector<std::string> unbuilt_procedures(std::span<const std::string> names);
 
 // Tests watch the calls: while an observer is installed every call_procedure() goes to it

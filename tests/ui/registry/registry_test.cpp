@@ -1,5 +1,5 @@
-// The procedure registry: calls by name, the placeholder, the list of names not built.
-#include "ui/procedures/registry.h"
+// The procedure registry: calls by name, the placeholder, the listing and the names not built.
+#include "ui/registry/registry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
 #include "platform/value/error.h"
+#include "ui/shared/not_built.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ int32_t COUNT(ui::Arguments& args) { return static_cast<int32_t>(args.size()); }
 
 // clang-format off
 const ui::Procedure kTable[] = {
-    {"PLAIN",  PLAIN,  "PLAIN"},
-    {"APPEND", APPEND, "APPEND"},
-    {"COUNT",  COUNT,  "COUNT"},
+    {"PLAIN",  PLAIN,  "PLAIN",  "plain: counts its calls"},
+    {"APPEND", APPEND, "APPEND", "append: adds an argument"},
+    {"COUNT",  COUNT,  "COUNT",  "count: returns the number of arguments"},
 };
 // clang-format on
 
@@ -31,8 +32,13 @@ class RegistryTest : public ::testing::Test {
     ui::clear_procedures();
     ui::register_procedures(kTable);
     plain_calls = 0;
+    rt::set_fatal_handler([this](const std::string& text) { stops.push_back(text); });
   }
-  void TearDown() override { ui::clear_procedures(); }
+  void TearDown() override {
+    rt::set_fatal_handler(nullptr);
+    ui::clear_procedures();
+  }
+  std::vector<std::string> stops;
 };
 
 TEST_F(RegistryTest, CallsByNameInAnyCaseWithArgumentsAndResults) {
@@ -46,9 +52,10 @@ TEST_F(RegistryTest, CallsByNameInAnyCaseWithArgumentsAndResults) {
   EXPECT_EQ(ui::find_procedure("count")->help, "COUNT");
 }
 
-TEST_F(RegistryTest, AnUnknownNameShowsThePlaceholderMessage) {
+TEST_F(RegistryTest, AnUnknownNameRunsThePlaceholderWithItsUpperCaseName) {
   rt::HeadlessScreen screen;
   screen.driver().key(rt::key::kEnter);
+  ui::set_placeholder(ui::NOT_BUILT);
   EXPECT_EQ(ui::call_procedure("contu"), 0);
   EXPECT_EQ(screen.driver().keys_left(), 0u);
   const rt::CellGrid& seen = screen.driver().seen().front();
@@ -58,7 +65,14 @@ TEST_F(RegistryTest, AnUnknownNameShowsThePlaceholderMessage) {
                          std::string::npos;
   }
   EXPECT_TRUE(found);
-  EXPECT_EQ(ui::not_built_text("CONTU"), "CONTU is not built yet");
+  EXPECT_TRUE(stops.empty());
+}
+
+TEST_F(RegistryTest, WithoutAPlaceholderAnUnknownNameIsAFatalStop) {
+  ui::set_placeholder(ui::NOT_BUILT);
+  ui::clear_procedures();  // forgets the placeholder with the tables
+  EXPECT_EQ(ui::call_procedure("contu"), 0);
+  EXPECT_EQ(stops, (std::vector<std::string>{"CONTU is not built yet"}));
 }
 
 TEST_F(RegistryTest, UnbuiltNamesAreListedOnceSortedInUpperCase) {
@@ -66,15 +80,27 @@ TEST_F(RegistryTest, UnbuiltNamesAreListedOnceSortedInUpperCase) {
   EXPECT_EQ(ui::unbuilt_procedures(names), (std::vector<std::string>{"ALPHA", "ZETA"}));
 }
 
-TEST_F(RegistryTest, BadNamesAreRefused) {
-  std::vector<std::string> stops;
-  rt::set_fatal_handler([&](const std::string& text) { stops.push_back(text); });
-  static const ui::Procedure bad[] = {{"lower", PLAIN, ""}, {"THIRTEEN_CHAR", PLAIN, ""}};
+TEST_F(RegistryTest, RegisteredRowsAreListedByName) {
+  static const ui::Procedure later[] = {{"BETA", PLAIN, "", "beta: registered later"}};
+  ui::register_procedures(later);
+  std::vector<std::string> names;
+  for (const ui::Procedure* row : ui::registered_procedures()) names.emplace_back(row->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"APPEND", "BETA", "COUNT", "PLAIN"}));
+}
+
+TEST_F(RegistryTest, BadRowsAreRefused) {
+  // clang-format off
+  static const ui::Procedure bad[] = {
+      {"lower",         PLAIN, "", "a name in lower case"},
+      {"THIRTEEN_CHAR", PLAIN, "", "a name too long"},
+      {"UNDESCRIBED",   PLAIN, "", "  "},
+  };
+  // clang-format on
   ui::register_procedures(bad);
-  rt::set_fatal_handler(nullptr);
-  EXPECT_EQ(stops.size(), 2u);
-  EXPECT_FALSE(ui::is_built("LOWER"));
-  EXPECT_FALSE(ui::is_built("THIRTEEN_CHAR"));
+  ASSERT_EQ(stops.size(), 3u);
+  EXPECT_EQ(stops[2], "Procedure UNDESCRIBED has no description");
+  for (const char* name : {"LOWER", "THIRTEEN_CHAR", "UNDESCRIBED"})
+    EXPECT_FALSE(ui::is_built(name)) << name;
 }
 
 TEST_F(RegistryTest, AnObserverSeesCallsInsteadOfTheProcedures) {

@@ -1,12 +1,11 @@
 // The procedure registry: the registered tables by name, the placeholder and the call observer.
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 #include <algorithm>
 #include <map>
 
 #include "platform/value/error.h"
 #include "platform/value/text.h"
-#include "ui/procedures/message_box.h"
 
 namespace ui {
 namespace {
@@ -14,6 +13,11 @@ namespace {
 std::map<std::string, const Procedure*, std::less<>>& registry() {
   static std::map<std::string, const Procedure*, std::less<>> rows;
   return rows;
+}
+
+Placeholder& placeholder() {
+  static Placeholder current = nullptr;
+  return current;
 }
 
 CallObserver& observer() {
@@ -46,11 +50,20 @@ void register_procedures(ProcedureTable table) {
                 "\" must be upper case and at most 12 characters");
       continue;
     }
+    if (rt::clip(row.description).empty()) {
+      rt::fatal("Procedure " + std::string(row.name) + " has no description");
+      continue;
+    }
     registry()[std::string(row.name)] = &row;
   }
 }
 
-void clear_procedures() { registry().clear(); }
+void clear_procedures() {
+  registry().clear();
+  placeholder() = nullptr;
+}
+
+void set_placeholder(Placeholder run_instead) { placeholder() = run_instead; }
 
 const Procedure* find_procedure(std::string_view name) {
   const auto it = registry().find(rt::upper(rt::clip(name)));
@@ -58,6 +71,13 @@ const Procedure* find_procedure(std::string_view name) {
 }
 
 bool is_built(std::string_view name) { return find_procedure(name) != nullptr; }
+
+std::vector<const Procedure*> registered_procedures() {
+  std::vector<const Procedure*> rows;
+  rows.reserve(registry().size());
+  for (const auto& [name, row] : registry()) rows.push_back(row);
+  return rows;
+}
 
 int32_t call_procedure(std::string_view name, Arguments& args) {
   const std::string upper_name = rt::upper(rt::clip(name));
@@ -68,7 +88,11 @@ int32_t call_procedure(std::string_view name, Arguments& args) {
   }
   const Procedure* row = find_procedure(upper_name);
   if (!row) {
-    NOT_BUILT(upper_name);
+    if (placeholder()) {
+      placeholder()(upper_name);
+    } else {
+      rt::fatal(not_built_text(upper_name));
+    }
     return 0;
   }
   return row->entry(args);
@@ -82,8 +106,6 @@ int32_t call_procedure(std::string_view name) {
 std::string not_built_text(std::string_view name) {
   return std::string(name) + " is not built yet";
 }
-
-void NOT_BUILT(std::string_view name) { show_message_box(not_built_text(name)); }
 
 std::vector<std::string> unbuilt_procedures(std::span<const std::string> names) {
   std::vector<std::string> out;
