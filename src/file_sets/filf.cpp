@@ -45,10 +45,11 @@ rt::ScreenDesc filf_screen() {
   return s;
 }
 
-// Both questions must be answered Yes, and not left with an exit key.
+// Both questions must be answered Yes, and not left with an exit key. Both start on No.
 bool deletion_confirmed() {
-  if (!ASK_OK("Delete all " + FIL::NAME.clip() + " files") || KEYEXIT()) return false;
-  return ASK_OK("DELETED FILES") && !KEYEXIT();
+  if (!ASK_OK("Delete all " + FIL::NAME.clip() + " files", AskStart::kNo) || KEYEXIT())
+    return false;
+  return ASK_OK("DELETED FILES", AskStart::kNo) && !KEYEXIT();
 }
 
 ui::WriteStep before_write(ui::Form& form) {

@@ -61,7 +61,7 @@ TEST_F(FilfDeleteTest, TheCurrentSetCannotBeDeleted) {
 
 TEST_F(FilfDeleteTest, TwoYesAnswersRemoveTheSetsSixFilesAndItsRecord) {
   // Del shows Office and waits; Enter deletes; Yes to both questions.
-  keys().keys({key::kDel, key::kEnter, key::kEnter, key::kEnter, key::kEsc});
+  keys().keys({key::kDel, key::kEnter, 'Y', 'Y', key::kEsc});
   FILTU();
   EXPECT_TRUE(ever_seen("Delete all Office files?"));
   EXPECT_TRUE(ever_seen("DELETED FILES?"));
@@ -79,9 +79,13 @@ TEST_F(FilfDeleteTest, NoOrEscOnEitherQuestionKeepsEverything) {
     std::function<void(rt::HeadlessDriver&)> answers;
   } cases[] = {
       {"No to the first", [](auto& d) { d.key('N'); }},
+      {"Enter on the first, which starts on No", [](auto& d) { d.key(key::kEnter); }},
+      {"Enter, Enter, Enter: No, the delete again, No",
+       [](auto& d) { d.keys({key::kEnter, key::kEnter, key::kEnter}); }},
       {"Esc on the first", [](auto& d) { d.key(key::kEsc); }},
-      {"Yes, then No", [](auto& d) { d.key(key::kEnter).key('N'); }},
-      {"Yes, then Ctrl-Esc", [](auto& d) { d.key(key::kEnter).key(key::kCtrlEsc); }},
+      {"Yes, then No", [](auto& d) { d.key('Y').key('N'); }},
+      {"Yes, then Enter on No", [](auto& d) { d.key('Y').key(key::kEnter); }},
+      {"Yes, then Ctrl-Esc", [](auto& d) { d.key('Y').key(key::kCtrlEsc); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

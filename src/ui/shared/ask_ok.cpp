@@ -21,6 +21,7 @@ constexpr int kQuestionWidth = 59;
 constexpr int kSentinel = 1;  // field numbers
 constexpr int kMenu = 2;
 constexpr int kYes = 1;  // menu items
+constexpr int kNo = 2;
 
 rt::ScreenDesc ask_screen(rt::String<kQuestionWidth>& question, uint8_t& choice) {
   rt::ScreenDesc screen{
@@ -40,10 +41,10 @@ rt::ScreenDesc ask_screen(rt::String<kQuestionWidth>& question, uint8_t& choice)
 
 }  // namespace
 
-int32_t ASK_OK(std::string_view question) {
+int32_t ASK_OK(std::string_view question, AskStart start) {
   const std::string text = rt::sub(rt::clip(question), 1, kQuestionWidth - 1) + "?";
   rt::String<kQuestionWidth> shown(rt::center(text, kQuestionWidth));
-  uint8_t choice = kYes;
+  uint8_t choice = start == AskStart::kNo ? kNo : kYes;
   rt::open_screen(ask_screen(shown, choice));
   rt::display();
   rt::alert(rt::key::kCtrlEsc);

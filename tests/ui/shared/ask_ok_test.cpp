@@ -58,6 +58,32 @@ TEST_F(AskOkTest, AnswersByTheKeysPressed) {
   EXPECT_TRUE(fatal_texts.empty());
 }
 
+TEST_F(AskOkTest, AQuestionStartingOnNoIsAnsweredNoByEnter) {
+  struct Case {
+    std::vector<int> keys;
+    int32_t answer;
+  };
+  const Case cases[] = {
+      {{key::kEnter}, 0},
+      {{key::kRight, key::kEnter}, 1},
+      {{'y'}, 1},
+      {{key::kUp, key::kEnter}, 0},  // back to the menu on No
+  };
+  for (const Case& c : cases) {
+    std::string names;
+    for (int k : c.keys) {
+      keys().key(k);
+      names += rt::key_name(k) + " ";
+    }
+    EXPECT_EQ(ASK_OK("Delete all Office files", AskStart::kNo), c.answer) << names;
+    EXPECT_EQ(keys().keys_left(), 0u) << names;
+  }
+  // "No" is the highlighted item as the question opens.
+  EXPECT_EQ(text(13, 42, 2), "No");
+  EXPECT_EQ(attr(13, 42), 0x70);
+  EXPECT_EQ(attr(13, 38), 0x1F);
+}
+
 TEST_F(AskOkTest, AnEscapeBeforeTheQuestionIsNotTakenAsTheAnswer) {
   rt::post_last_key(key::kEsc);  // the caller's screen ended with Esc
   keys().key(key::kEnter);
