@@ -70,8 +70,16 @@ void start(int /*level*/) {
 // The memory kind the extension module manager reports for this machine.
 int memory_kind_number() { return memory_kind_from(std::getenv("SHRINKFORCE")); }
 
+// The current set's name, read afresh: the file-set screens leave other sets (or none) in FIL's
+// buffer and may have renamed the current one. FIL's buffer holds the current set afterwards.
+std::string current_set_name() {
+  FIL::FILID = CFN::FILID.integer();
+  FIL::FILE.get(FIL::KFILID);
+  return rt::error_code() == rt::kNoError ? FIL::NAME.str() : std::string();
+}
+
 void refresh_status() {
-  file_line = "File: " + FIL::NAME.str();
+  file_line = "File: " + current_set_name();
   memory_kind = memory_kind_text(memory_kind_number());
 }
 

@@ -115,6 +115,29 @@ TEST_F(MainMenuTest, StatusLinesShowSetDateCompanyAndMemoryKind) {
   }
 }
 
+TEST_F(MainMenuTest, TheFileLineShowsTheCurrentSetAtOnceAfterEditFileSet) {
+  // Files, Edit File Set; the table is left as it is, or the current set is renamed in it.
+  struct Case {
+    const char* name;
+    std::vector<int> in_table;
+    const char* shown;
+  };
+  const std::vector<int> rename = {key::kEnter, 'O', 'f', 'f', 'i', 'c', 'e', key::kEnter};
+  for (const Case& c : {Case{"left as it is", {}, "File: Sample"},
+                        Case{"the current set renamed", rename, "File: Office"}}) {
+    SCOPED_TRACE(c.name);
+    new_screen();
+    keys().keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter,
+                 key::kDown, key::kEnter});
+    for (int k : c.in_table) keys().key(k);
+    keys().keys({key::kEsc, key::kEsc, key::kEsc});  // the table, Files, the main menu
+    MAIN();
+    EXPECT_EQ(keys().keys_left(), 0u);
+    const rt::CellGrid& back_in_main = keys().seen().back();
+    EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(back_in_main, 1, 2, 31)), c.shown);
+  }
+}
+
 TEST_F(MainMenuTest, ItemsCallTheirProceduresAndExitOrEscReturn) {
   const std::vector<std::string> expected{"CONTU", "CONCOMTU", "SCHM",   "NTCM",
                                           "RPTM",  "FILM",     "SETUPN", "CHG_DATE"};
