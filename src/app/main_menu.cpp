@@ -11,6 +11,7 @@
 #include "data/fil.h"
 #include "data/file_error.h"
 #include "ext/lem_manager.h"
+#include "file_sets/fil_del.h"
 #include "file_sets/file_set_support.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/store/transaction_log.h"
@@ -63,6 +64,7 @@ void make_current_set_listed() {
 
 void start(int /*level*/) {
   make_current_set_known();
+  file_sets::finish_interrupted_deletes();
   ui::call_procedure("FIL_STP");
   make_current_set_listed();
 }

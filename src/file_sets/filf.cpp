@@ -10,6 +10,7 @@
 #include "data/file_error.h"
 #include "file_sets/fil_del.h"
 #include "file_sets/file_set_support.h"
+#include "file_sets/set_files.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/error.h"
 #include "ui/form/form.h"
@@ -52,11 +53,29 @@ bool deletion_confirmed() {
   return ASK_OK("DELETED FILES", AskStart::kNo) && !KEYEXIT();
 }
 
+// A new set starts without files: any left behind under its number (by a station that went on
+// working in a deleted set, or an older delete) are removed first. False, with the user told,
+// when another station has them open.
+bool no_files_left_behind(int32_t set) {
+  using Removal = file_sets::SetFiles::Removal;
+  if (!file_sets::SetFiles::any_exist(set)) return true;
+  const Removal removal = file_sets::SetFiles(set).take_and_remove();
+  if (removal == Removal::kInUse) MESSAGE(file_sets::kSetInUse);
+  return removal == Removal::kRemoved;
+}
+
 ui::WriteStep before_write(ui::Form& form) {
-  if (form.request() != ctx::kDelete) return ui::WriteStep::kWrite;
-  if (!deletion_confirmed()) return ui::WriteStep::kStay;
-  FIL_DEL();
-  return ui::WriteStep::kWrite;
+  switch (form.request()) {
+    case ctx::kDelete:  // FIL_DEL erases the record itself, last
+      if (!deletion_confirmed()) return ui::WriteStep::kStay;
+      return FIL_DEL() ? ui::WriteStep::kDone : ui::WriteStep::kStay;
+    case ctx::kAdd:
+      return no_files_left_behind(static_cast<int32_t>(FIL::FILID.integer()))
+                 ? ui::WriteStep::kWrite
+                 : ui::WriteStep::kStay;
+    default:
+      return ui::WriteStep::kWrite;
+  }
 }
 
 // The current set's control record, read again under a hold (a second, longer wait when another

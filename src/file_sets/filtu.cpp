@@ -7,6 +7,7 @@
 #include "data/cfn.h"
 #include "data/fil.h"
 #include "file_sets/fil_stp.h"
+#include "file_sets/file_set_support.h"
 #include "file_sets/filf.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/picture.h"
@@ -67,6 +68,7 @@ const ui::BrowseDesc& filtu_browse() {
     };
     // clang-format on
     d.build_row = file_set_row;
+    d.filter = [] { return !file_sets::is_being_deleted(FIL::FILID.integer()); };
     d.form = FILF;
     d.numbering = {&FIL::KFILID, &FIL::FILID};
     return d;

@@ -9,7 +9,9 @@
 #include "app/app_fixture.h"
 #include "data/cfn.h"
 #include "data/cnt.h"
+#include "data/con.h"
 #include "data/fil.h"
+#include "data/file_sets.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
@@ -75,6 +77,33 @@ TEST_F(MainMenuTest, AConfigurationWithoutSetAndAListedSetAreKept) {
   EXPECT_EQ(FIL::FILE.records(), 1u);
   EXPECT_EQ(screen().driver().text_of(keys().seen().front(), 1, 2, 31),
             "File: Office                   ");
+}
+
+TEST_F(MainMenuTest, AStartFinishesAFileSetDeleteThatAKillCutShort) {
+  // Set 2's record is marked as being deleted (its number negated); two of its files are left.
+  start_empty(FIL::FILE);
+  for (const auto& [number, name] : {std::pair{1, "Sample"}, std::pair{-2, "Office"}}) {
+    FIL::FILID = number;
+    FIL::NAME = name;
+    FIL::FILE.add();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+  ASSERT_TRUE(data::set_file_set_names(2));
+  std::vector<std::string> left;
+  for (rt::File* f : {&CON::FILE, &CNT::FILE}) {
+    f->create();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+    left.push_back(f->path());
+  }
+  ASSERT_TRUE(data::set_file_set_names(1));
+  keys().key('e');
+  MAIN();
+  for (const std::string& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(FIL::FILE.records(), 1u);
+  FIL::FILID = 1;
+  FIL::FILE.get(FIL::KFILID);
+  EXPECT_EQ(rt::error_code(), 0);
+  EXPECT_EQ(CNT::FILE.name(), "DATA\\CTL_0001");
 }
 
 TEST_F(MainMenuTest, TheCurrentSetNamesTheFilesAndAnUnlistedSetBecomesSample) {
