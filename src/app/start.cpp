@@ -13,6 +13,7 @@
 #include "data/supplied_files.h"
 #include "platform/screen/display.h"
 #include "platform/screen/fatal_stop.h"
+#include "platform/store/engine_choice.h"
 #include "platform/system/home.h"
 #include "platform/system/port_settings.h"
 #include "platform/terminal/terminal_driver.h"
@@ -46,6 +47,11 @@ bool prepare_home() {
 }  // namespace
 
 int run_on_terminal() {
+  std::string engine_problem;
+  if (!rt::choose_engine(rt::home(), &engine_problem)) {
+    fail(engine_problem);
+    return 1;
+  }
   if (!prepare_home()) return 1;
   const std::vector<std::string> port_problems = rt::load_port_settings(rt::home());
 

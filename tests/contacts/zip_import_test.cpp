@@ -2,13 +2,14 @@
 #include "contacts/zip_import.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "codes_fixture.h"
-#include "platform/store/fault.h"
+#include "platform/store/test_engine.h"
 
 namespace codes_test {
 namespace {
@@ -110,10 +111,12 @@ TEST_F(ZipImportTest, ABadLineIsNamedAndNothingIsAdded) {
 }
 
 TEST_F(ZipImportTest, AWriteThatFailsTakesBackWhatTheListAdded) {
+  rt_test::TestEngine store;
+  ZIP::FILE.close();  // opened by the fixture: the next use opens it through `store`
   const auto list = write_list("02134,Allston,MA\n60601,Chicago,IL\n94105,San Francisco,CA\n");
-  rt::inject_write_fault(3, 13 /* SQLITE_FULL */);
+  store.fail_write(3, SQLITE_FULL);
   const contacts::ZipImport r = contacts::import_zip_codes(list);
-  rt::inject_write_fault(0, 0);
+  store.fail_write(0, 0);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message.rfind("Zip code 94105 could not be added: ", 0), 0u) << r.message;
   EXPECT_TRUE(zips().empty());

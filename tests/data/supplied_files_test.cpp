@@ -11,7 +11,7 @@
 #include "data/supplied_texts.h"
 #include "data/supplied_texts_parse.h"
 #include "data/temp_home.h"
-#include "platform/store/fault.h"
+#include "platform/store/test_engine.h"
 #include "platform/value/error.h"
 
 namespace {
@@ -142,9 +142,10 @@ TEST_F(SuppliedFiles, AHomeThatCannotBeWrittenGivesAClearErrorAndNoFile) {
 }
 
 TEST_F(SuppliedFiles, AFailedWriteLeavesNoHalfFileAndTheNextStartInstallsIt) {
-  rt::inject_write_fault(3, SQLITE_FULL);  // the third merge variable
+  rt_test::TestEngine store;
+  store.fail_write(3, SQLITE_FULL);  // the third merge variable
   EXPECT_FALSE(data::install_supplied_files());
-  rt::inject_write_fault(0, 0);
+  store.fail_write(0, 0);
   EXPECT_NE(rt::error_code(), 0);
   EXPECT_EQ(rt::error_text().rfind("Installing data\\VARIABLE.DAT: ", 0), 0u) << rt::error_text();
   EXPECT_EQ(rt::test_open(VAR::FILE.name()), rt::kFileNotFound);

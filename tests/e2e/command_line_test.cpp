@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +90,16 @@ TEST(CommandLineTest, UnknownOptionsAreNamedAndExitTwo) {
     EXPECT_NE(result.err.find("Try 'ordyle --help'."), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "") << option;
   }
+}
+
+TEST(CommandLineTest, AnUnknownDatabaseInTheSettingsStopsTheStartBeforeTheHomeIsFilled) {
+  TempHome home;
+  std::filesystem::create_directories(home.ordyle_home());
+  std::ofstream(home.ordyle_home() / "ordyle.conf") << "# shared office\nDATABASE = ORACLE\n";
+  ProcessResult result = run_ordyle({}, home);
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.err, "ordyle: ordyle.conf line 2: unknown database \"ORACLE\" (use SQLITE)\n");
+  EXPECT_FALSE(std::filesystem::exists(home.ordyle_home() / "DATA"));
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 #include "file_sets/fil_stp.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "data/xme.h"
 #include "file_set_fixture.h"
-#include "platform/store/fault.h"
+#include "platform/store/test_engine.h"
 
 namespace file_set_test {
 namespace {
@@ -51,15 +52,16 @@ TEST_F(FilStpTest, AnExistingControlRecordOnlyGetsTodaysDate) {
 }
 
 TEST_F(FilStpTest, AControlRecordThatCannotBeWrittenStopsNamingTheFileAndKeepsTheStoredOne) {
+  rt_test::TestEngine store;
   start_station(1, {{1, "Sample"}});
   CNT::FILE.get(1);
   CNT::DATE = rt::date(12, 31, 1993);
   CNT::FILE.put();
   ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
 
-  rt::inject_write_fault(1, 13 /* SQLITE_FULL */);
+  store.fail_write(1, SQLITE_FULL);
   FIL_STP();
-  rt::inject_write_fault(0, 0);
+  store.fail_write(0, 0);
   ASSERT_EQ(fatal_texts.size(), 1u);
   EXPECT_EQ(fatal_texts[0].rfind("File Error: CONTROL: ", 0), 0u) << fatal_texts[0];
   CNT::FILE.clear();

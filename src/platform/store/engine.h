@@ -105,7 +105,25 @@ class Engine {
   virtual Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) = 0;
 };
 
-// The engine in use (SQLite).
+// The engine in use: the innermost ScopedEngine's, else the one use_engine() installed, else
+// SQLite.
 Engine& engine();
+
+// Makes `engine` the one in use for the rest of the run: start-up does this from the settings
+// before any file is used.
+void use_engine(std::unique_ptr<Engine> engine);
+
+// Puts `engine` in use for this object's life, then the one before it back (tests). Files
+// opened meanwhile keep the table they were opened with.
+class ScopedEngine {
+ public:
+  explicit ScopedEngine(Engine& engine);
+  ~ScopedEngine();
+  ScopedEngine(const ScopedEngine&) = delete;
+  ScopedEngine& operator=(const ScopedEngine&) = delete;
+
+ private:
+  Engine* previous_;
+};
 
 }  // namespace rt

@@ -1,6 +1,8 @@
 // The SQLite engine: one database file per data file, the record number as rowid, one image
 // column per key with an index on (image, n) where n repeats the record number, so that a seek
 // to a key value and record pointer is one index search.
+#include "platform/store/sqlite_engine.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +12,6 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/store/engine.h"
-#include "platform/store/fault.h"
 #include "platform/store/file.h"
 #include "platform/store/lock_file.h"
 #include "platform/value/error.h"
@@ -21,28 +21,6 @@ namespace {
 
 constexpr int kFormat = 1;
 constexpr int kBusyMillis = 10000;
-
-SqlObserver& observer() {
-  static SqlObserver o = nullptr;
-  return o;
-}
-
-struct Fault {
-  int countdown = 0;
-  int result = 0;
-};
-Fault& fault() {
-  static Fault f;
-  return f;
-}
-
-// True when this write is the one chosen to fail.
-int take_fault() {
-  Fault& f = fault();
-  if (f.countdown <= 0) return 0;
-  if (--f.countdown > 0) return 0;
-  return f.result;
-}
 
 std::string lock_path(const std::string& path) { return path + ".LCK"; }
 
@@ -138,7 +116,6 @@ class Db {
       sqlite3_clear_bindings(it->second);
       return it->second;
     }
-    if (observer()) observer()(sql);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
         SQLITE_OK) {
@@ -150,16 +127,8 @@ class Db {
 
   // A status for SQLite result `rc` on this file.
   Status fail(int rc) const {
-    int primary = rc & 0xFF;
-    if (primary == SQLITE_CONSTRAINT) {
-      return {kDuplicateKey, standard_error_text(kDuplicateKey)};
-    }
-    if (primary == SQLITE_CORRUPT) return {kRebuildKeys, standard_error_text(kRebuildKeys)};
-    std::string why = db_ && sqlite3_errcode(db_) == rc ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    if (primary == SQLITE_FULL) why = "the disk is full (" + why + ")";
-    if (primary == SQLITE_READONLY) why = "the file can not be written (" + why + ")";
-    if (primary == SQLITE_NOTADB) why = "not a data file of this program (" + why + ")";
-    return {kStoreError, path_ + ": " + why};
+    std::string message = db_ && sqlite3_errcode(db_) == rc ? sqlite3_errmsg(db_) : "";
+    return sqlite_status(path_, rc, 0, message);
   }
 
  private:
@@ -520,7 +489,6 @@ class SqliteTable : public Table {
     int rc = db_.exec(batched ? "SAVEPOINT w;" : "BEGIN IMMEDIATE;");
     if (rc != SQLITE_OK) return on_error(rc);
     rc = body();
-    if (rc == SQLITE_OK) rc = take_fault();
     if (rc != SQLITE_OK) {
       db_.exec(batched ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;");
       if (rc == kGone) return {kRecordNotFound, standard_error_text(kRecordNotFound)};
@@ -772,12 +740,18 @@ class SqliteEngine : public Engine {
 
 }  // namespace
 
-void inject_write_fault(int nth, int result) { fault() = {nth, result}; }
-void observe_statements(SqlObserver o) { observer() = o; }
-
-Engine& engine() {
-  static SqliteEngine e;
-  return e;
+Status sqlite_status(const std::string& path, int result, int /*system_errno*/,
+                     const std::string& message) {
+  const int primary = result & 0xFF;
+  if (primary == SQLITE_CONSTRAINT) return {kDuplicateKey, standard_error_text(kDuplicateKey)};
+  if (primary == SQLITE_CORRUPT) return {kRebuildKeys, standard_error_text(kRebuildKeys)};
+  std::string why = message.empty() ? sqlite3_errstr(result) : message;
+  if (primary == SQLITE_FULL) why = "the disk is full (" + why + ")";
+  if (primary == SQLITE_READONLY) why = "the file can not be written (" + why + ")";
+  if (primary == SQLITE_NOTADB) why = "not a data file of this program (" + why + ")";
+  return {kStoreError, path + ": " + why};
 }
+
+std::unique_ptr<Engine> make_sqlite_engine() { return std::make_unique<SqliteEngine>(); }
 
 }  // namespace rt

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/store/fault.h"
 #include "platform/store/store_fixture.h"
+#include "platform/store/test_engine.h"
 
 namespace rt_test {
 namespace {
@@ -131,16 +131,17 @@ TEST_F(StoreTest, ReadAheadSeesChangesFromTheNextPositioning) {
   p.FILE.release_cache();
 }
 
-std::set<std::string>& statements() {
-  static std::set<std::string> s;
-  return s;
-}
-
-// Every statement the store prepares while a file is used every way: each must search an index
-// (or the record numbers), never scan a table nor sort in a temporary b-tree.
+// Every statement the store runs while a file is used every way: each that reads or writes rows
+// must search an index (or the record numbers), never scan a table nor sort in a temporary
+// b-tree.
 TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
-  statements().clear();
-  rt::observe_statements([](const std::string& sql) { statements().insert(sql); });
+  std::set<std::string> statements;
+  TestEngine store;
+  store.observe_statements([&](const std::string& sql) {
+    for (const char* verb : {"SELECT", "INSERT", "UPDATE", "DELETE"}) {
+      if (sql.rfind(verb, 0) == 0) statements.insert(sql);
+    }
+  });
   People& p = people();
   for (int i = 1; i <= 20; ++i) p.add(i % 2 ? "Smith" : "Jones", i, "Co", i % 3 ? "12345" : "");
   for (bool cached : {false, true}) {
@@ -187,12 +188,12 @@ TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
   p.FILE.erase();
   p.add("Reuse", 99);
   p.FILE.records();
-  rt::observe_statements(nullptr);
+  store.observe_statements(nullptr);
 
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(p.FILE.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  ASSERT_GT(statements().size(), 20u);
-  for (const std::string& sql : statements()) {
+  ASSERT_GT(statements.size(), 20u);
+  for (const std::string& sql : statements) {
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st, nullptr),
               SQLITE_OK)

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "platform/store/child_process.h"
-#include "platform/store/fault.h"
 #include "platform/store/store_fixture.h"
+#include "platform/store/test_engine.h"
 #include "platform/store/transaction_log.h"
 
 namespace rt_test {
@@ -186,10 +186,11 @@ TEST_F(StoreTest, NotADataFileIsReportedByName) {
 }
 
 TEST_F(StoreTest, FailingWriteChangesNothingAndSaysWhy) {
+  TestEngine store;
   People& p = people();
   p.add("One", 1);
   p.add("Two", 2);
-  rt::inject_write_fault(2, SQLITE_FULL);
+  store.fail_write(2, SQLITE_FULL);
   p.add("Three", 3);
   EXPECT_EQ(error_code(), 0);
   p.set("Four", 4);
@@ -204,11 +205,11 @@ TEST_F(StoreTest, FailingWriteChangesNothingAndSaysWhy) {
 
   p.FILE.get(1);
   p.LASTNAME = "Uno";
-  rt::inject_write_fault(1, SQLITE_IOERR_WRITE);
+  store.fail_write(1, SQLITE_IOERR_WRITE);
   p.FILE.put();
   EXPECT_EQ(error_code(), rt::kStoreError);
   EXPECT_NE(error_text().find("disk I/O error"), std::string::npos) << error_text();
-  rt::inject_write_fault(1, SQLITE_FULL);
+  store.fail_write(1, SQLITE_FULL);
   p.FILE.erase();
   EXPECT_EQ(error_code(), rt::kStoreError);
   p.FILE.get(1);

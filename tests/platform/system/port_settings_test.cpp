@@ -53,6 +53,7 @@ TEST(PortSettings, ParsesEveryKindOfDestination) {
   auto problems = parse_port_settings(
       "# printers\n"
       "\n"
+      "DATABASE = SQLITE\n"  // the store's setting, not a port
       "LPT1 = queue Office_Laser\r\n"
       "  lpt2=DEVICE /dev/usb/lp0\n"
       "LPT3: = file out/lpt 3.prn\n"

@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/screen/keys.h"
-#include "platform/store/fault.h"
+#include "platform/store/test_engine.h"
 #include "ui/calendar/date_prompt_fixture.h"
 #include "ui/shared/keyexit.h"
 
@@ -46,14 +46,15 @@ TEST_F(ChgDateTest, ACancelledCalendarKeepsTheDateAndEndsOnAnExitKey) {
 
 // The write happens even when nothing changed: a failing write shows that it was tried.
 TEST_F(ChgDateTest, WritesTheRecordEvenWhenTheDateIsUnchanged) {
+  rt_test::TestEngine store;
   for (int last_key : {key::kEnter, key::kEsc}) {
     SCOPED_TRACE(last_key);
     fatal_texts.clear();
     add_control_record(date(5, 1, 2026));
-    rt::inject_write_fault(1, SQLITE_FULL);
+    store.fail_write(1, SQLITE_FULL);
     keys().key(last_key);
     CHG_DATE();
-    rt::inject_write_fault(0, 0);
+    store.fail_write(0, 0);
     ASSERT_EQ(fatal_texts.size(), 1u);
     EXPECT_EQ(fatal_texts[0].rfind("File Error: CONTROL: ", 0), 0u) << fatal_texts[0];
     ASSERT_TRUE(read_back());

@@ -7,7 +7,7 @@
 #include "data/cnt.h"
 #include "platform/screen/field_loop.h"
 #include "platform/screen/keyboard.h"
-#include "platform/store/fault.h"
+#include "platform/store/test_engine.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
 #include "ui/help/help_display.h"
@@ -277,12 +277,14 @@ TEST_F(FormTest, ChangeRewritesTheRecordInPlace) {
 // A write the store cannot carry out is a fatal stop with the store's text; a user who chooses
 // to go on is back in the form with nothing written and the typing kept.
 TEST_F(FormTest, AFailedWriteStopsWithTheStoresTextAndWritesNothing) {
+  rt_test::TestEngine store;
+  ZIP::FILE.close();  // opened by the fixture: the next use opens it through `store`
   const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
   ZIP::FILE.get(albany);
-  rt::inject_write_fault(1, SQLITE_FULL);
+  store.fail_write(1, SQLITE_FULL);
   keys().key(key::kEnter).type("Troy  ").key(key::kCtrlEnter).key(key::kCtrlEnter);
   run(zip_form(), ctx::kChange);
-  rt::inject_write_fault(0, 0);
+  store.fail_write(0, 0);
   ASSERT_EQ(fatal_texts.size(), 1u);
   EXPECT_NE(fatal_texts[0].find("full"), std::string::npos) << fatal_texts[0];
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);  // the second save went through
