@@ -30,9 +30,10 @@ LockFile::~LockFile() { close(); }
 Status LockFile::open(const std::string& path, bool exclusive) {
   close();
   path_ = path;
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // Never through a link: one planted at the name would have this create or lock another file.
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   // A read-only folder still lets a station read; it can then hold nothing.
-  if (fd_ < 0 && !exclusive) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0 && !exclusive) fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd_ < 0) {
     return {kStoreError, "Cannot open the lock file " + path + ": " + std::strerror(errno)};
   }

@@ -3,6 +3,7 @@
 // to a key value and record pointer is one index search.
 #include "platform/store/sqlite_engine.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,7 +86,9 @@ std::string joined_signatures(const TableSpec& spec) {
 // One connection with its cached statements.
 class Db {
  public:
-  explicit Db(std::string path) : path_(std::move(path)) {}
+  // `shown` is the data file its messages name, when this is a file built to replace it.
+  explicit Db(std::string path, std::string shown = "")
+      : path_(std::move(path)), shown_(shown.empty() ? path_ : std::move(shown)) {}
   ~Db() { close(); }
 
   int open(int flags) {
@@ -125,14 +128,18 @@ class Db {
     return st;
   }
 
-  // A status for SQLite result `rc` on this file.
+  // A status for SQLite result `rc` on this file, with SQLite's message and the system error
+  // beneath it while they are still those of `rc`.
   Status fail(int rc) const {
-    std::string message = db_ && sqlite3_errcode(db_) == rc ? sqlite3_errmsg(db_) : "";
-    return sqlite_status(path_, rc, 0, message);
+    if (!db_ || sqlite3_errcode(db_) != rc) return sqlite_status(shown_, rc);
+    const int primary = rc & 0xFF;
+    const bool system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    return sqlite_status(shown_, rc, system ? sqlite3_system_errno(db_) : 0, sqlite3_errmsg(db_));
   }
 
  private:
   std::string path_;
+  std::string shown_;
   sqlite3* db_ = nullptr;
   std::map<std::string, sqlite3_stmt*> cache_;
 };
@@ -201,7 +208,7 @@ int set_meta(Db& db, const char* k, int64_t v) {
   return r == SQLITE_DONE ? SQLITE_OK : r;
 }
 
-// Creates the schema and meta of an empty table in `db`.
+// Creates the schema and meta of an empty table in `db`; an SQLite result.
 int init_table(Db& db, const TableSpec& spec) {
   int rc = db.exec("PRAGMA journal_mode=WAL;");
   if (rc != SQLITE_OK) return rc;
@@ -416,11 +423,7 @@ class SqliteTable : public Table {
     if (!batch_step_) return {};
     batch_step_ = 0;
     int rc = db_.exec("COMMIT;");
-    if (rc != SQLITE_OK) {
-      db_.exec("ROLLBACK;");
-      return on_error(rc);
-    }
-    return {};
+    return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
   }
 
   Status try_hold(uint32_t recno) override { return locks_.try_hold(recno); }
@@ -489,18 +492,14 @@ class SqliteTable : public Table {
     int rc = db_.exec(batched ? "SAVEPOINT w;" : "BEGIN IMMEDIATE;");
     if (rc != SQLITE_OK) return on_error(rc);
     rc = body();
-    if (rc != SQLITE_OK) {
+    if (rc == kGone) {
       db_.exec(batched ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;");
-      if (rc == kGone) return {kRecordNotFound, standard_error_text(kRecordNotFound)};
-      return on_error(rc);
+      return {kRecordNotFound, standard_error_text(kRecordNotFound)};
     }
+    if (rc != SQLITE_OK) return roll_back(rc, batched ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;");
     if (!batched) {
       rc = db_.exec("COMMIT;");
-      if (rc != SQLITE_OK) {
-        db_.exec("ROLLBACK;");
-        return on_error(rc);
-      }
-      return {};
+      return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
     }
     db_.exec("RELEASE w;");
     if (++batch_done_ >= batch_step_) {
@@ -508,8 +507,7 @@ class SqliteTable : public Table {
       rc = db_.exec("COMMIT; BEGIN IMMEDIATE;");
       if (rc != SQLITE_OK) {
         batch_step_ = 0;
-        db_.exec("ROLLBACK;");
-        return on_error(rc);
+        return roll_back(rc, "ROLLBACK;");
       }
     }
     return {};
@@ -518,6 +516,15 @@ class SqliteTable : public Table {
   // Marks a file found damaged, so that the next open asks for its keys to be rebuilt.
   Status on_error(int rc) {
     Status s = db_.fail(rc);
+    if (s.code == kRebuildKeys) set_meta(db_, "damaged", 1);
+    return s;
+  }
+
+  // on_error() for a write that failed with `rc`, undone by `rollback`. The status is read
+  // first: the rollback replaces SQLite's message and the system error with its own.
+  Status roll_back(int rc, const char* rollback) {
+    Status s = db_.fail(rc);
+    db_.exec(rollback);
     if (s.code == kRebuildKeys) set_meta(db_, "damaged", 1);
     return s;
   }
@@ -581,12 +588,73 @@ class SqliteTable : public Table {
   uint32_t batch_done_ = 0;
 };
 
-Status create_failure(const std::string& path, Db& db, int rc) {
-  int err = db.handle() ? sqlite3_system_errno(db.handle()) : 0;
-  if ((rc & 0xFF) == SQLITE_CANTOPEN && err) {
-    return {kStoreError, "Cannot create " + path + ": " + std::strerror(err)};
+Status system_failure(const char* doing, const std::string& path, int err) {
+  return {kStoreError, std::string("Cannot ") + doing + " " + path + ": " + std::strerror(err)};
+}
+
+// Flushes the folder of `path`, so that a rename in it survives a power cut.
+void sync_folder(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A new, empty file at `fresh`, made by this process alone: whatever lay at the name is unlinked
+// first (a planted link goes; what it points to is never touched), then the file is created with
+// O_EXCL | O_NOFOLLOW as 0666 less the umask, or with the mode of `path`, which it is to replace.
+// Its descriptor, or -1 with errno set.
+int make_fresh(const std::string& fresh, const std::string& path) {
+  remove_beside(fresh);
+  const int fd = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  struct stat old;
+  if (fd >= 0 && ::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  return fd;
+}
+
+// True while the name `fresh` still leads to the file open as `fd`.
+bool still_named(int fd, const std::string& fresh) {
+  struct stat made, named;
+  return ::fstat(fd, &made) == 0 && ::lstat(fresh.c_str(), &named) == 0 &&
+         made.st_dev == named.st_dev && made.st_ino == named.st_ino;
+}
+
+// Builds a table with `fill` in a new file beside the data file `path` (make_fresh), syncs it
+// and renames it over `path`: a failure or a crash leaves the old file or the new one, never half
+// of one. `doing` names the step in messages.
+template <typename Fill>
+Status build_and_replace(const std::string& path, const char* doing, Fill fill) {
+  const std::string fresh = path + ".NEW";
+  const int fd = make_fresh(fresh, path);
+  if (fd < 0) return system_failure(doing, path, errno);
+  Status s;
+  {
+    Db db(fresh, path);
+    int rc = db.open(SQLITE_OPEN_READWRITE);
+    s = rc == SQLITE_OK ? fill(db) : db.fail(rc);
+    // The journal goes into the file here, where a full disk is seen, not at the close.
+    if (s.ok() && (rc = sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                  nullptr, nullptr)) != SQLITE_OK) {
+      s = db.fail(rc);
+    }
   }
-  return db.fail(rc);
+  if (s.ok() && ::fsync(fd) != 0) s = system_failure(doing, path, errno);
+  if (s.ok() && !still_named(fd, fresh)) {
+    s = {kStoreError, std::string("Cannot ") + doing + " " + path + ": " + fresh +
+                          " was replaced by another program"};
+  }
+  ::close(fd);
+  if (s.ok()) {
+    remove_journals(path);  // an old file's journal must never meet the new file
+    if (::rename(fresh.c_str(), path.c_str()) != 0) s = system_failure(doing, path, errno);
+  }
+  if (!s.ok()) {
+    remove_beside(fresh);
+    return s;
+  }
+  sync_folder(path);
+  return {};
 }
 
 class SqliteEngine : public Engine {
@@ -610,28 +678,10 @@ class SqliteEngine : public Engine {
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
-    // Built beside and renamed, so that a failure leaves the old file or none, never half of one.
-    std::string fresh = path + ".NEW";
-    remove_beside(fresh);
-    {
-      Db db(fresh);
-      int rc = db.open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-      if (rc == SQLITE_OK) rc = init_table(db, spec);
-      if (rc != SQLITE_OK) {
-        Status failed = create_failure(path, db, rc);
-        db.close();
-        remove_beside(fresh);
-        return failed;
-      }
-    }
-    // rename() replaces the old file in one step: a crash leaves the old file or the new one.
-    remove_journals(path);
-    if (::rename(fresh.c_str(), path.c_str()) != 0) {
-      Status failed{kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
-      remove_beside(fresh);
-      return failed;
-    }
-    return {};
+    return build_and_replace(path, "create", [&](Db& db) {
+      const int rc = init_table(db, spec);
+      return rc == SQLITE_OK ? Status{} : db.fail(rc);
+    });
   }
 
   Status remove(const std::string& path) override {
@@ -652,25 +702,14 @@ class SqliteEngine : public Engine {
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
-    std::string fresh = path + ".NEW";
-    remove_beside(fresh);
-    s = copy_records(path, fresh, spec, images);
-    if (!s.ok()) {
-      remove_beside(fresh);
-      return s;
-    }
-    remove_journals(path);  // the old file's were checkpointed into it when it was read
-    if (::rename(fresh.c_str(), path.c_str()) != 0) {
-      Status failed{kStoreError, "Cannot replace " + path + ": " + std::strerror(errno)};
-      remove_beside(fresh);
-      return failed;
-    }
-    return {};
+    // The old file's journal is written into it when copy_records() closes it.
+    return build_and_replace(path, "replace",
+                             [&](Db& out) { return copy_records(path, out, spec, images); });
   }
 
  private:
-  // Copies every readable record of `from` into a new table `to` with freshly made keys.
-  static Status copy_records(const std::string& from, const std::string& to, const TableSpec& spec,
+  // Copies every readable record of `from` into a new table in `out` with freshly made keys.
+  static Status copy_records(const std::string& from, Db& out, const TableSpec& spec,
                              const ImageFn& images) {
     auto damaged = [&](Db& db, int rc) {
       std::string why =
@@ -680,10 +719,7 @@ class SqliteEngine : public Engine {
     Db old(from);
     int rc = old.open(SQLITE_OPEN_READWRITE);
     if (rc != SQLITE_OK) return old.fail(rc);
-    Db out(to);
-    rc = out.open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (rc == SQLITE_OK) rc = init_table(out, spec);
-    if (rc != SQLITE_OK) return create_failure(to, out, rc);
+    if ((rc = init_table(out, spec)) != SQLITE_OK) return out.fail(rc);
     // The rows are read by the table itself (record order), never through a key's index.
     sqlite3_stmt* st = old.stmt("SELECT recno, data, memo FROM rec NOT INDEXED ORDER BY recno");
     if (!st) return damaged(old, sqlite3_errcode(old.handle()));
@@ -740,16 +776,30 @@ class SqliteEngine : public Engine {
 
 }  // namespace
 
-Status sqlite_status(const std::string& path, int result, int /*system_errno*/,
+Status sqlite_status(const std::string& path, int result, int system_errno,
                      const std::string& message) {
   const int primary = result & 0xFF;
   if (primary == SQLITE_CONSTRAINT) return {kDuplicateKey, standard_error_text(kDuplicateKey)};
   if (primary == SQLITE_CORRUPT) return {kRebuildKeys, standard_error_text(kRebuildKeys)};
+  // SQLite's words, then the system's, after the cause as a user would put it: SQLite says
+  // "disk I/O error" for a full disk when the system noticed it first (at a sync, say).
   std::string why = message.empty() ? sqlite3_errstr(result) : message;
-  if (primary == SQLITE_FULL) why = "the disk is full (" + why + ")";
-  if (primary == SQLITE_READONLY) why = "the file can not be written (" + why + ")";
-  if (primary == SQLITE_NOTADB) why = "not a data file of this program (" + why + ")";
-  return {kStoreError, path + ": " + why};
+  if (system_errno != 0) why += std::string(": ") + std::strerror(system_errno);
+  const char* cause = nullptr;
+  if (primary == SQLITE_FULL || system_errno == ENOSPC) {
+    cause = "the disk is full";
+  } else if (system_errno == EDQUOT) {
+    cause = "the disk quota is used up";
+  } else if (result == SQLITE_READONLY_DBMOVED) {
+    cause = "the file was moved or deleted while in use";
+  } else if (primary == SQLITE_READONLY || system_errno == EROFS) {
+    cause = "the file can not be written";
+  } else if (primary == SQLITE_BUSY) {
+    cause = "another station kept the file busy too long";
+  } else if (primary == SQLITE_NOTADB) {
+    cause = "not a data file of this program";
+  }
+  return {kStoreError, path + ": " + (cause ? cause + (" (" + why + ")") : why)};
 }
 
 std::unique_ptr<Engine> make_sqlite_engine() { return std::make_unique<SqliteEngine>(); }

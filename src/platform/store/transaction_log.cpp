@@ -65,7 +65,10 @@ struct Entry {
 }  // namespace
 
 TransactionLog::TransactionLog(std::string_view log_name) : path_(home_path(log_name).string()) {
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A new file in place of the old log: unlinked first, so that a link planted at its name is
+  // removed, never written through.
+  ::unlink(path_.c_str());
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd_ < 0 || !write_all(fd_, std::string(kHeader) + "\n") || ::fsync(fd_) != 0) {
     set_error(kStoreError,
               "Cannot write the transaction log " + path_ + ": " + std::strerror(errno));

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -215,6 +216,36 @@ TEST_F(StoreTest, FailingWriteChangesNothingAndSaysWhy) {
   p.FILE.get(1);
   EXPECT_EQ(p.last(), "One");
   EXPECT_EQ(p.FILE.records(), 4u);
+}
+
+// The message gives the real cause, whichever layer noticed it: SQLite's own result, or the
+// system's error beneath a "disk I/O error".
+TEST_F(StoreTest, AFailedWriteGivesItsRealCause) {
+  struct Case {
+    int result;
+    int system_errno;
+    const char* why;
+  };
+  const Case cases[] = {
+      {SQLITE_FULL, 0, "the disk is full (database or disk is full)"},
+      {SQLITE_IOERR_FSYNC, ENOSPC, "the disk is full (disk I/O error: No space left on device)"},
+      {SQLITE_IOERR_WRITE, EDQUOT,
+       "the disk quota is used up (disk I/O error: Disk quota exceeded)"},
+      {SQLITE_IOERR_WRITE, EIO, "disk I/O error: Input/output error"},
+      {SQLITE_BUSY, 0, "another station kept the file busy too long (database is locked)"},
+      {SQLITE_READONLY_DBMOVED, 0,
+       "the file was moved or deleted while in use (attempt to write a readonly database)"},
+  };
+  TestEngine store;
+  People& p = people();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    store.fail_write(1, c.result, c.system_errno);
+    p.set("Lost", 2);
+    p.FILE.add();
+    EXPECT_EQ(error_code(), rt::kStoreError);
+    EXPECT_EQ(error_text(), p.FILE.path() + ": " + c.why);
+  }
 }
 
 // In a read-only folder (checked as an unprivileged user, since root writes anywhere).

@@ -1,0 +1,68 @@
+// Real disks that fill up, on a small file system of this test's own (a private tmpfs).
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/store/child_process.h"
+#include "platform/store/store_fixture.h"
+
+namespace rt_test {
+namespace {
+
+using rt::error_code;
+using rt::error_text;
+
+// In a child process: mounts an empty tmpfs of `kib` KiB on `dir`, seen by this process alone.
+// "" when done, else why it could not be (not root, or no mount namespaces here).
+std::string mount_private_disk(const std::filesystem::path& dir, int kib) {
+  std::filesystem::create_directories(dir);
+  if (unshare(CLONE_NEWNS) != 0) return std::string("no mount namespace: ") + std::strerror(errno);
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::to_string(kib) + "k").c_str()) != 0) {
+    return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+  }
+  return "";
+}
+
+// Disks of a few sizes fill up at different steps (creating the file, growing its journal,
+// writing a page): each says that the disk is full, and every add that returned is kept.
+TEST_F(StoreTest, AFullDiskSaysSoAndLosesNoSavedRecord) {
+  for (int kib : {24, 100, 256}) {
+    SCOPED_TRACE(std::to_string(kib) + " KiB");
+    const std::filesystem::path disk = home_.path() / ("disk" + std::to_string(kib));
+    Child station([&](int up, int) {
+      const std::string why = mount_private_disk(disk, kib);
+      tell(up, why.empty() ? "mounted" : why);
+      if (!why.empty()) return;
+      rt::set_home(disk);
+      People p;
+      p.FILE.create();
+      int added = 0;
+      for (; error_code() == 0 && added < 10000; ++added) {
+        p.set("Filler", added + 1);
+        p.REC.memo = std::string(100, 'm');
+        p.FILE.add();
+      }
+      tell(up, std::to_string(error_code()) + " " + error_text());
+      const int kept = added > 0 ? static_cast<int>(p.FILE.records()) : 0;
+      tell(up, std::to_string(added > 0 ? added - 1 : 0) + " added, " + std::to_string(kept));
+    });
+    const std::string mounted = station.read_line();
+    if (mounted != "mounted") GTEST_SKIP() << mounted;
+    const std::string failure = station.read_line();
+    EXPECT_EQ(
+        failure.rfind("90 " + (disk / "DATA/PPL_0001.DAT").string() + ": the disk is full (", 0),
+        0u)
+        << failure;
+    const std::string counts = station.read_line();
+    const std::string added = counts.substr(0, counts.find(' '));
+    EXPECT_EQ(counts, added + " added, " + added) << "every add that returned is kept";
+  }
+}
+
+}  // namespace
+}  // namespace rt_test
