@@ -14,6 +14,7 @@
 #include "file_sets/fil_del.h"
 #include "file_sets/file_set_support.h"
 #include "platform/screen/screen_desc.h"
+#include "platform/store/file.h"
 #include "platform/store/transaction_log.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
@@ -34,6 +35,7 @@ constexpr int kSelectedColour = 0x70;
 // The status lines.
 rt::String<31> file_line;
 rt::String<4> memory_kind;
+rt::String<34> read_only_line;  // shown while this station may only read the data
 
 // The configuration record names the current set; set 1 when it names none.
 void make_current_set_known() {
@@ -83,6 +85,7 @@ std::string current_set_name() {
 void refresh_status() {
   file_line = "File: " + current_set_name();
   memory_kind = memory_kind_text(memory_kind_number());
+  read_only_line = rt::read_only_data_seen() ? "Read-only: changes cannot be saved" : "";
 }
 
 }  // namespace
@@ -101,6 +104,7 @@ const ui::MenuDesc& main_menu() {
         rt::display_field( 1, 72, "@d1",  CNT::DATE,    status),
         rt::display_field( 2,  2, "@s30", CNT::COMPANY, status),
         rt::display_field( 2, 76, "@s4",  memory_kind,  status),
+        rt::display_field( 4,  2, "@s34", read_only_line, status),
         rt::box(           7,  3, 12, 18, {.frame = frame}),
     };
     m.items = {

@@ -37,5 +37,7 @@ void FIL_STP() {
   if (read == calendar::ControlRecord::kFailed) return;
   if (read == calendar::ControlRecord::kMissing) name_categories_undefined();
   CNT::DATE = rt::today();
+  // A station that may only read the data keeps today's date for this run without writing it.
+  if (CNT::FILE.is_read_only()) return;
   calendar::write_control_record(read);
 }

@@ -80,6 +80,10 @@ class Table {
   virtual Status begin_batch(uint32_t step) = 0;
   virtual Status end_batch() = 0;
 
+  // True when this station may only read the table: every write gives kCannotSave, and holds,
+  // which only guard changes, are granted without locking anything.
+  virtual bool read_only() const = 0;
+
   // Holds (record locks between stations). try_hold gives 43 when another station holds it.
   virtual Status try_hold(uint32_t recno) = 0;
   virtual void release_hold(uint32_t recno) = 0;
@@ -93,10 +97,12 @@ class Engine {
  public:
   virtual ~Engine() = default;
   // Opens the table at `path`. 2 when missing; 5 when another station has it open the other
-  // way; 46 when its keys must be rebuilt; kStoreError otherwise.
+  // way; 46 when its keys must be rebuilt; kStoreError otherwise. A table this station may only
+  // read opens shared as read_only(); opening it exclusively gives kCannotSave.
   virtual Status open(const std::string& path, const TableSpec& spec, bool exclusive,
                       std::unique_ptr<Table>* table) = 0;
-  // Creates an empty table, replacing any; 5 when another station has it open.
+  // Creates an empty table, replacing any; 5 when another station has it open; kCannotSave in
+  // a folder this station may only read. remove() and rebuild() likewise.
   virtual Status create(const std::string& path, const TableSpec& spec) = 0;
   // Deletes the table and everything beside it; 2 when missing.
   virtual Status remove(const std::string& path) = 0;

@@ -64,6 +64,11 @@ bool report(const Status& s) {
   return false;
 }
 
+bool& read_only_seen() {
+  static bool seen = false;
+  return seen;
+}
+
 // Never destroyed: files declared at namespace scope leave it during the program's exit.
 std::vector<File*>& declared() {
   static auto* files = new std::vector<File*>;
@@ -79,6 +84,12 @@ void set_wait_interval(double seconds) {
 double wait_interval() { return interval(); }
 
 void set_hold_sleeper(HoldSleeper s) { sleeper() = s ? s : sleep_hundredths; }
+
+std::string cannot_save_text(const std::string& read_only_path) {
+  return "Changes cannot be saved: " + read_only_path + " is read-only";
+}
+
+bool read_only_data_seen() { return read_only_seen(); }
 
 File* declared_file(const std::string& path) {
   for (File* f : declared()) {
@@ -189,6 +200,7 @@ void File::open_as(bool exclusive) {
     return;
   }
   table_ = std::move(t);
+  if (table_->read_only()) read_only_seen() = true;
   exclusive_ = exclusive;
   *cursor_ = Cursor{};
   current_ = 0;
@@ -199,6 +211,7 @@ void File::open() { open_as(true); }
 void File::share() { open_as(false); }
 bool File::is_open() const { return table_ != nullptr; }
 bool File::is_exclusive() const { return table_ && exclusive_; }
+bool File::is_read_only() const { return table_ && table_->read_only(); }
 
 bool File::ensure_open() {
   if (table_) return true;

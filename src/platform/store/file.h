@@ -24,6 +24,14 @@ inline constexpr int kStoreError = 90;
 // Code set when a file cannot be opened exclusively (or shared) because another station has it
 // open the other way; text "ACCESS DENIED".
 inline constexpr int kAccessDenied = 5;
+// Code set for every change refused because this station may only read the data: a read-only
+// home, folder or file, or read-only media. Its text is cannot_save_text() of the file or folder
+// that cannot be written.
+inline constexpr int kCannotSave = 91;
+// "Changes cannot be saved: /home/me/.local/share/ordyle/DATA is read-only".
+std::string cannot_save_text(const std::string& read_only_path);
+// True once a data file of this run could be opened only for reading.
+bool read_only_data_seen();
 
 // File attributes.
 enum FileFlags : unsigned {
@@ -113,6 +121,8 @@ class File {
   void share();
   bool is_open() const;
   bool is_exclusive() const;
+  // True when the open file can only be read here: its writes fail with kCannotSave.
+  bool is_read_only() const;
   // Creates the file empty, replacing an existing one, and leaves it closed. 54 when the file
   // is not created when missing; 51 when this File has it open; 5 when another station has it
   // open.

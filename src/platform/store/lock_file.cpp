@@ -32,8 +32,15 @@ Status LockFile::open(const std::string& path, bool exclusive) {
   path_ = path;
   // Never through a link: one planted at the name would have this create or lock another file.
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-  // A read-only folder still lets a station read; it can then hold nothing.
-  if (fd_ < 0 && !exclusive) fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd_ < 0 && read_only_error(errno)) {
+    if (exclusive) return {kCannotSave, cannot_save_text(path)};
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    read_only_ = true;
+    if (fd_ < 0 && errno == ENOENT) {
+      open_ = true;
+      return {};
+    }
+  }
   if (fd_ < 0) {
     return {kStoreError, "Cannot open the lock file " + path + ": " + std::strerror(errno)};
   }
@@ -44,15 +51,19 @@ Status LockFile::open(const std::string& path, bool exclusive) {
     if (err == EAGAIN || err == EACCES) return {kAccessDenied, "ACCESS DENIED"};
     return {kStoreError, "Cannot lock " + path + ": " + std::strerror(err)};
   }
+  open_ = true;
   return {};
 }
 
 void LockFile::close() {
   if (fd_ >= 0) ::close(fd_);  // drops every lock this description took
   fd_ = -1;
+  open_ = false;
+  read_only_ = false;
 }
 
 Status LockFile::try_hold(uint32_t recno) {
+  if (read_only_) return {};  // a station that cannot write changes nothing a hold would guard
   struct flock lk = range(F_WRLCK, recno);
   if (fcntl(fd_, F_OFD_SETLK, &lk) == 0) return {};
   if (errno == EAGAIN || errno == EACCES) return {kRecordHeld, standard_error_text(kRecordHeld)};
@@ -60,14 +71,18 @@ Status LockFile::try_hold(uint32_t recno) {
 }
 
 void LockFile::release(uint32_t recno) {
+  if (read_only_) return;
   struct flock lk = range(F_UNLCK, recno);
   fcntl(fd_, F_OFD_SETLK, &lk);
 }
 
 bool LockFile::held_elsewhere(uint32_t recno) {
+  if (fd_ < 0) return false;
   struct flock lk = range(F_WRLCK, recno);
   if (fcntl(fd_, F_OFD_GETLK, &lk) != 0) return false;
   return lk.l_type != F_UNLCK;
 }
+
+bool read_only_error(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 }  // namespace rt

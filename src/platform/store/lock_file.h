@@ -19,11 +19,16 @@ class LockFile {
   LockFile& operator=(const LockFile&) = delete;
 
   // Opens (creating it when it can) the lock file `path` and takes byte 0 shared or exclusive.
-  // 5 when another station has the data file open the other way; kStoreError when the lock
-  // file cannot be opened at all.
+  // 5 when another station has the data file open the other way; kCannotSave for an exclusive
+  // open of a lock file this station may only read; kStoreError when it cannot be opened at all.
+  // Shared, a lock file that may only be read is opened read-only() (it takes part in the open
+  // mode but can hold nothing), and one missing from a folder that may only be read is done
+  // without: no station can have written there.
   Status open(const std::string& path, bool exclusive);
   void close();
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return open_; }
+  // True when this station cannot write the lock file (or has none).
+  bool read_only() const { return read_only_; }
 
   // 43 when another station holds record `recno`.
   Status try_hold(uint32_t recno);
@@ -31,8 +36,13 @@ class LockFile {
   bool held_elsewhere(uint32_t recno);
 
  private:
-  int fd_ = -1;
+  int fd_ = -1;  // -1 while open without a lock file
+  bool open_ = false;
+  bool read_only_ = false;
   std::string path_;
 };
+
+// True for the system errors that mean "this may only be read here".
+bool read_only_error(int err);
 
 }  // namespace rt

@@ -30,6 +30,19 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+std::string folder_of(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// True when the write-ahead journal beside `path` holds changes not yet in the file.
+bool has_journal(const std::string& path) {
+  struct stat st;
+  return ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+}
+
 // The journal files SQLite keeps beside a database; a stale one must never meet another file.
 void remove_journals(const std::string& path) {
   for (const char* suffix : {"-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
@@ -91,13 +104,19 @@ class Db {
       : path_(std::move(path)), shown_(shown.empty() ? path_ : std::move(shown)) {}
   ~Db() { close(); }
 
-  int open(int flags) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyMillis);
-    // FULL: a committed write survives a power cut too, not only a crash of the program.
-    return exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON;");
+  int open(int flags) { return open_as(path_, flags); }
+  // Opens the file for reading as it stands: no journal, no shared memory, no locks.
+  int open_immutable() {
+    std::string uri = "file:";
+    for (char c : path_) {
+      static const char kHex[] = "0123456789ABCDEF";
+      if (c == '%' || c == '?' || c == '#') {
+        uri += {'%', kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
+      } else {
+        uri += c;
+      }
+    }
+    return open_as(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
   void close() {
     for (auto& [sql, st] : cache_) sqlite3_finalize(st);
@@ -138,6 +157,15 @@ class Db {
   }
 
  private:
+  int open_as(const std::string& name, int flags) {
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyMillis);
+    // FULL: a committed write survives a power cut too, not only a crash of the program.
+    return exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON;");
+  }
+
   std::string path_;
   std::string shown_;
   sqlite3* db_ = nullptr;
@@ -237,17 +265,32 @@ class SqliteTable : public Table {
       : db_(path), keys_(keys), insert_sql_(insert_sql(keys)), update_sql_(update_sql(keys)) {}
 
   Status open(const TableSpec& spec, bool exclusive) {
-    Status s = locks_.open(lock_path(db_.path()), exclusive);
+    const std::string& path = db_.path();
+    Status s = locks_.open(lock_path(path), exclusive);
     if (!s.ok()) return s;
-    int rc = db_.open(SQLITE_OPEN_READWRITE);
-    if (rc != SQLITE_OK) return db_.fail(rc);
     std::string sigs;
-    sqlite3_stmt* st = db_.stmt("SELECT v FROM meta WHERE k = 'keys'");
-    if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
-    rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) sigs = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_reset(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return db_.fail(rc);
+    int rc = db_.open(SQLITE_OPEN_READWRITE);
+    if (rc == SQLITE_OK) rc = read_signatures(&sigs);
+    if (((rc & 0xFF) == SQLITE_READONLY || (rc & 0xFF) == SQLITE_CANTOPEN) &&
+        !writable(folder_of(path))) {
+      // SQLite reads a shared file through a memory file beside it, which it cannot make in a
+      // folder that may only be read. Without a journal the file is complete as it stands.
+      if (has_journal(path)) {
+        return {kStoreError, path +
+                                 ": changes wait in its journal, which only a station allowed "
+                                 "to write the folder can finish"};
+      }
+      db_.close();
+      rc = db_.open_immutable();
+      if (rc == SQLITE_OK) rc = read_signatures(&sigs);
+    }
+    if (rc != SQLITE_OK) return db_.fail(rc);
+    if (locks_.read_only() || sqlite3_db_readonly(db_.handle(), "main") == 1) {
+      read_only_ = !writable(folder_of(path)) ? folder_of(path)
+                   : !writable(path)          ? path
+                                              : lock_path(path);
+      if (exclusive) return {kCannotSave, cannot_save_text(read_only_)};
+    }
     int64_t size = meta_int(db_, "record_size", &rc);
     if (rc != SQLITE_OK) return db_.fail(rc);
     if (size >= 0 && size != spec.record_size) {
@@ -411,6 +454,7 @@ class SqliteTable : public Table {
   }
 
   Status begin_batch(uint32_t step) override {
+    if (read_only()) return refused();
     if (batch_step_) return {};
     int rc = db_.exec("BEGIN IMMEDIATE;");
     if (rc != SQLITE_OK) return on_error(rc);
@@ -425,6 +469,8 @@ class SqliteTable : public Table {
     int rc = db_.exec("COMMIT;");
     return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
   }
+
+  bool read_only() const override { return !read_only_.empty(); }
 
   Status try_hold(uint32_t recno) override { return locks_.try_hold(recno); }
   void release_hold(uint32_t recno) override { locks_.release(recno); }
@@ -486,8 +532,21 @@ class SqliteTable : public Table {
     return db_.stmt(sql);
   }
 
+  Status refused() const { return {kCannotSave, cannot_save_text(read_only_)}; }
+
+  // The signatures of the keys the table was made with.
+  int read_signatures(std::string* sigs) {
+    sqlite3_stmt* st = db_.stmt("SELECT v FROM meta WHERE k = 'keys'");
+    if (!st) return sqlite3_errcode(db_.handle());
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) *sigs = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_reset(st);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
   template <typename Fn>
   Status write(Fn body) {
+    if (read_only()) return refused();
     const bool batched = batch_step_ > 0;
     int rc = db_.exec(batched ? "SAVEPOINT w;" : "BEGIN IMMEDIATE;");
     if (rc != SQLITE_OK) return on_error(rc);
@@ -584,18 +643,21 @@ class SqliteTable : public Table {
   const std::string update_sql_;
   std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
   LockFile locks_;
+  std::string read_only_;  // what keeps this station from writing (a folder or file), or ""
   uint32_t batch_step_ = 0;
   uint32_t batch_done_ = 0;
 };
 
+// A failure of the system to `doing` (create ...) the data file `path`: kCannotSave when the
+// folder may only be read.
 Status system_failure(const char* doing, const std::string& path, int err) {
+  if (read_only_error(err)) return {kCannotSave, cannot_save_text(folder_of(path))};
   return {kStoreError, std::string("Cannot ") + doing + " " + path + ": " + std::strerror(err)};
 }
 
 // Flushes the folder of `path`, so that a rename in it survives a power cut.
 void sync_folder(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -671,10 +733,7 @@ class SqliteEngine : public Engine {
   Status create(const std::string& path, const TableSpec& spec) override {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) {
-      return {kStoreError, "Cannot create " + path + ": " + std::strerror(errno)};
-    }
+    if (!writable(folder_of(path))) return system_failure("create", path, errno);
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
@@ -689,9 +748,7 @@ class SqliteEngine : public Engine {
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
-    if (::unlink(path.c_str()) != 0) {
-      return {kStoreError, "Cannot remove " + path + ": " + std::strerror(errno)};
-    }
+    if (::unlink(path.c_str()) != 0) return system_failure("remove", path, errno);
     remove_journals(path);
     ::unlink(lock_path(path).c_str());
     return {};
@@ -792,8 +849,8 @@ Status sqlite_status(const std::string& path, int result, int system_errno,
     cause = "the disk quota is used up";
   } else if (result == SQLITE_READONLY_DBMOVED) {
     cause = "the file was moved or deleted while in use";
-  } else if (primary == SQLITE_READONLY || system_errno == EROFS) {
-    cause = "the file can not be written";
+  } else if (primary == SQLITE_READONLY || read_only_error(system_errno)) {
+    return {kCannotSave, cannot_save_text(path)};
   } else if (primary == SQLITE_BUSY) {
     cause = "another station kept the file busy too long";
   } else if (primary == SQLITE_NOTADB) {

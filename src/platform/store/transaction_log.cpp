@@ -11,12 +11,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/store/engine.h"
 #include "platform/store/file.h"
+#include "platform/store/lock_file.h"
 #include "platform/store/registry.h"
 #include "platform/system/fd_write.h"
 #include "platform/system/home.h"
@@ -69,6 +71,10 @@ TransactionLog::TransactionLog(std::string_view log_name) : path_(home_path(log_
   // removed, never written through.
   ::unlink(path_.c_str());
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd_ < 0 && read_only_error(errno)) {
+    set_error(kCannotSave, cannot_save_text(std::filesystem::path(path_).parent_path().string()));
+    return;
+  }
   if (fd_ < 0 || !write_all(fd_, std::string(kHeader) + "\n") || ::fsync(fd_) != 0) {
     set_error(kStoreError,
               "Cannot write the transaction log " + path_ + ": " + std::strerror(errno));

@@ -1,4 +1,5 @@
-// Real disks that fill up, on a small file system of this test's own (a private tmpfs).
+// Real disks that fill up or may only be read, on a small file system of this test's own (a
+// private tmpfs).
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -62,6 +63,36 @@ TEST_F(StoreTest, AFullDiskSaysSoAndLosesNoSavedRecord) {
     const std::string added = counts.substr(0, counts.find(' '));
     EXPECT_EQ(counts, added + " added, " + added) << "every add that returned is kept";
   }
+}
+
+// Read-only media (a file system mounted read-only, where even root writes nothing): the data
+// are read, and a change is refused with the message that says so.
+TEST_F(StoreTest, DataOnReadOnlyMediaAreReadAndChangesAreRefused) {
+  const std::filesystem::path disk = home_.path() / "disk";
+  Child station([&](int up, int) {
+    const std::string why = mount_private_disk(disk, 1024);
+    tell(up, why.empty() ? "mounted" : why);
+    if (!why.empty()) return;
+    rt::set_home(disk);
+    People p;
+    p.FILE.create();
+    p.add("Kept", 1);
+    p.FILE.close();
+    if (mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      tell(up, std::string("cannot remount: ") + std::strerror(errno));
+      return;
+    }
+    p.FILE.get(1);
+    tell(up, error_code() == 0 ? p.last() : std::to_string(error_code()) + " " + error_text());
+    p.set("Lost", 2);
+    p.FILE.add();
+    tell(up, std::to_string(error_code()) + " " + error_text());
+  });
+  const std::string mounted = station.read_line();
+  if (mounted != "mounted") GTEST_SKIP() << mounted;
+  EXPECT_EQ(station.read_line(), "Kept");
+  EXPECT_EQ(station.read_line(),
+            "91 Changes cannot be saved: " + (disk / "DATA").string() + " is read-only");
 }
 
 }  // namespace

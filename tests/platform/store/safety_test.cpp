@@ -248,42 +248,76 @@ TEST_F(StoreTest, AFailedWriteGivesItsRealCause) {
   }
 }
 
-// In a read-only folder (checked as an unprivileged user, since root writes anywhere).
-TEST_F(StoreTest, ReadOnlyFolderGivesClearErrorsAndWritesNothing) {
-  People& p = people();
-  p.add("Kept", 1);
-  p.FILE.close();
-  const std::string data = (home_.path() / "DATA").string();
-  const std::string before = read_file(p.FILE.path());
-  chmod(home_.path().c_str(), 0755);
-  chmod(p.FILE.path().c_str(), 0444);
-  chmod(data.c_str(), 0555);
-  Child station([](int up, int) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-      tell(up, "cannot drop privileges");
-      return;
+// A station that may only read the data (checked as an unprivileged user, since root writes
+// anywhere) reads them, and every change it tries is refused with one message naming what it
+// cannot write, leaving the files as they were.
+TEST_F(StoreTest, DataThatMayOnlyBeReadAreReadAndEveryChangeIsRefused) {
+  struct Case {
+    const char* what;
+    bool folder_read_only;
+    bool another_station_open;  // which leaves SQLite's journal and memory files beside the file
+  };
+  const Case cases[] = {
+      {"a read-only folder", true, false},
+      {"a read-only folder another station has open", true, true},
+      {"read-only files in a folder that may be written", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home;
+    rt::set_home(home.path());
+    People p;
+    p.FILE.create();
+    p.add("Kept", 1);
+    if (!c.another_station_open) p.FILE.close();
+    const std::string data = (home.path() / "DATA").string();
+    const std::string before = read_file(p.FILE.path());
+    chmod(home.path().c_str(), 0755);
+    for (const char* suffix : {"", ".LCK", "-wal", "-shm"}) {
+      chmod((p.FILE.path() + suffix).c_str(), 0444);
     }
-    People other("DATA\\OTHER");
-    other.FILE.create();
-    tell(up, std::to_string(error_code()) + " " + error_text());
-    People q;
-    q.set("Lost", 2);
-    q.FILE.add();
-    tell(up, std::to_string(error_code()) + " " + error_text());
-    tell(up, std::to_string(q.FILE.records()));
-  });
-  const std::string create = station.read_line();
-  const std::string add = station.read_line();
-  station.wait();
-  chmod(data.c_str(), 0755);
-  chmod(p.FILE.path().c_str(), 0644);
-  ASSERT_NE(create, "cannot drop privileges");
-  EXPECT_EQ(create, "90 Cannot create " + data + "/OTHER.DAT: Permission denied");
-  EXPECT_EQ(add.substr(0, 3), "90 ") << add;
-  EXPECT_NE(add.find(p.FILE.path()), std::string::npos) << add;
-  EXPECT_FALSE(std::filesystem::exists(data + "/OTHER.DAT"));
-  EXPECT_EQ(read_file(p.FILE.path()), before);
-  EXPECT_EQ(p.FILE.records(), 1u);
+    chmod(data.c_str(), c.folder_read_only ? 0555 : 0777);
+    Child station([](int up, int) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        tell(up, "cannot drop privileges");
+        return;
+      }
+      auto told = [&] { tell(up, std::to_string(error_code()) + " " + error_text()); };
+      People q;
+      q.FILE.get(1);
+      tell(up, error_code() == 0 ? q.last() : std::to_string(error_code()) + " " + error_text());
+      tell(up, q.FILE.is_read_only() && rt::read_only_data_seen() ? "read-only" : "writable");
+      q.LASTNAME = "Changed";
+      q.FILE.put();
+      told();
+      q.FILE.erase();
+      told();
+      q.set("Lost", 2);
+      q.FILE.add();
+      told();
+      People other("DATA\\OTHER");
+      other.FILE.create();
+      told();
+    });
+    const std::string read = station.read_line();
+    ASSERT_NE(read, "cannot drop privileges");
+    EXPECT_EQ(read, "Kept");
+    EXPECT_EQ(station.read_line(), "read-only");
+    const std::string refused =
+        "91 Changes cannot be saved: " + (c.folder_read_only ? data : p.FILE.path()) +
+        " is read-only";
+    EXPECT_EQ(station.read_line(), refused) << "put";
+    EXPECT_EQ(station.read_line(), refused) << "erase";
+    EXPECT_EQ(station.read_line(), refused) << "add";
+    const std::string create = station.read_line();
+    if (c.folder_read_only)
+      EXPECT_EQ(create, "91 Changes cannot be saved: " + data + " is read-only");
+    station.wait();
+    chmod(data.c_str(), 0755);
+    EXPECT_EQ(read_file(p.FILE.path()), before);
+    EXPECT_EQ(p.FILE.records(), 1u);
+  }
+  rt::set_home(home_.path());
 }
 
 TEST_F(StoreTest, TransactionLogUndoesAnUnfinishedUpdate) {
