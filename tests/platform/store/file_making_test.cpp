@@ -64,7 +64,10 @@ TEST_F(StoreTest, FilesFollowTheUmaskSoThatAGroupCanShareItsHome) {
     const std::filesystem::path data = home / "DATA/PPL_0001.DAT";
     EXPECT_EQ(mode_of(data), c.mode);
     EXPECT_EQ(mode_of(data.string() + ".LCK"), c.mode);
-    EXPECT_EQ(added == "0 \n", c.second_user_writes) << added;
+    EXPECT_EQ(added,
+              c.second_user_writes
+                  ? "0 \n"
+                  : "91 Changes cannot be saved: " + (home / "DATA").string() + " is read-only\n");
   }
 }
 
