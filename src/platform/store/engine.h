@@ -80,8 +80,8 @@ class Table {
   virtual Status begin_batch(uint32_t step) = 0;
   virtual Status end_batch() = 0;
 
-  // True when this station may only read the table: every write gives kCannotSave, and holds,
-  // which only guard changes, are granted without locking anything.
+  // True when this station may only read the table: every write gives kCannotSave. Holds, which
+  // only guard changes, are granted without locking anything when the lock file is read-only.
   virtual bool read_only() const = 0;
 
   // Holds (record locks between stations). try_hold gives 43 when another station holds it.

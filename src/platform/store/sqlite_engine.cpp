@@ -849,7 +849,8 @@ Status sqlite_status(const std::string& path, int result, int system_errno,
     cause = "the disk quota is used up";
   } else if (result == SQLITE_READONLY_DBMOVED) {
     cause = "the file was moved or deleted while in use";
-  } else if (primary == SQLITE_READONLY || read_only_error(system_errno)) {
+  } else if (primary == SQLITE_READONLY ||
+             (primary == SQLITE_IOERR && read_only_error(system_errno))) {
     return {kCannotSave, cannot_save_text(path)};
   } else if (primary == SQLITE_BUSY) {
     cause = "another station kept the file busy too long";

@@ -71,6 +71,21 @@ TEST_F(StoreTest, FilesFollowTheUmaskSoThatAGroupCanShareItsHome) {
   }
 }
 
+// A file made again (keys rebuilt, or created afresh) keeps whom the office let read and write it.
+TEST_F(StoreTest, AFileMadeAgainKeepsTheModeOfTheOneItReplaces) {
+  People& p = people();
+  p.add("Kept", 1);
+  p.FILE.close();
+  ASSERT_EQ(::chmod(p.FILE.path().c_str(), 0640), 0);
+  p.FILE.build();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_EQ(mode_of(p.FILE.path()), 0640u);
+  ASSERT_EQ(::chmod(p.FILE.path().c_str(), 0600), 0);
+  p.FILE.create();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_EQ(mode_of(p.FILE.path()), 0600u);
+}
+
 // A link planted at a name the store writes leads to another user's file, or to a file not yet
 // there: neither is ever written or made.
 TEST_F(StoreTest, ALinkPlantedAtANameTheStoreWritesIsNeverFollowed) {

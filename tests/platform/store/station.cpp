@@ -3,23 +3,20 @@
 // run-time error after each step as "CODE TEXT".
 //   create        creates the file
 //   add NAME      adds a record named NAME
-//   read          prints the number of records, then the name of record 1
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/store/store_fixture.h"
 
 namespace {
 
-void say(const std::string& line) { std::printf("%s\n", line.c_str()); }
-void say_error() { say(std::to_string(rt::error_code()) + " " + rt::error_text()); }
+void say_error() { std::printf("%d %s\n", rt::error_code(), rt::error_text().c_str()); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: store_station HOME create|add NAME|read\n");
+    std::fprintf(stderr, "usage: store_station HOME create|add NAME\n");
     return 2;
   }
   rt::set_home(argv[1]);
@@ -32,12 +29,6 @@ int main(int argc, char** argv) {
     p.set(argv[3], 0);
     p.FILE.add();
     say_error();
-  } else if (action == "read") {
-    const uint32_t records = p.FILE.records();
-    say_error();
-    say(std::to_string(records));
-    p.FILE.get(1);
-    say(rt::error_code() == 0 ? p.last() : std::to_string(rt::error_code()));
   } else {
     std::fprintf(stderr, "store_station: unknown action %s\n", action.c_str());
     return 2;
