@@ -16,7 +16,7 @@
 #include "file_sets/fil_del.h"
 #include "file_sets/filtu.h"
 #include "platform/store/child_process.h"
-#include "platform/store/fault.h"
+#include "platform/store/test_engine.h"
 #include "platform/system/home.h"
 
 namespace file_set_test {
@@ -220,7 +220,8 @@ TEST_F(FilfDeleteTest, AKillAtAnyStepLeavesTheSetMarkedAndTheNextStartFinishesTh
     close_files();
     rt_test::Child station([&c](int up, int) {
       rt::set_fatal_handler([](const std::string&) { raise(SIGKILL); });
-      if (c.write_fault) rt::inject_write_fault(c.write_fault, SQLITE_IOERR);
+      rt_test::TestEngine store;  // the files are closed, so they open through it
+      if (c.write_fault) store.fail_write(c.write_fault, SQLITE_IOERR);
       FIL::FILID = 2;
       FIL::FILE.get(FIL::KFILID);
       FIL_DEL();
