@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
@@ -41,7 +42,12 @@ void browse(const BrowseDesc& desc) {
 namespace detail {
 
 Browse::Browse(const BrowseDesc& desc)
-    : d_(desc), file_(*desc.file), key_(*desc.key), n_(desc.rows < 1 ? 1 : desc.rows) {
+    : d_(desc),
+      file_(*desc.file),
+      key_(*desc.key),
+      n_(desc.rows < 1 ? 1 : desc.rows),
+      page_(desc),
+      ends_(page_.ends()) {
   for (const rt::ScreenField& f : d_.window.fields) {
     if (rt::is_input(f.kind)) ++header_fields_;
   }
@@ -60,7 +66,7 @@ void Browse::run() {
   const rt::Position first = table_cell(1, d_.table_col);
   bar_attr_ = bar_colour(rt::cell(first.row, first.col).attr);
   current_ = 1;
-  clear_page_flags();
+  page_.clear_ends();
   present_ = true;
 
   engine_calls::check_out(file_, level_, d_.name);
@@ -73,7 +79,7 @@ void Browse::run() {
   }
 
   file_.release_cache();
-  rows_.clear();
+  page_.clear();
   close_all();
   engine_calls::leave(d_.name, level_);
   rt::restore_aliases(std::span<const char, rt::kAliasBufferSize>(aliases));
@@ -112,76 +118,95 @@ void Browse::close_all() {
 // The screen layer's field loop over the header fields; passing the pre-table sentinel builds
 // the page and hands over to the table loop.
 void Browse::header_loop() {
-  const int first = 1;
-  const int pre_table = header_fields_ + 2;
-  const int table = header_fields_ + 3;
   rt::clear_alerts();
   for (int key : {k::kCtrlEsc, k::kCtrlEnter, k::kHelp, k::kUp, k::f(8), k::alt_f(1)})
     rt::alert(key);
   for (const HotKey& hot : d_.hot_keys) rt::alert(hot.key);
 
-  int field = 2;
-  rt::select_field(field);
+  stay_in(2);
   while (!ended_) {
-    if (field > first && field < pre_table) {
-      engine_calls::field_help("Field" + std::to_string(field - 1));
+    if (header_field_ > 1 && header_field_ < header_fields_ + 2) {
+      engine_calls::field_help("Field" + std::to_string(header_field_ - 1));
     }
-    const int f = rt::accept();
-    const int key = rt::last_key();
-    field = f + 1;  // where the field loop goes on by itself
-    auto stay = [&](int at) {
-      field = at;
-      rt::select_field(at);
-    };
-    if (key == k::kCtrlEsc) break;
-    if (run_hot_keys(key, false)) {
-      stay(f);
-      continue;
-    }
-    if (key == k::kHelp || key == k::alt_f(1) || key == k::f(8)) {
-      if (key == k::kHelp) engine_calls::help_page(d_.window.help);
-      if (key == k::alt_f(1)) engine_calls::help_editor();
-      if (key == k::f(8)) engine_calls::file_status();
-      after_call();
-      stay(f);
-      continue;
-    }
-    if (key == k::kCtrlEnter && f != table) {
-      rt::update();
-      stay(f);
-      rt::select_all();
-      continue;
-    }
-    if (key == k::kEsc || key == k::kUp) {
-      if (f == first) break;
-      if (key == k::kUp) rt::update();
-      rt::display();
-      stay(f - 1);
-      continue;
-    }
-    if (f == first) {
-      if (!present_) break;
-      continue;
-    }
-    if (f == pre_table) {
-      rt::update();
-      restart();
-      stay(table);
-      continue;
-    }
-    if (f == table) {
-      leave_table_ = false;
-      table_loop();
-      if (ended_) break;
-      leave_table_ = false;
-      stay(header_fields_ + 1);
-      continue;
-    }
-    if (d_.header_done && d_.header_done(f - 1)) {
-      rt::display();
-      stay(f);
-    }
+    const int field = rt::accept();
+    header_field_ = field + 1;  // where the field loop goes on by itself
+    header_key(rt::last_key(), field);
   }
+}
+
+// The keys that end a header field; any other completes it.
+void Browse::header_key(int key, int field) {
+  using Action = void (*)(Browse&, int field);
+  // clang-format off
+  static const std::pair<int, Action> kKeys[] = {
+      {k::kCtrlEsc,   [](Browse& b, int) { b.ended_ = true; }},
+      {k::kHelp,      [](Browse& b, int f) { engine_calls::help_page(b.d_.window.help);
+                                             b.back_in(f); }},
+      {k::alt_f(1),   [](Browse& b, int f) { engine_calls::help_editor(); b.back_in(f); }},
+      {k::f(8),       [](Browse& b, int f) { engine_calls::file_status(); b.back_in(f); }},
+      {k::kCtrlEnter, [](Browse& b, int f) { b.header_complete(f); }},
+      {k::kEsc,       [](Browse& b, int f) { b.header_back(f, false); }},
+      {k::kUp,        [](Browse& b, int f) { b.header_back(f, true); }},
+  };
+  // clang-format on
+  if (key != k::kCtrlEsc && run_hot_keys(key, false)) return stay_in(field);
+  for (const auto& [code, action] : kKeys) {
+    if (code == key) return action(*this, field);
+  }
+  header_field_done(field);
+}
+
+// A field completed: the sentinels guard the ends, the pre-table sentinel builds the page.
+void Browse::header_field_done(int field) {
+  const int first = 1;
+  const int pre_table = header_fields_ + 2;
+  const int table = header_fields_ + 3;
+  if (field == first) {
+    if (!present_) ended_ = true;
+  } else if (field == pre_table) {
+    rt::update();
+    restart();
+    stay_in(table);
+  } else if (field == table) {
+    leave_table_ = false;
+    table_loop();
+    leave_table_ = false;
+    if (!ended_) stay_in(header_fields_ + 1);
+  } else if (d_.header_done && d_.header_done(field - 1)) {
+    rt::display();
+    stay_in(field);
+  }
+}
+
+// Ctrl-Enter in a header field takes the screen's values and completes the screen from there; in
+// the table it is the table's key.
+void Browse::header_complete(int field) {
+  if (field == header_fields_ + 3) return header_field_done(field);
+  rt::update();
+  stay_in(field);
+  rt::select_all();
+}
+
+// Esc and Up go back a field (Up taking the screen's values); back from the first field leaves.
+void Browse::header_back(int field, bool take_values) {
+  if (field == 1) {
+    ended_ = true;
+    return;
+  }
+  if (take_values) rt::update();
+  rt::display();
+  stay_in(field - 1);
+}
+
+// Control is back from another procedure called from header field `field`.
+void Browse::back_in(int field) {
+  after_call();
+  stay_in(field);
+}
+
+void Browse::stay_in(int field) {
+  header_field_ = field;
+  rt::select_field(field);
 }
 
 }  // namespace detail

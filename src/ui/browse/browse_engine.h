@@ -1,28 +1,18 @@
-// Internal to the browse engine: one running browse, its page of rows and its flags. The parts
-// live in browse.cpp (start, end, header loop), page.cpp (building the page), table_loop.cpp
-// (the table's keys), edit.cpp (add, change, delete, select) and tagging.cpp.
+// Internal to the browse engine: one running browse over its page of rows. The parts live in
+// browse.cpp (start, end, header loop), page.cpp (showing the page), table_loop.cpp (the table's
+// keys), edit.cpp (add, change, delete, select) and tagging.cpp; the page itself, its rows and
+// their reading, is browse_page.h.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <vector>
 
 #include "data/context.h"
 #include "platform/screen/layout.h"
 #include "ui/browse/browse.h"
+#include "ui/browse/browse_page.h"
 
 namespace ui::detail {
-
-// One visible row.
-struct RowEntry {
-  std::vector<std::string> columns;  // texts as displayed (code page 437)
-  uint32_t pointer = 0;              // record number
-  uint32_t key_position = 0;         // 0 until known: counting costs a pass over the key
-  std::string key_copy;              // the bytes of the key's components, to position on the row
-  bool tagged = false;
-  bool flagged = false;
-};
 
 // Writes `text` into the `width` cells from `at` (cut or blank-padded), keeping the cells'
 // colours.
@@ -34,29 +24,20 @@ class Browse {
   void run();
 
  private:
-  // --- page.cpp: building the page ------------------------------------------------------
+  // --- page.cpp: building and showing the page -----------------------------------------
   void restart();
   void first_page();
   void last_page();
-  bool fill_next();
-  bool fill_previous();
   void fill_page_forward();
   void fill_page_backward();
-  void position_after_last();
-  void position_before_first();
   void reposition();
   void rebuild();
   void show();
-  RowEntry build_row();
-  void put_key_copy(const std::string& copy);
-  std::string key_bytes() const;  // the key's components in the buffer
   void draw_row(int row);
-  void blank_table();
   void scroll_table(int lines);
   rt::Position table_cell(int row, int col) const;  // display cell of a window column on a row
-  int row_count() const { return static_cast<int>(rows_.size()); }
-  int last_row() const { return rows_.empty() ? 1 : row_count(); }
-  void clear_page_flags();
+  int row_count() const { return page_.size(); }
+  int last_row() const { return page_.empty() ? 1 : row_count(); }
 
   // --- table_loop.cpp -------------------------------------------------------------------
   void table_loop();
@@ -82,7 +63,7 @@ class Browse {
   void add(bool copy);
   void enter(bool ctrl);
   void erase();
-  bool read_current_row();
+  bool read_current_row() { return page_.read(current_); }
   void after_call();
 
   // --- tagging.cpp ----------------------------------------------------------------------
@@ -93,6 +74,12 @@ class Browse {
   // --- browse.cpp -----------------------------------------------------------------------
   void open_windows();
   void header_loop();
+  void header_key(int key, int field);
+  void header_field_done(int field);
+  void header_complete(int field);
+  void header_back(int field, bool take_values);
+  void back_in(int field);
+  void stay_in(int field);
   void close_all();
 
   const BrowseDesc& d_;
@@ -106,17 +93,15 @@ class Browse {
   uint8_t bar_attr_ = 0x70;
   int windows_open_ = 0;
 
-  std::deque<RowEntry> rows_;
+  BrowsePage page_;
+  PageEnds& ends_;   // the page's
   int current_ = 1;  // row under the bar, 1..N
   int saved_row_ = 1;
   std::string locate_text_;  // characters typed since the last other key
   bool typing_ = false;      // the last key acted on was a locate key
   int pending_key_ = 0;      // a key read ahead (while typing or holding grey +/-)
 
-  bool start_reached_ = false;
-  bool first_failed_ = false;
-  bool end_reached_ = false;
-  bool last_failed_ = false;
+  int header_field_ = 0;  // the field the header loop goes on to
   bool present_ = true;
   bool leave_table_ = false;
   bool ended_ = false;

@@ -25,7 +25,7 @@ void Browse::handle_empty() {
   if (header_fields_ > 0) rt::update();
   show_locate();  // a form placed near the field opens where it would after Ins
   add(false);
-  if (rows_.empty()) {
+  if (page_.empty()) {
     present_ = false;
     if (header_fields_ > 0) {
       leave_table();
@@ -66,7 +66,7 @@ void Browse::add(bool copy) {
   const bool done = ctx::REQUEST == 0;
   ctx::REQUEST = caller_;
   after_call();
-  clear_page_flags();
+  page_.clear_ends();
   if (done) {
     wanted_ = file_.pointer();
     reposition();
@@ -92,7 +92,7 @@ void Browse::enter(bool ctrl) {
   const bool done = ctx::REQUEST == 0;
   ctx::REQUEST = caller_;
   after_call();
-  clear_page_flags();
+  page_.clear_ends();
   if (done && file_.pointer() != pointer && file_.pointer() != 0) {
     wanted_ = file_.pointer();
     reposition();
@@ -112,21 +112,13 @@ void Browse::erase() {
   ctx::REQUEST = caller_;
   after_call();
   if (!done) return;
-  clear_page_flags();
+  page_.clear_ends();
   rebuild();
   current_ = std::clamp(saved_row_, 1, last_row());
-  if (rows_.empty()) {
+  if (page_.empty()) {
     current_ = 1;
     if (header_fields_ > 0) leave_table();
   }
-}
-
-// The current row's record into the buffer; false (and nothing changed) when it can no longer
-// be read.
-bool Browse::read_current_row() {
-  if (rows_.empty()) return false;
-  file_.get(rows_[std::clamp(current_, 1, row_count()) - 1].pointer);
-  return rt::error_code() == 0;
 }
 
 // Control is back from another procedure: the file may have been given up, another browse of

@@ -30,7 +30,7 @@ bool is_grey_tag_key(int key) { return key == k::kGreyPlus || key == k::kGreyMin
 
 void Browse::table_loop() {
   while (!ended_ && !leave_table_) {
-    if (rows_.empty()) {
+    if (page_.empty()) {
       handle_empty();
       continue;
     }
@@ -49,7 +49,7 @@ void Browse::table_loop() {
       if (!typing_) locate_text_.clear();
       show_locate();
       if (d_.before_key) d_.before_key();
-      if (rows_.empty()) {
+      if (page_.empty()) {
         if (header_fields_ > 0) leave_table();
         continue;
       }
@@ -133,65 +133,65 @@ void Browse::escape() {
 }
 
 void Browse::to_last_row() {
-  start_reached_ = first_failed_ = false;
+  ends_.start_reached = ends_.first_failed = false;
   current_ = last_row();
 }
 
 void Browse::to_last_page() {
-  if (!end_reached_) {
+  if (!ends_.end_reached) {
     last_page();
-    end_reached_ = last_failed_ = true;
+    ends_.end_reached = ends_.last_failed = true;
   }
-  start_reached_ = first_failed_ = false;
+  ends_.start_reached = ends_.first_failed = false;
   current_ = last_row();
 }
 
 void Browse::to_first_page() {
-  if (!start_reached_) {
+  if (!ends_.start_reached) {
     // The first page starts the end flags afresh; kept, a Ctrl-PgDn after this would stay on
     // the first page.
-    end_reached_ = last_failed_ = false;
+    ends_.end_reached = ends_.last_failed = false;
     first_page();
-    start_reached_ = first_failed_ = true;
+    ends_.start_reached = ends_.first_failed = true;
   }
   current_ = 1;
 }
 
 void Browse::row_down() {
-  start_reached_ = false;
+  ends_.start_reached = false;
   if (current_ >= n_) {
-    if (end_reached_) return;
-    position_after_last();
-    if (fill_next()) {
+    if (ends_.end_reached) return;
+    page_.after_last();
+    if (page_.next()) {
       scroll_table(1);
       draw_row(n_);
       file_.clear();
     } else {
-      end_reached_ = last_failed_ = true;
+      ends_.end_reached = ends_.last_failed = true;
     }
     return;
   }
   if (current_ >= row_count()) {  // the whole file is on a page that is not full
     current_ = 1;
-    start_reached_ = first_failed_ = last_failed_ = true;
+    ends_.start_reached = ends_.first_failed = ends_.last_failed = true;
     return;
   }
   ++current_;
 }
 
 void Browse::row_up() {
-  end_reached_ = false;
+  ends_.end_reached = false;
   if (current_ <= 1) {
-    if (start_reached_) return;
-    position_before_first();
-    if (fill_previous()) {
+    if (ends_.start_reached) return;
+    page_.before_first();
+    if (page_.previous()) {
       scroll_table(-1);
       draw_row(1);
       file_.clear();
-      last_failed_ = false;
+      ends_.last_failed = false;
     } else {
-      start_reached_ = first_failed_ = true;
-      if (row_count() < n_) last_failed_ = true;
+      ends_.start_reached = ends_.first_failed = true;
+      if (row_count() < n_) ends_.last_failed = true;
     }
     return;
   }
@@ -199,29 +199,29 @@ void Browse::row_up() {
 }
 
 void Browse::page_down() {
-  start_reached_ = first_failed_ = false;
-  if (end_reached_) return;
-  if (last_failed_) {
-    end_reached_ = true;
+  ends_.start_reached = ends_.first_failed = false;
+  if (ends_.end_reached) return;
+  if (ends_.last_failed) {
+    ends_.end_reached = true;
     current_ = last_row();
     return;
   }
-  position_after_last();
+  page_.after_last();
   fill_page_forward();
-  if (end_reached_) current_ = last_row();
+  if (ends_.end_reached) current_ = last_row();
 }
 
 void Browse::page_up() {
-  end_reached_ = last_failed_ = false;
-  if (start_reached_) return;
-  if (first_failed_) {
-    start_reached_ = true;
+  ends_.end_reached = ends_.last_failed = false;
+  if (ends_.start_reached) return;
+  if (ends_.first_failed) {
+    ends_.start_reached = true;
     current_ = 1;
     return;
   }
-  position_before_first();
+  page_.before_first();
   fill_page_backward();
-  if (start_reached_) current_ = 1;
+  if (ends_.start_reached) current_ = 1;
 }
 
 // Typing builds the locate text; the search waits until the user pauses, so that characters
@@ -246,18 +246,8 @@ void Browse::locate(int key) {
     }
     key = next;
   }
-  file_.set_at(key_);
-  file_.next();
-  if (rt::error_code() != 0) {
-    file_.set_end(&key_);
-    file_.previous();
-    if (rt::error_code() != 0) return;  // nothing to show
-  }
-  wanted_ = file_.pointer();
-  file_.skip(-1);
-  rows_.clear();
-  start_reached_ = first_failed_ = false;
-  fill_page_forward();
+  wanted_ = page_.locate();
+  if (wanted_ != 0) show();  // else the file is empty: nothing to show
 }
 
 // True when a key came before the locate delay ran out.
@@ -286,12 +276,12 @@ bool Browse::run_hot_keys(int key, bool in_table) {
   for (const HotKey& hot : d_.hot_keys) {
     if (hot.key != key || !hot.procedure) continue;
     const uint8_t request = ctx::REQUEST;
-    if (in_table && !rows_.empty()) read_current_row();
+    if (in_table && !page_.empty()) read_current_row();
     hot.procedure();
     ctx::REQUEST = request;
     after_call();
-    if (!rows_.empty()) rebuild();
-    clear_page_flags();
+    if (!page_.empty()) rebuild();
+    page_.clear_ends();
     return true;
   }
   return false;

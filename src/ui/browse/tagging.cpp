@@ -30,20 +30,14 @@ rt::ScreenDesc working_window() {
 
 void Browse::tag_row(TagOp op) {
   if (!read_current_row()) return;
-  RowEntry& row = rows_[current_ - 1];
   const uint32_t pointer = file_.pointer();
   const bool tagged = ctx::is_tagged(pointer);
   if (op == kUntag || (op == kFlip && tagged)) {
     ctx::remove_tag(pointer);
   } else if (!tagged) {
-    // Counting the key position costs a pass over the key up to the record, so it is taken
-    // here, once per tagged row, rather than for every row read.
-    if (row.key_position == 0) row.key_position = file_.key_position();
-    ctx::add_tag(pointer, row.key_position);
+    ctx::add_tag(pointer, page_.key_position(current_));
   }
-  RowEntry fresh = build_row();
-  fresh.key_position = row.key_position;
-  row = fresh;
+  page_.remake(current_);
   draw_row(current_);
   file_.clear();
 }
