@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "contact_list_fixture.h"
+#include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/value/cp437.h"
 
@@ -142,6 +143,28 @@ TEST_F(ContuTest, CtrlMTwiceRestoresTheFlagAndOnAFlaggedContactClearsIt) {
     ASSERT_TRUE(read(number));
     EXPECT_EQ(CON::NFLAG.integer(), 0) << number << ": Ctrl-M in the menu flagged nothing";
   }
+}
+
+TEST_F(ContuTest, CtrlMOnAContactAnotherStationDeletedFlagsNoOtherContact) {
+  rt::Record other_rec{"CON", CON::REC.size(), CON::REC.memo_max()};
+  rt::File other{CON::FILE.def(), other_rec, CON::FILE.keys()};
+  // With the bar on Baker, another station deletes Baker while the user pauses.
+  rt::set_idle_procedure([&] {
+    if (other.records() != 5) return;
+    other.get(4);  // Baker, the fourth contact added
+    other.erase();
+  });
+  keys().keys({k::kEnter, k::kDown}).no_key_for(60).keys({k::ctrl('M'), k::kEnter, k::kEsc});
+  keys().key(k::kEsc);
+  run(CONTU);
+  rt::set_idle_procedure(nullptr);
+  ASSERT_FALSE(read(4)) << "Baker is gone";
+  for (int32_t number : {1, 2, 3, 5}) {
+    ASSERT_TRUE(read(number));
+    EXPECT_EQ(CON::NFLAG.integer(), number == 1 ? 1 : 0) << number;
+  }
+  EXPECT_TRUE(called.empty()) << ::testing::PrintToString(called);
+  EXPECT_EQ(rows(last_seen(), kNameList).size(), 4u);
 }
 
 TEST_F(ContuTest, TagsAreGoneWhenTheListIsLeftAndOpenedAgain) {

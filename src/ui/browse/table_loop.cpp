@@ -23,6 +23,8 @@ namespace k = rt::key;
 
 namespace {
 
+constexpr char kRowGone[] = "Record deleted by another station";
+
 bool is_typing_key(int key) { return (key > 31 && key < 255) || key == k::kBackspace; }
 bool is_grey_tag_key(int key) { return key == k::kGreyPlus || key == k::kGreyMinus; }
 
@@ -272,11 +274,18 @@ void Browse::show_locate() {
   rt::place_cursor(row, col + static_cast<int>(locate_text_.size()));
 }
 
+// A hot key in the table acts on the row's record: when that is gone, the key only says so.
 bool Browse::run_hot_keys(int key, bool in_table) {
   for (const HotKey& hot : d_.hot_keys) {
     if (hot.key != key || !hot.procedure) continue;
+    if (in_table && !page_.empty() && !read_current_row()) {
+      rt::beep();
+      engine_calls::message(kRowGone);
+      rebuild();
+      page_.clear_ends();
+      return true;
+    }
     const uint8_t request = ctx::REQUEST;
-    if (in_table && !page_.empty()) read_current_row();
     hot.procedure();
     ctx::REQUEST = request;
     after_call();

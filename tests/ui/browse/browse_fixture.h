@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ class BrowseTest : public TempHome {
     ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   }
   void TearDown() override {
+    other.close();
     ctx::REQUEST = 0;
     set_cfm_message(nullptr);
     cfm_reset();
@@ -122,6 +124,17 @@ class BrowseTest : public TempHome {
 
   rt::HeadlessDriver& keys() { return screen.driver(); }
 
+  // Another station deletes zip code `zip` through its own handle on the zip file (its own
+  // buffer and connection).
+  void other_deletes(const std::string& zip) {
+    std::memset(other_rec.data(), ' ', other_rec.size());
+    std::memcpy(other_rec.data(), zip.data(), zip.size());  // ZIP:ZIP leads the record
+    other.get(ZIP::KZIP);
+    ASSERT_EQ(rt::error_code(), 0) << zip;
+    other.erase();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+
   // The table rows of a screen the user saw, as text without the tag column ("05000 City 05000").
   static std::string row(const rt::CellGrid& g, int r) {
     return rt::clip(rt::HeadlessDriver::text_of(g, kTop + r - 1, kLeft + 1, kWidth - 1));
@@ -161,6 +174,8 @@ class BrowseTest : public TempHome {
   const rt::CellGrid& last_seen() { return keys().seen().back(); }
 
   rt::HeadlessScreen screen;
+  rt::Record other_rec{"ZIP", ZIP::REC.size()};
+  rt::File other{ZIP::FILE.def(), other_rec, ZIP::FILE.keys()};
   std::vector<FormCall> calls;
   std::string next_add;
   std::string next_city = "Changed";

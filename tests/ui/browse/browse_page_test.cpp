@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,6 @@ class BrowsePageTest : public BrowseTest {
     return std::string(e.start_reached ? "S" : "-") + (e.first_failed ? "F" : "-") +
            (e.end_reached ? "E" : "-") + (e.last_failed ? "L" : "-");
   }
-  // Another station's handle on the zip file: its own buffer and connection.
-  void other_deletes(const std::string& zip) {
-    std::memset(other_rec.data(), ' ', other_rec.size());
-    std::memcpy(other_rec.data(), zip.data(), zip.size());  // ZIP:ZIP leads the record
-    other.get(ZIP::KZIP);
-    ASSERT_EQ(rt::error_code(), 0) << zip;
-    other.erase();
-    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
-  }
   uint32_t pointer_of(const std::string& zip) {
     ZIP::FILE.clear();
     ZIP::ZIP = zip;
@@ -50,9 +40,6 @@ class BrowsePageTest : public BrowseTest {
     EXPECT_EQ(rt::error_code(), 0) << zip;
     return ZIP::FILE.pointer();
   }
-
-  rt::Record other_rec{"ZIP", ZIP::REC.size()};
-  rt::File other{ZIP::FILE.def(), other_rec, ZIP::FILE.keys()};
 };
 
 TEST_F(BrowsePageTest, PagingForwardAndBackSetsTheEndFlagsAtEachEnd) {

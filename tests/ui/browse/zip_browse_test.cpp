@@ -268,6 +268,31 @@ TEST_F(BrowseTest, DelAndEnterOnARowWhoseRecordWentAwayDoNothing) {
   EXPECT_EQ(bar_row(last_seen()), 2);
 }
 
+TEST_F(BrowseTest, AHotKeyOnARowAnotherStationDeletedSaysSoAndCallsNothing) {
+  add_zip("10000");
+  add_zip("11000");
+  add_zip("12000");
+  ui::BrowseDesc d = zip_browse();
+  int key_waits = 0;
+  d.before_key = [&] {  // once the bar stands on 11000, another station deletes it
+    if (++key_waits == 2) other_deletes("11000");
+  };
+  std::vector<std::string> acted_on;
+  d.hot_keys = {{k::ctrl('X'), [&] { acted_on.push_back(ZIP::ZIP.clip()); }}};
+  const int beeps = keys().beeps();
+  keys().keys({k::kDown, k::ctrl('X'), k::kEnter, k::kEsc});
+  ui::browse(d);
+  EXPECT_TRUE(acted_on.empty()) << "called on " << ::testing::PrintToString(acted_on);
+  EXPECT_EQ(keys().beeps(), beeps + 1);
+  const rt::CellGrid& said = seen(3);
+  EXPECT_NE(rt::HeadlessDriver::text_of(said, 10, 1, 80).find("Record deleted by another station"),
+            std::string::npos)
+      << rt::HeadlessDriver::text_of(said, 10, 1, 80);
+  EXPECT_EQ(zips(last_seen()), (std::vector<std::string>{"10000", "12000"})) << "page refreshed";
+  EXPECT_EQ(bar_row(last_seen()), 2);
+  EXPECT_EQ(keys().runouts(), 0);
+}
+
 TEST_F(BrowseTest, EmptyFileOrEveryRecordFilteredOut) {
   struct Case {
     const char* name;
