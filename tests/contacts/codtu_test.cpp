@@ -75,8 +75,9 @@ TEST_F(CodtuTest, ACodeAddedToACategoryTakesItsTypeAndCategory) {
                                                "C|C3|BLUE|Blue things", "P||ANN|Ann Smith",
                                                "C|C10|AMBER|Amber ten", "C|C3|GREEN|Green things"}))
       << "the same code may stand in two categories";
-  // The bar stands on the new code, at the head of the page.
-  EXPECT_EQ(rows_seen(-1), (std::vector<std::string>{"GREEN  Green things", "RED    Red things"}));
+  // The new code shows among the category's others.
+  EXPECT_EQ(rows_seen(-1), (std::vector<std::string>{"BLUE   Blue things", "GREEN  Green things",
+                                                     "RED    Red things"}));
   EXPECT_TRUE(fatal_texts.empty());
 }
 
@@ -95,6 +96,20 @@ TEST_F(CodtuTest, ACodeTwiceInOneCategoryIsRefusedAtTheCodeField) {
   const std::vector<std::string> all = codes();
   EXPECT_EQ(all.size(), 6u);
   EXPECT_EQ(all.back(), "C|C3|NAVY|Navy things");
+}
+
+TEST_F(CodtuTest, LocatingACodeOfAnotherCategoryPutsTheBarOnTheNextCodeOfThisOne) {
+  add_code("C", "C3", "HOT", "Hot things");
+  add_code("C", "C3", "ICE", "Ice things");
+  // Rows BLUE, HOT, ICE, RED; the bar on RED, then "G": GREEN is a code of category 4.
+  keys().keys({key::kDown, key::kDown, key::kDown}).type("G").no_key_for(60);
+  keys().keys({key::kEnter, key::kEsc, key::kEsc});
+  begin_case();
+  C3LU();
+  EXPECT_EQ(rows_seen(4), (std::vector<std::string>{"BLUE   Blue things", "HOT    Hot things",
+                                                    "ICE    Ice things", "RED    Red things"}));
+  EXPECT_EQ(seen_attr(4, kFirstRow + 1, kCodeCol), 0x71) << "the bar on HOT\n" << screens();
+  EXPECT_TRUE(ever_seen("♦HOT    Hot things")) << "Enter opens HOT's form\n" << screens();
 }
 
 TEST_F(CodtuTest, LabelListShowsTheLegendAndANewLayoutStartsWithTheDefaultNumbers) {

@@ -74,10 +74,11 @@ TEST_F(ConcomtuTest, TheWindowAndTheRowsByCompanyAsTheUserSeesThem) {
 TEST_F(ConcomtuTest, TypingLocatesOnTheCompany) {
   keys().keys({k::kEnter, 'A', 'c'}).no_key_for(60).keys({k::kEsc, k::kEsc});
   run(CONCOMTU);
-  EXPECT_EQ(rows(seen(4), kCompanyList),
-            (std::vector<std::string>{"Acme Tools: Smith, Sam", "Acme Tools: Baker, Bob",
-                                      "Beta: Taylor, Tom", "Zenith Ltd: Adams, Ann"}));
-  EXPECT_EQ(bar_row(seen(4), kCompanyList), 1);
+  EXPECT_EQ(
+      rows(seen(4), kCompanyList),
+      (std::vector<std::string>{": Smale, Sue", "Acme Tools: Smith, Sam", "Acme Tools: Baker, Bob",
+                                "Beta: Taylor, Tom", "Zenith Ltd: Adams, Ann"}));
+  EXPECT_EQ(bar_row(seen(4), kCompanyList), 2) << "on the first company from \"Ac\" on";
   EXPECT_EQ(text(seen(4), 7, 40, 35), "Ac" + std::string(33, ' '));
 }
 

@@ -47,8 +47,10 @@ TEST_F(ConluTest, OpensAtTheLastNameInTheBufferAndEnterReturnsTheContactWithRequ
   pick({k::kDown, k::kEnter}, "SM");
   const rt::CellGrid& first = seen(1);
   const ListPlace at = place(first);
-  EXPECT_EQ(rows(first, at), (std::vector<std::string>{"Smale, Sue:", "Smith, Sam: Acme Tools"}));
-  EXPECT_EQ(bar_row(first, at, 0x71), 1);
+  EXPECT_EQ(rows(first, at),
+            (std::vector<std::string>{"Adams, Ann: Zenith Ltd", "Baker, Bob: Acme Tools",
+                                      "Smale, Sue:", "Smith, Sam: Acme Tools"}));
+  EXPECT_EQ(bar_row(first, at, 0x71), 3) << "on the first last name from \"SM\" on";
   EXPECT_EQ(text(first, 5, at.text + 8, 8), "Locate :");
   EXPECT_EQ(text(first, 6, at.text, 13), "Name: Company");
   EXPECT_EQ(first[1][at.text - 4].attr, 0x1A) << "the box";

@@ -97,8 +97,8 @@ TEST_F(ContuTest, AScheduleFilterChosenFromAHotKeyEndsTheFiltering) {
   EXPECT_EQ(rows(seen(2), kNameList), std::vector<std::string>{"Smith, Sam: Acme Tools"});
   EXPECT_EQ(seen(2)[4][56].attr, 0x74) << "the menu shows Filtered";
   EXPECT_EQ(called, std::vector<std::string>{"FLTM"});
-  EXPECT_EQ(rows(seen(3), kNameList), (std::vector<std::string>{all_rows[3], all_rows[4]}))
-      << "the page rebuilt from its first row without the filter";
+  EXPECT_EQ(rows(seen(3), kNameList), all_rows) << "the page rebuilt without the filter";
+  EXPECT_EQ(bar_row(seen(3), kNameList), 4) << "the bar still on Smith";
   EXPECT_EQ(seen(3)[4][52].attr, 0x74) << "the menu shows All again";
   EXPECT_EQ(seen(3)[4][56].attr, 0x47);
   EXPECT_EQ(rt::clip(text(seen(3), 6, 44, 21)), "");
@@ -123,9 +123,8 @@ TEST_F(ContuTest, TypingSThenMLocatesTheFirstLastNameNotLessThanSM) {
   keys().keys({k::kEnter, 's', 'M'}).no_key_for(60).keys({k::kEsc, k::kEsc});
   run(CONTU);
   const rt::CellGrid& found = seen(4);
-  EXPECT_EQ(rows(found, kNameList),
-            (std::vector<std::string>{"Smale, Sue:", all_rows[3], all_rows[4]}));
-  EXPECT_EQ(bar_row(found, kNameList), 1);
+  EXPECT_EQ(rows(found, kNameList), all_rows);
+  EXPECT_EQ(bar_row(found, kNameList), 3) << "on Smale";
   EXPECT_EQ(text(found, 7, 49, 20), "sM" + std::string(18, ' ')) << "the typed text is shown";
 }
 
@@ -189,9 +188,10 @@ TEST_F(ContuTest, InsNumbersOneAboveTheHighestAlsoWithGaps) {
   EXPECT_EQ(forms[0].number, 10) << "numbers 1 to 4 and 9: one above the highest";
   EXPECT_EQ(forms[0].last, "") << "the buffer was cleared";
   EXPECT_EQ(forms[1].number, 11);
-  EXPECT_EQ(rows(seen(3), kNameList), std::vector<std::string>{"Zed, :"})
-      << "the page starts at the new contact";
-  EXPECT_EQ(bar_row(seen(3), kNameList), 1) << "with the bar on it";
+  EXPECT_EQ(rows(seen(3), kNameList),
+            (std::vector<std::string>{all_rows[0], all_rows[1], all_rows[2], all_rows[3],
+                                      "Young, Yves: Gap Inc", "Zed, :"}));
+  EXPECT_EQ(bar_row(seen(3), kNameList), 6) << "the bar on the new contact";
 }
 
 TEST_F(ContuTest, AnEmptyFileOpensTheAddFormWithNumberOne) {

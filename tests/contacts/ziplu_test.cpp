@@ -32,6 +32,12 @@ class ZipluTest : public CodesTest {
     ZIP::CITY = "kept";
   }
   std::vector<std::string> zips_seen(int n) { return seen_rows(n, kFirstRow, kRows, kZipCol, 5); }
+  // The zip code on the row painted in the bar's colour (the table's 17 reversed).
+  std::string at_bar(int n) {
+    for (int r = kFirstRow; r < kFirstRow + kRows; ++r)
+      if (seen_attr(n, r, kZipCol) == 0x71) return seen(n, r, kZipCol, 5);
+    return "";
+  }
 };
 
 TEST_F(ZipluTest, BlankAndKnownZipCodesNeedNoList) {
@@ -52,13 +58,13 @@ TEST_F(ZipluTest, AnUnknownZipCodeOpensTheListAtTheTypedValue) {
     std::vector<int> keys;
     ZipLookup::Outcome outcome;
     std::string zip, city;  // the buffer afterwards
-    std::string first_row;  // the list's first row when it opened
+    std::string under_bar;  // the zip code under the bar when the list opened
   } cases[] = {
       {"121", {key::kEnter}, ZipLookup::kChosen, "12500", "Kingston", "12500"},
       {"121", {key::kDown, key::kEnter}, ZipLookup::kChosen, "60601", "Chicago", "12500"},
       {"11", {key::kEsc}, ZipLookup::kAbandoned, "", "kept", "12000"},
-      // Beyond every zip code: the last page, the bar on its last row.
-      {"?", {key::kEnter}, ZipLookup::kChosen, "60601", "Chicago", "10001"},
+      // Beyond every zip code: the bar on the last one.
+      {"?", {key::kEnter}, ZipLookup::kChosen, "60601", "Chicago", "60601"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " then " + std::to_string(c.keys.front()));
@@ -73,7 +79,8 @@ TEST_F(ZipluTest, AnUnknownZipCodeOpensTheListAtTheTypedValue) {
     EXPECT_EQ(ZIP::ZIP.clip(), c.zip);
     EXPECT_EQ(ZIP::CITY.clip(), c.city);
     ASSERT_GE(reads(), 1u);
-    EXPECT_EQ(seen(0, kFirstRow, kZipCol, 5), c.first_row) << screens();
+    EXPECT_EQ(zips_seen(0).size(), 4u) << "the whole list, on a page that holds it";
+    EXPECT_EQ(at_bar(0), c.under_bar) << screens();
     EXPECT_EQ(seen(0, 3, 12, 9), "Zip Codes");
     EXPECT_EQ(ctx::REQUEST, ctx::kChange);
   }
@@ -120,8 +127,9 @@ TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   ZIPLU();
   EXPECT_TRUE(ever_seen("Added 2 zip codes")) << screens();
   EXPECT_EQ(zips().size(), 6u);
-  // The page is rebuilt from its first row on.
-  EXPECT_EQ(zips_seen(-1), (std::vector<std::string>{"10001", "12000", "12500", "60601", "94105"}));
+  // The page is rebuilt: the whole list now.
+  EXPECT_EQ(zips_seen(-1),
+            (std::vector<std::string>{"02134", "10001", "12000", "12500", "60601", "94105"}));
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ TEST_F(CodesJourney, CodesPersonCodesAndZipCodesAddedFromBeginAreFoundAgainAfter
   auto session = start_program();
   ASSERT_TRUE(session->wait_for("File: Sample"));
 
-  // The bar starts on BLUE, the first code; locating RED puts RED on the first row, under the
-  // bar, and the form opened there is RED's.
+  // The bar starts on BLUE, the first code; locating RED puts the bar on RED, the row below, and
+  // the form opened there is RED's.
   ASSERT_NO_FATAL_FAILURE(open_from_begin(*session, "1"));
   ASSERT_TRUE(session->wait_for(code_row("RED", "Red customers")));
   ASSERT_TRUE(session->wait_for(code_row("BLUE", "Blue customers")));
@@ -147,11 +147,13 @@ TEST_F(CodesJourney, CodesPersonCodesAndZipCodesAddedFromBeginAreFoundAgainAfter
   ASSERT_TRUE(session->wait_for("Grey +/-/*"));
   {
     const Screen list = session->screen();
-    EXPECT_EQ(list.find(code_row("RED", "Red customers")), first_row) << list.dump();
-    EXPECT_FALSE(list.contains(code_row("BLUE", "Blue customers"))) << list.dump();
+    const auto red = list.find(code_row("RED", "Red customers"));
+    ASSERT_TRUE(red) << list.dump();
+    EXPECT_EQ(red->first, first_row->first + 1) << list.dump();
+    EXPECT_EQ(list.find(code_row("BLUE", "Blue customers")), first_row) << list.dump();
     // The bar is blue on white over the table's white on blue.
-    EXPECT_EQ(list.style(first_row->first, first_row->second).bg, colour::kWhite) << list.dump();
-    EXPECT_EQ(list.style(first_row->first + 1, first_row->second).bg, colour::kBlue) << list.dump();
+    EXPECT_EQ(list.style(red->first, red->second).bg, colour::kWhite) << list.dump();
+    EXPECT_EQ(list.style(first_row->first, first_row->second).bg, colour::kBlue) << list.dump();
   }
   ASSERT_NO_FATAL_FAILURE(back_to_main_menu(*session, "Locate:"));
 

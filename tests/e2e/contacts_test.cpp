@@ -73,28 +73,26 @@ TEST(ContactsJourney, AddFindChangeCopyFlagAndDeleteAreKeptForTheNextStart) {
     session.send_keys({"Ins"});
     ASSERT_TRUE(add_contact(session, 3, smith));
 
-    // Typing a name puts the first contact not below it on the first row, under the bar.
+    // Typing a name puts the bar on the first contact not below it: Enter, which also ends the
+    // typing at once, opens that contact; the typed company replaces the old one.
     session.type("Car");
     ASSERT_TRUE(session.wait_for("LOCATE: Car"));
-    ASSERT_TRUE(session.wait_for(carter.row()));
-    {
-      const Screen screen = session.screen();
-      auto found = screen.find(carter.row());
-      auto next = screen.find(smith.row());
-      ASSERT_TRUE(found && next) << screen.dump();
-      EXPECT_EQ(next->first, found->first + 1) << screen.dump();
-      EXPECT_EQ(screen.style(found->first, found->second).bg, colour::kWhite) << screen.dump();
-      EXPECT_EQ(screen.style(next->first, next->second).bg, colour::kRed) << screen.dump();
-    }
-
-    // Enter opens the contact under the bar; the typed company replaces the old one.
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("Editing an existing record"));
     ASSERT_TRUE(session.wait_for(number_line(2)));
     session.type(changed.company);
     session.send_keys({"F2"});
     ASSERT_TRUE(session.wait_for(changed.row()));
-    EXPECT_FALSE(session.screen().contains(carter.row()));
+    {
+      const Screen screen = session.screen();
+      EXPECT_FALSE(screen.contains(carter.row()));
+      auto found = screen.find(changed.row());
+      auto next = screen.find(smith.row());
+      ASSERT_TRUE(found && next) << screen.dump();
+      EXPECT_EQ(next->first, found->first + 1) << screen.dump();
+      EXPECT_EQ(screen.style(found->first, found->second).bg, colour::kWhite) << screen.dump();
+      EXPECT_EQ(screen.style(next->first, next->second).bg, colour::kRed) << screen.dump();
+    }
 
     // Ctrl-C copies every field into a new contact with the next number.
     session.send_keys({"C-c"});
@@ -107,15 +105,14 @@ TEST(ContactsJourney, AddFindChangeCopyFlagAndDeleteAreKeptForTheNextStart) {
     session.send_keys({"F2"});
     ASSERT_TRUE(session.wait_for(copy.row()));
 
-    // The page starts at the copy; Up brings the changed contact back under the bar. Alt-M
-    // flags it.
+    // The bar stands on the copy; Up brings the changed contact back under it. Alt-M flags it.
     session.send_keys({"Up"});
     ASSERT_TRUE(session.wait_for(changed.row()));
     session.send_keys({"M-m"});
     ASSERT_TRUE(session.wait_for("►" + changed.row()));
     EXPECT_EQ(flag_of(session.screen(), copy.row()), " ") << session.screen().dump();
 
-    // Del on the third row shows that contact and waits for Enter.
+    // Del two rows further down shows that contact and waits for Enter.
     session.send_keys({"Down", "Down", "Del"});
     ASSERT_TRUE(session.wait_for("Press ENTER to DELETE"));
     EXPECT_TRUE(session.screen().contains("Last:" + smith.last));

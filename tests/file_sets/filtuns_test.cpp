@@ -36,8 +36,10 @@ TEST_F(FiltunsTest, TheChosenSetBecomesCurrentAndItsFilesAreOpenedNext) {
   keys().keys({key::kUp, key::kEnter});
   ui::call_procedure("FILTUNS");
 
-  EXPECT_THAT(table_rows(1), ElementsAre("√|Sample|1")) << "opens on the set in the buffer";
-  EXPECT_THAT(table_rows(2), ElementsAre(" |Office|2", "√|Sample|1"));
+  EXPECT_THAT(table_rows(1), ElementsAre(" |Damaged|####", " |Office|2", "√|Sample|1"));
+  const int sample_row = kTableTop + 2;
+  EXPECT_EQ(keys().seen().at(0)[sample_row - 1][kNameCol - 1].attr, 0x71)
+      << "opens with the bar on the set in the buffer";
   EXPECT_EQ(keys().keys_left(), 0u);
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);
   EXPECT_EQ(FIL::NAME.clip(), "Office");

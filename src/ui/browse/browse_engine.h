@@ -31,7 +31,9 @@ class Browse {
   void fill_page_forward();
   void fill_page_backward();
   void reposition();
-  void rebuild();
+  // The page again from its first row; the bar stays on record `keep` (0: the record under the
+  // bar) when it is still shown, else on its row.
+  void rebuild(uint32_t keep = 0);
   void show();
   void draw_row(int row);
   void scroll_table(int lines);
@@ -94,9 +96,8 @@ class Browse {
   int windows_open_ = 0;
 
   BrowsePage page_;
-  PageEnds& ends_;   // the page's
-  int current_ = 1;  // row under the bar, 1..N
-  int saved_row_ = 1;
+  PageEnds& ends_;           // the page's
+  int current_ = 1;          // row under the bar, 1..N
   std::string locate_text_;  // characters typed since the last other key
   bool typing_ = false;      // the last key acted on was a locate key
   int pending_key_ = 0;      // a key read ahead (while typing or holding grey +/-)

@@ -127,13 +127,8 @@ void BrowsePage::before_first() {
 uint32_t BrowsePage::reposition(uint32_t wanted) {
   ends_.start_reached = ends_.first_failed = false;
   file_.set_at(key_, wanted);
-  file_.next();
-  if (rt::error_code() == 0) {
-    wanted = file_.pointer();
-    file_.skip(-1);
-  }
-  const uint32_t at_end = refill();
-  return at_end ? at_end : wanted;
+  const uint32_t found = refill();
+  return found ? found : last_pointer();
 }
 
 uint32_t BrowsePage::rebuild() {
@@ -143,28 +138,35 @@ uint32_t BrowsePage::rebuild() {
   }
   put_key_copy(rows_.front().key_copy);
   file_.set_at(key_, rows_.front().pointer);
-  return refill();
+  return refill() ? 0 : last_pointer();
 }
 
 uint32_t BrowsePage::locate() {
-  file_.set_at(key_);
-  file_.next();
-  if (rt::error_code() != 0) {
-    file_.set_end(&key_);
-    file_.previous();
-    if (rt::error_code() != 0) return 0;
-  }
-  const uint32_t found = file_.pointer();
-  file_.skip(-1);
   ends_.start_reached = ends_.first_failed = false;
-  const uint32_t at_end = refill();
-  return at_end ? at_end : found;
+  file_.set_at(key_);
+  const uint32_t found = refill();
+  return found ? found : last_pointer();
 }
 
-// Empties the page and fills it forward; the last row's pointer when that made the last page.
+// Empties the page and fills it forward from the position, completing it from before when it
+// is short. Returns the first record read forward; 0 when none was and the page became the last
+// page.
 uint32_t BrowsePage::refill() {
   rows_.clear();
-  return forward() && !rows_.empty() ? rows_.back().pointer : 0;
+  if (forward()) return 0;
+  const uint32_t found = rows_.front().pointer;
+  if (!full()) complete_from_before();
+  return found;
+}
+
+void BrowsePage::complete_from_before() {
+  before_first();
+  while (!full()) {
+    if (!previous()) {
+      ends_.start_reached = true;
+      return;
+    }
+  }
 }
 
 bool BrowsePage::read(int n) {

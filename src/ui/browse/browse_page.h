@@ -75,19 +75,20 @@ class BrowsePage {
   // row (before the first row), even among records that share the row's key value.
   void after_last();
   void before_first();
-  // The three below empty the page and fill it forward from a place in the file. Each returns
-  // the record the bar goes to, 0 for none; when nothing was found from that place, the page is
-  // the last page and the bar goes to its last row.
+  // The three below empty the page and fill it forward from a place in the file. A page left
+  // short there while records lie before it is completed from before, so that the page is full
+  // whenever the file holds N records that pass. Each returns the record the bar goes to (0 for
+  // none): the first record found from that place; when none was, the page is the last page and
+  // the bar goes to its last row.
   //
-  // From record `wanted` on (the key value in the buffer and that pointer; the record after it
-  // when it is gone): the bar goes to the record found there. Where the start lies is found out
-  // again: the start flags are cleared.
+  // From record `wanted` on (the key value in the buffer and that pointer). Where the start lies
+  // is found out again: the start flags are cleared.
   uint32_t reposition(uint32_t wanted);
   // From the first row (the first page when the page is empty), so that records changed, added
-  // or deleted meanwhile show.
+  // or deleted meanwhile show. The bar goes nowhere (0) unless the page became the last page.
   uint32_t rebuild();
-  // From the first record at or after the key value in the buffer, or from the last record when
-  // none is; the bar goes to that record. The page stays as it was when the file has no record.
+  // From the first record at or after the key value in the buffer; the start flags are cleared.
+  // An empty file leaves the page empty.
   uint32_t locate();
 
   // --- The rows' records -------------------------------------------------------------
@@ -103,6 +104,8 @@ class BrowsePage {
 
  private:
   uint32_t refill();
+  void complete_from_before();
+  uint32_t last_pointer() const { return rows_.empty() ? 0 : rows_.back().pointer; }
   PageRow make_row() const;
   std::string key_bytes() const;  // the key's components in the buffer
   void put_key_copy(const std::string& copy);

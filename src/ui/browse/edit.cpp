@@ -36,7 +36,6 @@ void Browse::handle_empty() {
 }
 
 void Browse::add(bool copy) {
-  saved_row_ = current_;
   std::string kept_bytes, kept_memo;
   rt::Record& buffer = file_.buffer();
   if (copy) {
@@ -72,7 +71,6 @@ void Browse::add(bool copy) {
     reposition();
   } else {
     rebuild();
-    current_ = std::clamp(saved_row_, 1, last_row());
   }
 }
 
@@ -86,26 +84,33 @@ void Browse::enter(bool ctrl) {
   if (!d_.form) return;
   if (!read_current_row()) return;
   if (ctx::REQUEST != ctx::kView) ctx::REQUEST = ctx::kChange;
-  saved_row_ = current_;
   const uint32_t pointer = file_.pointer();
   d_.form();
   const bool done = ctx::REQUEST == 0;
   ctx::REQUEST = caller_;
+  // The form may have stored the record elsewhere, or changed its place in the key: the bar
+  // follows it, to another page when it left this one.
+  const uint32_t record = done && file_.pointer() != 0 ? file_.pointer() : pointer;
   after_call();
   page_.clear_ends();
-  if (done && file_.pointer() != pointer && file_.pointer() != 0) {
-    wanted_ = file_.pointer();
-    reposition();
-    if (row_count() < n_) current_ = std::clamp(saved_row_, 1, last_row());
-  } else {
-    rebuild();
-    current_ = std::clamp(saved_row_, 1, last_row());
-  }
+  rebuild(record);
+  if (!done || page_.row_of(record) != 0) return;
+  file_.get(record);
+  if (rt::error_code() != 0) return;
+  wanted_ = record;
+  reposition();
 }
 
+// The bar goes to the record that followed the deleted one, or preceded it when it was the last.
 void Browse::erase() {
   if (!read_current_row()) return;
-  saved_row_ = current_;
+  const int row = std::clamp(current_, 1, row_count());
+  uint32_t next = 0;
+  if (row < row_count()) {
+    next = page_.row(row + 1).pointer;
+  } else if (row > 1) {
+    next = page_.row(row - 1).pointer;
+  }
   ctx::REQUEST = ctx::kDelete;
   d_.form();
   const bool done = ctx::REQUEST == 0;
@@ -113,8 +118,8 @@ void Browse::erase() {
   after_call();
   if (!done) return;
   page_.clear_ends();
-  rebuild();
-  current_ = std::clamp(saved_row_, 1, last_row());
+  rebuild(next);
+  current_ = std::clamp(current_, 1, last_row());
   if (page_.empty()) {
     current_ = 1;
     if (header_fields_ > 0) leave_table();

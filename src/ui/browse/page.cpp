@@ -1,10 +1,8 @@
 // Building and showing the browse's page: the page's fills followed by drawing its rows, the bar
 // put on the wanted record.
-#include <cstring>
+#include <algorithm>
 
 #include "platform/screen/display.h"
-#include "platform/value/error.h"
-#include "platform/value/record.h"
 #include "ui/browse/browse_engine.h"
 
 namespace ui::detail {
@@ -16,25 +14,16 @@ constexpr char kFlagMark = '\x10';  // ►
 
 }  // namespace
 
+// In select mode the page opens at the key value the caller put into the buffer.
 void Browse::restart() {
   if (caller_ == ctx::kSelect) {
-    rt::Record& buffer = file_.buffer();
-    std::string bytes(buffer.data(), buffer.size());
-    std::string memo = buffer.memo;
-    wanted_ = 0;
-    file_.set_at(key_);
-    file_.next();
-    if (rt::error_code() == 0) wanted_ = file_.pointer();
-    std::memcpy(buffer.data(), bytes.data(), bytes.size());
-    buffer.memo = memo;
-    if (wanted_ != 0) file_.get(wanted_);
-    reposition();
+    wanted_ = page_.locate();
+    show();
   } else {
     current_ = 1;
     first_page();
     ends_.start_reached = true;
   }
-  if (page_.empty()) file_.clear();
 }
 
 void Browse::first_page() {
@@ -64,12 +53,14 @@ void Browse::reposition() {
   show();
 }
 
-void Browse::rebuild() {
+void Browse::rebuild(uint32_t keep) {
   if (page_.empty()) {
     first_page();
     return;
   }
-  wanted_ = page_.rebuild();
+  if (keep == 0) keep = page_.row(std::clamp(current_, 1, row_count())).pointer;
+  const uint32_t at_end = page_.rebuild();
+  wanted_ = at_end ? at_end : keep;
   show();
 }
 

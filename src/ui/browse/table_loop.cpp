@@ -57,11 +57,7 @@ void Browse::table_loop() {
       }
       current_ = std::clamp(current_, 1, row_count());
       key = wait_with_bar();
-      saved_row_ = current_;
-      if (run_hot_keys(key, true)) {
-        current_ = std::clamp(saved_row_, 1, last_row());
-        continue;
-      }
+      if (run_hot_keys(key, true)) continue;
     }
     act(key);
   }
@@ -249,7 +245,7 @@ void Browse::locate(int key) {
     key = next;
   }
   wanted_ = page_.locate();
-  if (wanted_ != 0) show();  // else the file is empty: nothing to show
+  show();
 }
 
 // True when a key came before the locate delay ran out.

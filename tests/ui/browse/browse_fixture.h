@@ -98,7 +98,8 @@ class BrowseTest : public TempHome {
   }
 
   // The fake form: adds `next_add` (or abandons when it is empty), changes the city to
-  // `next_city`, deletes; abandons everything when `abandon` is set.
+  // `next_city` (and the zip code to `next_zip` unless it is empty), deletes; abandons
+  // everything when `abandon` is set.
   void form() {
     calls.push_back({ctx::REQUEST, ZIP::ZIP.clip(), ZIP::CITY.clip()});
     if (abandon) return;
@@ -111,6 +112,7 @@ class BrowseTest : public TempHome {
         break;
       case ctx::kChange:
         ZIP::CITY = next_city;
+        if (!next_zip.empty()) ZIP::ZIP = next_zip;
         ZIP::FILE.put();
         break;
       case ctx::kDelete:
@@ -179,6 +181,7 @@ class BrowseTest : public TempHome {
   std::vector<FormCall> calls;
   std::string next_add;
   std::string next_city = "Changed";
+  std::string next_zip;
   bool abandon = false;
   std::vector<std::string> cfm_messages;
 };

@@ -115,12 +115,15 @@ TEST_F(BrowsePageTest, FilteredRecordsAreSkippedAndTheRangeEndsTheReading) {
   page.forward();
   EXPECT_EQ(shown(page), (V{"30000", "50000", "70000"}));
   EXPECT_EQ(ends(page), "---L") << "the range ended the reading as the file's end would";
+  ZIP::ZIP = "20000";
+  EXPECT_EQ(page.locate(), pointer_of("30000")) << "the first record shown at or after 2";
+  EXPECT_EQ(shown(page), (V{"30000", "50000", "70000"}));
   page.last();
   EXPECT_EQ(shown(page), V{}) << "read back from the end, the first record is out of range";
-  EXPECT_EQ(ends(page), "-F-L");
+  EXPECT_TRUE(page.ends().first_failed);
 }
 
-TEST_F(BrowsePageTest, RebuildRepositionAndLocateAfterAnotherStationsChanges) {
+TEST_F(BrowsePageTest, APageFilledFromAPlaceIsCompletedFromBeforeAndTheBarGoesToTheFoundRecord) {
   for (const char* z : {"10000", "20000", "30000", "40000", "50000"}) add_zip(z);
   const ui::BrowseDesc d = three_rows();
   ui::BrowsePage page(d);
@@ -130,33 +133,35 @@ TEST_F(BrowsePageTest, RebuildRepositionAndLocateAfterAnotherStationsChanges) {
   ASSERT_EQ(shown(page), (V{"30000", "40000", "50000"}));
 
   other_deletes("30000");
-  EXPECT_EQ(page.rebuild(), 0u) << "rows were found: the bar stays";
-  EXPECT_EQ(shown(page), (V{"40000", "50000"}));
+  EXPECT_EQ(page.rebuild(), 0u) << "rows were found from the first row: the bar stays";
+  EXPECT_EQ(shown(page), (V{"20000", "40000", "50000"}));
+  EXPECT_EQ(ends(page), "---L");
 
-  other_deletes("40000");
-  other_deletes("50000");
-  EXPECT_EQ(page.rebuild(), pointer_of("20000")) << "nothing from the first row on: last page";
-  EXPECT_EQ(shown(page), (V{"10000", "20000"}));
-
-  ZIP::ZIP = "15000";
-  EXPECT_EQ(page.locate(), pointer_of("20000"));
-  EXPECT_EQ(shown(page), (V{"20000"}));
+  ZIP::ZIP = "45000";
+  EXPECT_EQ(page.locate(), pointer_of("50000"));
+  EXPECT_EQ(shown(page), (V{"20000", "40000", "50000"}));
   ZIP::ZIP = "99999";
-  EXPECT_EQ(page.locate(), pointer_of("20000")) << "beyond every value: the last record";
+  EXPECT_EQ(page.locate(), pointer_of("50000")) << "beyond every value: the last record";
 
-  const uint32_t gone = pointer_of("10000");
+  for (const char* z : {"20000", "40000", "50000"}) other_deletes(z);
+  EXPECT_EQ(page.rebuild(), pointer_of("10000")) << "nothing from the first row on: last page";
+  EXPECT_EQ(shown(page), (V{"10000"}));
+
+  add_zip("30000");
+  ZIP::ZIP = "30000";
+  EXPECT_EQ(page.reposition(ZIP::FILE.pointer()), pointer_of("30000"));
+  EXPECT_EQ(shown(page), (V{"10000", "30000"}));
+  EXPECT_EQ(ends(page), "SF-L") << "the whole file is on the page";
+
+  EXPECT_TRUE(page.read(2));
+  other_deletes("30000");
+  ZIP::CITY = "kept";
+  EXPECT_FALSE(page.read(2)) << "the row's record is gone";
+  EXPECT_EQ(ZIP::CITY.clip(), "kept");
   other_deletes("10000");
   ZIP::ZIP = "10000";
-  EXPECT_EQ(page.reposition(gone), pointer_of("20000")) << "the record after the one wanted";
-
-  EXPECT_TRUE(page.read(1));
-  other_deletes("20000");
-  ZIP::CITY = "kept";
-  EXPECT_FALSE(page.read(1)) << "the row's record is gone";
-  EXPECT_EQ(ZIP::CITY.clip(), "kept");
-  ZIP::ZIP = "10000";
   EXPECT_EQ(page.locate(), 0u) << "an empty file";
-  EXPECT_EQ(shown(page), (V{"20000"})) << "the page is left as it was";
+  EXPECT_TRUE(page.empty());
 }
 
 }  // namespace

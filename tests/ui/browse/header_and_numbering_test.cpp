@@ -155,8 +155,8 @@ TEST_F(NumberingTest, CopyTakesEveryFieldAndTheMemoWithTheNextNumberInsTakesTheN
   EXPECT_EQ(CON::COMPANY.clip(), "Acme");
   EXPECT_EQ(CON::MEMO, "Met at the fair.\r\nCall in May.");
   EXPECT_EQ(CON::FILE.records(), 5u);
-  EXPECT_EQ(row(last_seen(), 1), "Zed") << "the bar stands on the record just added";
-  EXPECT_EQ(bar_row(last_seen()), 1);
+  EXPECT_EQ(row(last_seen(), 5), "Zed") << "the bar stands on the record just added";
+  EXPECT_EQ(bar_row(last_seen()), 5);
 }
 
 TEST_F(NumberingTest, CopyOnlyWhereAllowedAndAnEmptyFileNumbersFromOne) {

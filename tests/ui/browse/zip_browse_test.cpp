@@ -99,19 +99,22 @@ struct LocateCase {
   std::function<void(rt::HeadlessDriver&)> script;
   std::string top_at_second_key;  // the first row when the second key was read
   std::string top_at_end;
+  int bar_at_end;
   std::string locate_shown;
 };
 
-TEST_F(BrowseTest, LocateWaitsForAPauseAndShowsTheFoundRecordFirst) {
+TEST_F(BrowseTest, LocateWaitsForAPauseAndPutsTheBarOnTheFoundRecord) {
   const LocateCase cases[] = {
-      {"two keys quickly", [](auto& d) { d.type("12").no_key_for(60); }, "05000", "12000", "12"},
+      {"two keys quickly", [](auto& d) { d.type("12").no_key_for(60); }, "05000", "12000", 1, "12"},
       {"two keys with a pause",
-       [](auto& d) { d.type("1").no_key_for(60).type("2").no_key_for(60); }, "10000", "12000",
+       [](auto& d) { d.type("1").no_key_for(60).type("2").no_key_for(60); }, "10000", "12000", 1,
        "12"},
       {"backspace to empty", [](auto& d) { d.type("1").key(k::kBackspace).no_key_for(60); },
-       "05000", "05000", ""},
-      {"beyond the last value", [](auto& d) { d.type("9").no_key_for(60); }, "38000", "38000", "9"},
-      {"lower than every value", [](auto& d) { d.type("0").no_key_for(60); }, "05000", "05000",
+       "05000", "05000", 1, ""},
+      // Beyond the last value: the last record, on a full page.
+      {"beyond the last value", [](auto& d) { d.type("9").no_key_for(60); }, "27000", "27000",
+       kRows, "9"},
+      {"lower than every value", [](auto& d) { d.type("0").no_key_for(60); }, "05000", "05000", 1,
        "0"},
   };
   add_thirty();
@@ -127,19 +130,70 @@ TEST_F(BrowseTest, LocateWaitsForAPauseAndShowsTheFoundRecordFirst) {
     EXPECT_EQ(row(seen_now[before + 1], 1).substr(0, 5), c.top_at_second_key);
     const rt::CellGrid& end = seen_now.back();
     EXPECT_EQ(row(end, 1).substr(0, 5), c.top_at_end);
-    EXPECT_EQ(bar_row(end), 1);
+    EXPECT_EQ(bar_row(end), c.bar_at_end);
     EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(end, kLocateRow, kLocateCol, 5)),
               c.locate_shown);
   }
 }
 
-TEST_F(BrowseTest, LocateBeyondTheLastValueShowsOnlyTheLastRecord) {
+// After a locate, an add or a delete near the end of the key the page is full, the bar on the
+// record wanted; the keys then page on as anywhere else (Down at the end does not wrap).
+TEST_F(BrowseTest, APageNearTheEndOfTheKeyIsFilledFromBeforeAndPagingGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void(rt::HeadlessDriver&)> script;
+    const char* add;  // what Ins adds
+    std::string top;  // the page's first zip afterwards
+    int bar;          // and the bar's row
+    std::string under_bar;
+    std::string top_after_pgup;
+  } cases[] = {
+      {"locate", [](auto& d) { d.type("35").no_key_for(60); }, "", "27000", 9, "35000", "15000"},
+      {"add", [](auto& d) { d.key(k::kIns); }, "37500", "28000", 11, "37500", "16000"},
+      // The deleted 37000 was followed by 38000.
+      {"delete",
+       [](auto& d) {
+         d.keys({k::kCtrlPgDn, k::kUp, k::kDel});
+       },
+       "", "26000", kRows, "38000", "14000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZIP::FILE.close();
+    ZIP::FILE.create();
+    add_thirty();
+    next_add = c.add;
+    c.script(keys());
+    keys().keys({k::kEnd, k::kDown, k::kUp, k::kPgUp, k::kCtrlPgUp, k::kEsc});
+    ui::browse(zip_browse());
+    const auto& all = keys().seen();
+    ASSERT_GE(all.size(), 6u);
+    const rt::CellGrid* s = &all[all.size() - 6];  // when End, Down, ... Esc were read
+    EXPECT_EQ(zips(s[0]).size(), static_cast<size_t>(kRows)) << "a full page";
+    EXPECT_EQ(zips(s[0]).front(), c.top);
+    EXPECT_EQ(bar_row(s[0]), c.bar);
+    EXPECT_EQ(zips(s[0]).at(c.bar - 1), c.under_bar);
+    EXPECT_EQ(bar_row(s[1]), kRows) << "End";
+    EXPECT_EQ(bar_row(s[2]), kRows) << "Down at the end stays";
+    EXPECT_EQ(zips(s[2]), zips(s[0]));
+    EXPECT_EQ(bar_row(s[3]), kRows - 1) << "Up";
+    EXPECT_EQ(zips(s[4]).front(), c.top_after_pgup) << "PgUp";
+    EXPECT_EQ(zips(s[5]).front(), "05000") << "Ctrl-PgUp";
+    EXPECT_EQ(bar_row(s[5]), 1);
+  }
+}
+
+TEST_F(BrowseTest, LocateInAFilteredListPutsTheBarOnTheFirstRecordShownFromTheTypedValue) {
   add_thirty();
-  keys().type("99").no_key_for(60).key(k::kEsc);
-  ui::browse(zip_browse());
-  std::vector<std::string> expected(kRows, "");
-  expected[0] = "38000 City 38000";
-  EXPECT_EQ(rows(last_seen()), expected);
+  ui::BrowseDesc d = zip_browse();
+  d.filter = [] { return ZIP::ZIP.clip() != "20000"; };  // the first match is not shown
+  keys().keys({k::kDown, k::kDown}).type("2").no_key_for(60).keys({k::kEnter, k::kEsc});
+  ui::browse(d);
+  const rt::CellGrid& found = seen(4);
+  EXPECT_EQ(bar_row(found), 1);
+  EXPECT_EQ(row(found, 1).substr(0, 5), "21000");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].zip, "21000") << "Enter changes the record under the bar";
 }
 
 TEST_F(BrowseTest, AfterLocatingUpScrollsBackFromTheFoundRecord) {
@@ -210,6 +264,39 @@ TEST_F(BrowseTest, EnterChangesTheRowAndKeepsTheBarViewStaysView) {
     EXPECT_EQ(row(last_seen(), 4), "12000 Changed");
     EXPECT_EQ(bar_row(last_seen()), 4);
     EXPECT_EQ(ctx::REQUEST, request);
+  }
+}
+
+// A change that moves the record in the key order takes the bar with it, to another page when
+// it leaves this one.
+TEST_F(BrowseTest, TheBarFollowsAChangedRecordToItsNewPlaceInTheKey) {
+  struct Case {
+    const char* name;
+    std::vector<int> to_row;  // the keys that put the bar on the record to change
+    std::string old_zip, new_zip;
+    std::string top;  // the page's first zip afterwards
+    int bar;
+  } cases[] = {
+      {"within the page", {k::kDown}, "10000", "14500", "05000", 6},
+      {"to a later page", {k::kDown}, "10000", "33500", "28000", 7},
+      {"to an earlier page", {k::kPgDn, k::kDown}, "22000", "06000", "06000", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZIP::FILE.close();
+    ZIP::FILE.create();
+    add_thirty();
+    calls.clear();
+    next_zip = c.new_zip;
+    for (int key : c.to_row) keys().key(key);
+    keys().keys({k::kEnter, k::kEsc});
+    ui::browse(zip_browse());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].zip, c.old_zip);
+    EXPECT_EQ(zips(last_seen()).size(), static_cast<size_t>(kRows));
+    EXPECT_EQ(zips(last_seen()).front(), c.top);
+    EXPECT_EQ(bar_row(last_seen()), c.bar);
+    EXPECT_EQ(row(last_seen(), c.bar), c.new_zip + " Changed");
   }
 }
 
