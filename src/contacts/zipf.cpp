@@ -15,9 +15,11 @@
 
 namespace {
 
+// The box and its shadow, placed near the current field: opened from the zip code list it lies
+// over the row being edited.
 rt::ScreenDesc zip_window() {
   using rt::Opt;
-  rt::ScreenDesc s{.rows = 25,
+  rt::ScreenDesc s{.rows = 7,
                    .cols = 41,
                    .near_field = true,
                    .colour = 0x17,
@@ -27,22 +29,22 @@ rt::ScreenDesc zip_window() {
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off
   s.fields = {
-    rt::box        (2,  1, 6, 40, contacts::kCodeBox),
-    rt::text       (3,  4, "Zip"),
-    rt::text       (4,  4, "City"),
-    rt::text       (5,  4, "State"),
-    rt::text       (6,  4, "Country"),
+    rt::box        (1,  1, 6, 40, contacts::kCodeBox),
+    rt::text       (2,  4, "Zip"),
+    rt::text       (3,  4, "City"),
+    rt::text       (4,  4, "State"),
+    rt::text       (5,  4, "Country"),
+    rt::text       (2, 12, ":", bright),
     rt::text       (3, 12, ":", bright),
     rt::text       (4, 12, ":", bright),
     rt::text       (5, 12, ":", bright),
-    rt::text       (6, 12, ":", bright),
-    rt::stop_field (3, 13),
-    rt::entry_field(3, 13, "@s5",  ZIP::ZIP,     "ZIP",     Opt::kRequired | Opt::kUpper | text, bright),
-    rt::entry_field(4, 13, "@s15", ZIP::CITY,    "CITY",    text,                                bright),
-    rt::entry_field(5, 13, "@s2",  ZIP::STATE,   "STATE",   Opt::kUpper | text,                  bright),
-    rt::entry_field(6, 13, "@s25", ZIP::COUNTRY, "COUNTRY", text,                                bright),
-    rt::stop_field (7, 40),
-    rt::pause_field(7, 40),
+    rt::stop_field (2, 13),
+    rt::entry_field(2, 13, "@s5",  ZIP::ZIP,     "ZIP",     Opt::kRequired | Opt::kUpper | text, bright),
+    rt::entry_field(3, 13, "@s15", ZIP::CITY,    "CITY",    text,                                bright),
+    rt::entry_field(4, 13, "@s2",  ZIP::STATE,   "STATE",   Opt::kUpper | text,                  bright),
+    rt::entry_field(5, 13, "@s25", ZIP::COUNTRY, "COUNTRY", text,                                bright),
+    rt::stop_field (6, 40),
+    rt::pause_field(6, 40),
   };
   // clang-format on
   return s;

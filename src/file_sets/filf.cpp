@@ -28,8 +28,8 @@ constexpr double kHeldRecordWait = 120;
 constexpr int kFormColour = 0x4F;
 
 rt::ScreenDesc filf_screen() {
-  rt::ScreenDesc s{
-      .rows = 1, .cols = 32, .row = 11, .col = 48, .colour = kFormColour, .help = kName};
+  // From the file-set list: over the row being edited.
+  rt::ScreenDesc s{.rows = 1, .cols = 32, .near_field = true, .colour = kFormColour, .help = kName};
   using rt::Opt;
   // clang-format off
   s.fields = {

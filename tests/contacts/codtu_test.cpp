@@ -112,6 +112,31 @@ TEST_F(CodtuTest, LocatingACodeOfAnotherCategoryPutsTheBarOnTheNextCodeOfThisOne
   EXPECT_TRUE(ever_seen("♦HOT    Hot things")) << "Enter opens HOT's form\n" << screens();
 }
 
+// The one-line code form lies over the row it edits, its diamonds on the bar's first and last
+// cells; Ins first opens a blank row at the bar.
+TEST_F(CodtuTest, TheCodeFormOpensOverTheRowBeingEditedOrOverANewBlankRow) {
+  struct Case {
+    int key;
+    std::string form_row;  // the row the form covers, as the user saw it in the form
+    std::string row_below;
+  } cases[] = {
+      {key::kEnter, "♦RED    Red things          ♦", ""},
+      {key::kIns, "♦" + std::string(27, ' ') + "♦", "RED    Red things"},
+  };
+  const int red_row = kFirstRow + 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    keys().keys({key::kDown, c.key, key::kEsc, key::kEsc});
+    begin_case();
+    C3LU();
+    EXPECT_EQ(seen(2, red_row, kCodeCol - 1, 29), c.form_row) << screens();
+    EXPECT_EQ(seen(2, red_row + 1, kCodeCol, kRowWidth), c.row_below);
+    EXPECT_EQ(seen(2, red_row - 1, kCodeCol, kRowWidth), "BLUE   Blue things");
+    EXPECT_EQ(rows_seen(-1), (std::vector<std::string>{"BLUE   Blue things", "RED    Red things"}))
+        << "the rows as they were once the form is left";
+  }
+}
+
 TEST_F(CodtuTest, LabelListShowsTheLegendAndANewLayoutStartsWithTheDefaultNumbers) {
   keys().key(key::kIns).type("WIDE").keys({key::kEnter, key::kEnter, key::kEsc});
   begin_case();

@@ -117,6 +117,28 @@ TEST_F(ZipluTest, AZipCodeTheFileHasIsRefusedByTheForm) {
   EXPECT_EQ(zips()[3], "60601|Chicago IL|IL|USA");
 }
 
+// The zip code form's box lies over the row it edits, its zip code just below; Ins first opens a
+// blank row at the bar.
+TEST_F(ZipluTest, TheZipCodeFormOpensOverTheRowBeingEditedOrOverANewBlankRow) {
+  struct Case {
+    int key;
+    std::string zip_line;
+  } cases[] = {{key::kEnter, "Zip     :12000"}, {key::kIns, "Zip     :"}};
+  const int edited_row = kFirstRow + 1;  // 12000
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ZIP::FILE.close();  // the list opens it through the file manager
+    keys().keys({key::kDown, c.key, key::kEsc, key::kEsc});
+    begin_case();
+    ZIPLU();
+    EXPECT_EQ(seen(2, edited_row, kZipCol - 1, 1), "┌") << screens();
+    EXPECT_EQ(seen(2, edited_row + 1, kZipCol + 2, 14), c.zip_line);
+    EXPECT_EQ(seen(2, edited_row - 1, kZipCol, 5), "10001");
+    EXPECT_EQ(zips_seen(-1), (std::vector<std::string>{"10001", "12000", "12500", "60601"}))
+        << "the rows as they were once the form is left";
+  }
+}
+
 TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   const std::filesystem::path list = dir() / "more zips.txt";
   std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";

@@ -76,6 +76,31 @@ TEST_F(FiltuTest, RenamingASetKeepsItsNumberAndTheCurrentSet) {
   EXPECT_EQ(stored_current_set(), 1);
 }
 
+// The one-line form lies over the row it edits; Ins first opens a blank row at the bar.
+TEST_F(FiltuTest, TheFormOpensOverTheRowBeingEditedOrOverANewBlankRow) {
+  struct Case {
+    int key;
+    std::string form_name;
+    std::string row_below;
+  } cases[] = {
+      {key::kEnter, "Sample", ""},
+      {key::kIns, "", " |Sample|1"},
+  };
+  const int sample_row = kTableTop + 1;  // rows: Office, Sample
+  start_station(1, {{1, "Sample"}, {2, "Office"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    keys().keys({key::kDown, c.key, key::kEsc, key::kEsc});
+    const size_t before = keys().seen().size();
+    FILTU();
+    const rt::CellGrid& form = keys().seen().at(before + 2);
+    EXPECT_EQ(rt::HeadlessDriver::text_of(form, sample_row, kMarkCol, 1), "♦");
+    EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(form, sample_row, kNameCol + 1, 25)),
+              c.form_name);
+    EXPECT_EQ(rt::HeadlessDriver::text_of(form, sample_row - 1, kNameCol, 6), "Office");
+  }
+}
+
 TEST_F(FiltuTest, NoCurrentSetMakesSetOneCurrentAndSetsItUp) {
   start_station(1, {{1, "Sample"}});
   CNT::FILE.remove();

@@ -87,7 +87,9 @@ void Browse::run() {
 }
 
 // Field order: the first-field sentinel, the header fields, the pre-table sentinel, then the
-// table field inside a repeat group of N rows whose index is the current row.
+// table field inside a repeat group of N rows whose index is the current row. The table field
+// stands on the row above each row, so that a window opened near it (the form, over the row
+// being edited) starts on the current row itself.
 void Browse::open_windows() {
   rt::open_screen({.rows = 1,
                    .cols = 80,
@@ -103,7 +105,7 @@ void Browse::open_windows() {
   for (const rt::ScreenField& f : d_.window.fields) screen.fields.push_back(f);
   screen.fields.push_back(rt::stop_field(1, 1, "pretable"));
   screen.fields.push_back(rt::repeat_group(n_, 1, 1, 0, rt::ref(current_)));
-  screen.fields.push_back(rt::stop_field(d_.table_row, d_.table_col, "table"));
+  screen.fields.push_back(rt::stop_field(d_.table_row - 1, d_.table_col, "table"));
   screen.fields.push_back(rt::end_repeat());
   rt::open_screen(screen);
   ++windows_open_;

@@ -66,6 +66,8 @@ class Browse {
   void enter(bool ctrl);
   void erase();
   bool read_current_row() { return page_.read(current_); }
+  void point_at_current_row();
+  void open_new_row();
   void after_call();
 
   // --- tagging.cpp ----------------------------------------------------------------------

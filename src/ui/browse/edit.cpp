@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/screen/display.h"
 #include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
@@ -23,7 +24,6 @@ void Browse::handle_empty() {
   }
   file_.clear();
   if (header_fields_ > 0) rt::update();
-  show_locate();  // a form placed near the field opens where it would after Ins
   add(false);
   if (page_.empty()) {
     present_ = false;
@@ -43,6 +43,7 @@ void Browse::add(bool copy) {
     kept_bytes.assign(buffer.data(), buffer.size());
     kept_memo = buffer.memo;
   }
+  open_new_row();
   // The buffer starts cleared, or as the copied record.
   const auto start_buffer = [&] {
     file_.clear();
@@ -85,6 +86,7 @@ void Browse::enter(bool ctrl) {
   if (!read_current_row()) return;
   if (ctx::REQUEST != ctx::kView) ctx::REQUEST = ctx::kChange;
   const uint32_t pointer = file_.pointer();
+  point_at_current_row();
   d_.form();
   const bool done = ctx::REQUEST == 0;
   ctx::REQUEST = caller_;
@@ -112,6 +114,7 @@ void Browse::erase() {
     next = page_.row(row - 1).pointer;
   }
   ctx::REQUEST = ctx::kDelete;
+  point_at_current_row();
   d_.form();
   const bool done = ctx::REQUEST == 0;
   ctx::REQUEST = caller_;
@@ -124,6 +127,23 @@ void Browse::erase() {
     current_ = 1;
     if (header_fields_ > 0) leave_table();
   }
+}
+
+// A window that the form opens near the current field starts on the current row, at the
+// table's first column: the screen places such a window on the row below the current field, or
+// below the cursor when the browse screen has none (a browse without header fields never enters
+// its field loop). The cursor goes to the cell above the row, as does the table field.
+void Browse::point_at_current_row() {
+  const rt::Position at = table_cell(current_, d_.table_col);
+  rt::place_cursor(at.row - 1, at.col);
+}
+
+// Ins: the rows from the bar's down move one row down, so that the form opens over a blank row.
+void Browse::open_new_row() {
+  current_ = page_.empty() ? 1 : std::clamp(current_, 1, row_count());
+  const rt::Position at = table_cell(current_, d_.table_col);
+  rt::scroll(at.row, at.col, n_ - current_ + 1, d_.width, -1);
+  point_at_current_row();
 }
 
 // Control is back from another procedure: the file may have been given up, another browse of

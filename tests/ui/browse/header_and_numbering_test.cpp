@@ -4,7 +4,9 @@
 
 #include "browse_fixture.h"
 #include "data/con.h"
+#include "platform/screen/display.h"
 #include "platform/screen/keys.h"
+#include "platform/screen/screens.h"
 #include "platform/value/variables.h"
 
 namespace browse_test {
@@ -86,6 +88,47 @@ TEST_F(HeaderTest, CtrlEscInTheHeaderLeavesAndHotKeysWorkThere) {
   ui::browse(d);
   EXPECT_EQ(hot, 1);
   EXPECT_EQ(keys().keys_left(), 1u);
+}
+
+// A form whose window is placed near the current field opens over the row being edited, with or
+// without header fields before the table; Ins first opens a blank row there.
+TEST_F(HeaderTest, AFormPlacedNearTheFieldOpensOverTheRowBeingEdited) {
+  for (const char* zip : {"10000", "11000", "12000"}) add_zip(zip);
+  struct Case {
+    const char* name;
+    bool header;
+    std::vector<int> keys;
+    int row;               // the table row the form opens on
+    std::string row_text;  // that row under the form's window
+  } cases[] = {
+      {"Enter, no header", false, {k::kDown, k::kEnter}, 2, "11000 City 11000"},
+      {"Del, header", true, {k::kEnter, k::kDown, k::kDown, k::kDel}, 3, "12000 City 12000"},
+      {"Ins, header", true, {k::kEnter, k::kDown, k::kIns}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::BrowseDesc d = c.header ? with_menu() : zip_browse();
+    rt::Position opened;
+    std::string under;
+    d.form = [&] {
+      under = row(rt::cells(), c.row);
+      rt::ScreenDesc one_line;
+      one_line.rows = 1;
+      one_line.cols = 5;
+      one_line.near_field = true;
+      rt::open_screen(one_line);
+      opened = rt::screen_origin();
+      rt::close_screen();
+    };
+    for (int key : c.keys) keys().key(key);
+    keys().key(k::kEsc);
+    if (c.header) keys().key(k::kEsc);  // from the table back to the menu, then out
+    ui::browse(d);
+    EXPECT_EQ(keys().keys_left(), 0u);
+    EXPECT_EQ(opened.row, kTop + c.row - 1);
+    EXPECT_EQ(opened.col, kLeft) << "the table's first column";
+    EXPECT_EQ(under, c.row_text);
+  }
 }
 
 // Contacts by last name, numbered by CON:BY_NUMBER; the form adds what it finds in the buffer.
