@@ -5,6 +5,8 @@
 #include <string>
 
 #include "contacts/code_box.h"
+#include "contacts/zip_import_form.h"
+#include "contacts/ziplu.h"
 #include "data/context.h"
 #include "data/zip.h"
 #include "platform/screen/display.h"
@@ -74,6 +76,19 @@ bool zip_taken() {
   return taken;
 }
 
+// The list's load key in the zip code of a new zip code: the form that an empty list opens at once
+// reaches the load as well. The form's record and request are as they were afterwards, for the
+// user to add a zip code by hand or leave.
+void load_list(ui::Form& form) {
+  if (form.request() != ctx::kAdd) return;
+  const std::string bytes(ZIP::REC.data(), ZIP::REC.size());
+  const uint8_t request = ctx::REQUEST;
+  ZIPIMPF();
+  ctx::REQUEST = request;
+  std::memcpy(ZIP::REC.data(), bytes.data(), bytes.size());
+  ZIP::FILE.clear_pointer();
+}
+
 // The zip code key admits duplicates, so the form keeps zip codes unique itself.
 ui::WriteStep before_write(ui::Form& form) {
   if (form.request() != ctx::kAdd && form.request() != ctx::kChange) return ui::WriteStep::kWrite;
@@ -93,6 +108,7 @@ void ZIPF() {
     f.screen = zip_window();
     f.file = &ZIP::FILE;
     f.before_write = before_write;
+    f.field_keys = {{contacts::kZipLoadKey, &ZIP::ZIP, load_list}};
     return f;
   }();
   ui::run_form(form);

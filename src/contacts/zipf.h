@@ -3,5 +3,6 @@
 
 // A file form on the zip code file (ui/form/form.h). The zip code is required and kept in upper
 // case; a zip code that another record has already is refused with the status message "This key
-// already exists" and the form stays open at the zip code.
+// already exists" and the form stays open at the zip code. In a new zip code's zip code field
+// Ctrl-L loads a postal code list (ZIPIMPF), as in the list.
 void ZIPF();

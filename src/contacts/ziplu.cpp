@@ -10,16 +10,12 @@
 #include "data/cfm.h"
 #include "data/context.h"
 #include "data/zip.h"
-#include "platform/screen/keys.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "ui/browse/browse.h"
 
 namespace {
-
-// Ctrl-I, "Import", arrives from terminals as Tab: the list takes Ctrl-L, "Load".
-constexpr int kLoadKey = rt::key::ctrl('L');
 
 const ui::BrowseDesc& zip_list() {
   static const ui::BrowseDesc d = [] {
@@ -57,7 +53,7 @@ const ui::BrowseDesc& zip_list() {
     };
     d.tag_col = 3;
     d.form = ZIPF;
-    d.hot_keys = {{kLoadKey, ZIPIMPF}};
+    d.hot_keys = {{contacts::kZipLoadKey, ZIPIMPF}};
     return d;
   }();
   return d;

@@ -4,13 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen/keys.h"
+
 // A browse (ui/browse/browse.h) over the zip code file by ZIP:KZIP, locating on the zip code,
-// with the form ZIPF. Ctrl-L asks for a postal code list to import (ZIPIMPF). With ctx::REQUEST
-// 4 it opens at the zip code in ZIP:ZIP and Enter returns the chosen record in ZIP's buffer with
-// ctx::REQUEST 0; leaving keeps 4.
+// with the form ZIPF. Ctrl-L (kZipLoadKey) asks for a postal code list to import (ZIPIMPF). With
+// ctx::REQUEST 4 it opens at the zip code in ZIP:ZIP and Enter returns the chosen record in ZIP's
+// buffer with ctx::REQUEST 0; leaving keeps 4.
 void ZIPLU();
 
 namespace contacts {
+
+// The key that loads a postal code list, in the list and in the form of a new zip code (an empty
+// list opens that form at once). Ctrl-I, "Import", arrives from terminals as Tab: "Load".
+inline constexpr int kZipLoadKey = rt::key::ctrl('L');
 
 // What a zip code field's look-up found.
 struct ZipLookup {

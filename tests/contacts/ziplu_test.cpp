@@ -139,6 +139,23 @@ TEST_F(ZipluTest, TheZipCodeFormOpensOverTheRowBeingEditedOrOverANewBlankRow) {
   }
 }
 
+// An empty list opens the add form at once; Ctrl-L loads a list from there as well.
+TEST_F(ZipluTest, CtrlLLoadsAListFromTheAddFormOfAnEmptyList) {
+  erase_all(ZIP::FILE);
+  const std::filesystem::path list = dir() / "zips.txt";
+  std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
+  keys().key(key::ctrl('L')).type(list.string()).key(key::kEnter);
+  keys().key(key::kEnter);  // the message box saying what was added
+  keys().keys({key::kEsc, key::kEsc});
+  begin_case();
+  ZIPLU();
+  EXPECT_TRUE(ever_seen("Added 2 zip codes")) << screens();
+  EXPECT_EQ(zips(),
+            (std::vector<std::string>{"94105|San Francisco|CA|USA", "02134|Allston|MA|USA"}));
+  EXPECT_EQ(zips_seen(-1), (std::vector<std::string>{"02134", "94105"}))
+      << "leaving the add form shows the list loaded";
+}
+
 TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   const std::filesystem::path list = dir() / "more zips.txt";
   std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
