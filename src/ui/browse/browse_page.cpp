@@ -141,13 +141,6 @@ uint32_t BrowsePage::rebuild() {
   return refill() ? 0 : last_pointer();
 }
 
-uint32_t BrowsePage::locate() {
-  ends_.start_reached = ends_.first_failed = false;
-  file_.set_at(key_);
-  const uint32_t found = refill();
-  return found ? found : last_pointer();
-}
-
 // Empties the page and fills it forward from the position, completing it from before when it
 // is short. Returns the first record read forward; 0 when none was and the page became the last
 // page.

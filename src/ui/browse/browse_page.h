@@ -87,9 +87,9 @@ class BrowsePage {
   // From the first row (the first page when the page is empty), so that records changed, added
   // or deleted meanwhile show. The bar goes nowhere (0) unless the page became the last page.
   uint32_t rebuild();
-  // From the first record at or after the key value in the buffer; the start flags are cleared.
-  // An empty file leaves the page empty.
-  uint32_t locate();
+  // From the first record at or after the key value in the buffer (pointer 0 stands for none);
+  // the start flags are cleared. An empty file leaves the page empty.
+  uint32_t locate() { return reposition(0); }
 
   // --- The rows' records -------------------------------------------------------------
   // Reads row `n`'s record into the buffer by its pointer (n held within the rows); false, and
