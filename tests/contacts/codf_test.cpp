@@ -52,7 +52,7 @@ TEST_F(CodfTest, AnExistingPlanKeepsItsCodeAndOpensItsSteps) {
     begin_case();
     run_codf(plan, ctx::kChange);
     EXPECT_EQ(ctx::REQUEST, ctx::kNone);
-    EXPECT_EQ(codes(), std::vector<std::string>{"L||PLAN1|Renamedlan"}) << screens();
+    EXPECT_EQ(codes(), std::vector<std::string>{"L||PLAN1|Renamed"}) << screens();
     EXPECT_EQ(calls, std::vector<std::string>{"SCHPATU:PLAN1"});
   }
 }

@@ -20,11 +20,12 @@ bool numeric_char(unsigned char c) {
 bool user_insert_mode() { return g_user_insert; }
 void set_user_insert_mode(bool insert) { g_user_insert = insert; }
 
-EntryEditor::EntryEditor(std::string text, EntryRules rules)
+EntryEditor::EntryEditor(std::string text, EntryRules rules, int shown_width)
     : text_(text.empty() ? std::string(" ") : std::move(text)), rules_(rules) {
   if (rules_.upper)
     for (char& c : text_) c = upper(c);
   original_ = text_;
+  shown_width_ = shown_width <= 0 ? width() : std::min(shown_width, width());
 }
 
 bool EntryEditor::insert_mode() const {
@@ -40,7 +41,16 @@ bool EntryEditor::insert_mode() const {
 }
 
 EntryEditor::Result EntryEditor::key(int code) {
-  if (code >= 32 && code <= 254) return type(static_cast<unsigned char>(code));
+  const Result result =
+      code >= 32 && code <= 254 ? type(static_cast<unsigned char>(code)) : edit(code);
+  if (result == Result::Edited) {
+    fresh_ = false;
+    follow_cursor();
+  }
+  return result;
+}
+
+EntryEditor::Result EntryEditor::edit(int code) {
   switch (code) {
     case key::kLeft:
       cursor_ = std::max(0, cursor_ - 1);
@@ -65,6 +75,9 @@ EntryEditor::Result EntryEditor::key(int code) {
       text_.erase(cursor_, 1);
       text_.push_back(' ');
       return Result::Edited;
+    case key::ctrl('Y'):
+      std::fill(text_.begin() + cursor_, text_.end(), ' ');
+      return Result::Edited;
     case key::kIns:
       if (rules_.mode != TypingMode::User) return Result::NotMine;
       g_user_insert = !g_user_insert;
@@ -77,6 +90,7 @@ EntryEditor::Result EntryEditor::key(int code) {
 EntryEditor::Result EntryEditor::type(unsigned char ch) {
   if (rules_.numeric && !numeric_char(ch)) return Result::Refused;
   if (rules_.upper) ch = static_cast<unsigned char>(upper(static_cast<char>(ch)));
+  if (fresh_) std::fill(text_.begin(), text_.end(), ' ');  // the cursor is still at 0
   if (cursor_ == width()) return Result::Refused;  // the field is full
   if (insert_mode()) {
     // The last character would fall off the end.
@@ -88,6 +102,12 @@ EntryEditor::Result EntryEditor::type(unsigned char ch) {
   }
   ++cursor_;
   return Result::Edited;
+}
+
+void EntryEditor::follow_cursor() {
+  if (cursor_ < first_shown_) first_shown_ = cursor_;
+  if (cursor_ >= first_shown_ + shown_width_) first_shown_ = cursor_ - shown_width_ + 1;
+  first_shown_ = std::clamp(first_shown_, 0, width() - shown_width_);
 }
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include "platform/screen/open_screen.h"
 #include "platform/screen/screen_state.h"
 #include "platform/screen/screens.h"
+#include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "platform/value/picture.h"
 #include "platform/value/text.h"
@@ -25,6 +26,11 @@ constexpr size_t kMaxAlerts = 16;
 
 std::function<void(const std::string&)>& help_handler() {
   static std::function<void(const std::string&)> handler;
+  return handler;
+}
+
+std::function<void(std::string_view)>& notice_handler() {
+  static std::function<void(std::string_view)> handler;
   return handler;
 }
 
@@ -93,7 +99,8 @@ TypingMode typing_mode(Opt options) {
   return TypingMode::User;
 }
 
-// Takes `typed` into the field's variable. False (nothing stored) when it is refused.
+// Takes `typed` (the field's whole text) into the field's variable. False (nothing stored) when it
+// is refused.
 bool take_entry(const Level& s, int fi, std::string typed, bool forward) {
   const ScreenField& f = s->desc.fields[fi];
   const detail::FieldInfo& info = s->info[fi];
@@ -107,15 +114,20 @@ bool take_entry(const Level& s, int fi, std::string typed, bool forward) {
       typed.find_first_not_of(' ') == std::string::npos)
     return false;
   if (f.var.data) {
-    if (!parse_into(info.picture, typed, f.var)) return false;
+    if (!parse_into(detail::entry_picture(*s, fi), typed, f.var)) return false;
     detail::draw_field(*s, fi, false);
   } else {
     Value checked;
     if (!parse_input(info.picture, typed, checked)) return false;
     const Position p = detail::field_position(*s, fi);
     show(p.row, p.col, typed, info.attr);
+    s->info[fi].editing.reset();
   }
   return true;
+}
+
+void tell(const std::string& utf8) {
+  if (notice_handler()) notice_handler()(utf8);
 }
 
 End run_entry(const Level& s, int fi) {
@@ -125,9 +137,8 @@ End run_entry(const Level& s, int fi) {
     if (s->select_all) post_last_key(key::kNone);
     return End::Forward;  // a stop only
   }
-  const std::string shown = detail::screen_text(*s, fi);
   if (s->select_all) {
-    if (take_entry(s, fi, shown, true)) {
+    if (take_entry(s, fi, detail::entry_text(*s, fi), true)) {
       post_last_key(key::kNone);
       return End::Forward;
     }
@@ -138,44 +149,40 @@ End run_entry(const Level& s, int fi) {
   rules.upper = has(f.options, Opt::kUpper);
   rules.numeric = info.picture.numeric();
   rules.mode = typing_mode(f.options);
-  EntryEditor editor(shown, rules);
-  const std::string start = editor.text();  // upper case already applied
+  // Take up the editing an alerted key interrupted, or start on the field's text.
+  EntryEditor editor = s->info[fi].editing
+                           ? *s->info[fi].editing
+                           : EntryEditor(detail::entry_text(*s, fi), rules, s->info[fi].width);
+  s->info[fi].editing.reset();
   auto draw = [&](bool active) {
     const Position p = detail::field_position(*s, fi);
-    show(p.row, p.col, editor.text(), active ? s->info[fi].selected : s->info[fi].attr);
-    if (active) place_cursor(p.row, p.col + editor.cursor());
+    show(p.row, p.col, editor.shown(), active ? s->info[fi].selected : s->info[fi].attr);
+    if (active) place_cursor(p.row, p.col + editor.cursor() - editor.first_shown());
   };
-  bool fresh = true;  // nothing typed or moved yet
   for (;;) {
     draw(true);
     const int code = field_key(s);
     if (ends_field(s, code)) {
       draw(false);
-      s->changed = editor.text() != start;
+      s->changed = editor.changed();
+      s->info[fi].editing = editor;
       return End::Stay;
     }
     const bool forward = is_forward(code) || code == key::kDown;
     const bool back = is_back(code) || code == key::kUp;
     if (forward || back) {
       if (take_entry(s, fi, editor.text(), forward)) {
-        s->changed = editor.text() != start;
+        s->changed = editor.changed();
         return forward ? End::Forward : End::Back;
       }
       beep();
       continue;
     }
-    // A number is typed afresh: the first character replaces the number shown.
-    if (fresh && rules.numeric && code >= 32 && code <= 254) {
-      EntryEditor typed(std::string(info.width, ' '), rules);
-      if (typed.key(code) == EntryEditor::Result::Edited) {
-        editor = typed;
-        fresh = false;
-      } else {
-        beep();
-      }
+    if (code == key::kUnavailable) {
+      beep();
+      tell("Character not available: " + unicode_to_utf8(unavailable_character()));
       continue;
     }
-    fresh = false;
     if (editor.key(code) == EntryEditor::Result::Refused) beep();
   }
 }
@@ -325,8 +332,32 @@ End run_field(const Level& s, int fi) {
 
 }  // namespace
 
+Picture detail::entry_picture(const OpenScreen& s, int fi) {
+  const Ref& var = s.desc.fields[fi].var;
+  const Picture& picture = s.info[fi].picture;
+  if (picture.kind() == Picture::Kind::Text && var.data && var.is_text() &&
+      var.size > picture.width())
+    return Picture::text(var.size);
+  return picture;
+}
+
+std::string detail::entry_text(const OpenScreen& s, int fi) {
+  const FieldInfo& info = s.info[fi];
+  if (info.editing) return info.editing->text();
+  std::string text = screen_text(s, fi);
+  const int width = entry_picture(s, fi).width();
+  if (width > info.width) {
+    std::string whole = load(s.desc.fields[fi].var).text();
+    whole.resize(width, ' ');
+    if (whole.compare(0, text.size(), text) == 0) return whole;
+    text.resize(width, ' ');
+  }
+  return text;
+}
+
 void detail::reset_field_loop() {
   help_handler() = nullptr;
+  notice_handler() = nullptr;
   set_user_insert_mode(false);
 }
 
@@ -417,6 +448,10 @@ bool alerted(int key) {
 
 void set_help_handler(std::function<void(const std::string& help)> handler) {
   help_handler() = std::move(handler);
+}
+
+void set_notice_handler(std::function<void(std::string_view utf8)> handler) {
+  notice_handler() = std::move(handler);
 }
 
 }  // namespace rt

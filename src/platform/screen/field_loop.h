@@ -7,8 +7,10 @@
 //     horizontal menu) take the field's value and go back a field without returning.
 //   - An entry field with a picture takes the typed text through the picture into its variable
 //     and shows it formatted; a text the picture refuses, or a blank text in a required field,
-//     beeps and stays. Trim left and upper case apply to the text taken. In a field with a number
-//     picture a character typed before any other key replaces the number shown.
+//     beeps and stays. Trim left and upper case apply to the text taken. A character typed
+//     before any other key replaces the whole text (EntryEditor has the editing keys). A text
+//     field narrower than its text variable edits the variable's whole text, showing the part
+//     around the cursor, so that nothing beyond the shown part is cut.
 //   - An entry field without a picture is a stop only: accept() returns from it at once, the last
 //     key code being the key that led there.
 //   - A menu: arrows move the highlight (wrapping), Home and End go to the first and last item,
@@ -21,15 +23,18 @@
 //   - A selection bar moves with Up and Down (Left and Right by a column of the group) over the
 //     elements of its repeat group, setting the group's index variable; Enter ends it.
 //   - An alerted key ends any field without taking its value; the next accept() stays in it.
+//     In an entry field the typing is kept and taken up again where it was (cursor, shown part)
+//     by the next accept() in that field, by update(), and by a pass of select_all().
 //   - Esc, when not alerted, does the same: the field's typed text stays on the screen and the
-//     variable keeps its value (display() shows the value again; field_changed() tells whether
-//     there was typing to undo).
+//     variable keeps its value (display() shows the value again and drops the typing;
+//     field_changed() tells whether there was typing to undo).
 //   - The help key code (7000), when not alerted, calls the help handler with the screen's help
 //     identifier and the field stays.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -62,6 +67,11 @@ void alert(int key);
 void alert(int first, int last);
 void clear_alerts();
 bool alerted(int key);
+
+// What the field loop has to tell the user beyond a beep, about a key an entry field refuses:
+// "Character not available: Ł" for a character that code page 437 lacks. The text is UTF-8, as it
+// may name such a character. Without a handler there is only the beep.
+void set_notice_handler(std::function<void(std::string_view utf8)> handler);
 
 // What the help key does when not alerted; it receives the help identifier of the top screen.
 // The handler must close every screen it opens before it returns.

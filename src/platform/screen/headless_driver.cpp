@@ -19,7 +19,10 @@ HeadlessDriver& HeadlessDriver::keys(std::initializer_list<int> codes) {
 }
 
 HeadlessDriver& HeadlessDriver::type(std::string_view utf8) {
-  for (char c : utf8_to_cp437(utf8)) key(static_cast<unsigned char>(c));
+  for (char32_t c : utf8_to_unicode(utf8)) {
+    const int code = unicode_to_cp437(c);
+    key(code >= 0 ? code : key::unavailable(c));
+  }
   return *this;
 }
 

@@ -23,7 +23,8 @@ class HeadlessDriver : public Driver {
   // The script, consumed in order by read_key().
   HeadlessDriver& key(int code);
   HeadlessDriver& keys(std::initializer_list<int> codes);
-  // Each character of a UTF-8 text as its code page 437 key code.
+  // Each character of a UTF-8 text as its code page 437 key code, or as a terminal delivers one
+  // the code page lacks (key::unavailable).
   HeadlessDriver& type(std::string_view utf8);
   // No key for `hundredths`: a read whose time-out falls within it returns no key after its
   // time-out (so 50 hundredths without a key reach a 50-hundredth time-out).

@@ -19,6 +19,7 @@ using AliasTable = std::map<int, int>;
 struct KeyboardState {
   int last_key = key::kNone;
   int waiting = key::kNone;  // a key read ahead by wait_for_key, before aliasing
+  char32_t unavailable = 0;
   AliasTable aliases;
   std::function<void()> idle;
   int idle_hundredths = 50;
@@ -60,6 +61,10 @@ int ask_key() {
       s.in_idle = false;
     }
   }
+  if (code >= key::kUnavailableBase) {
+    s.unavailable = static_cast<char32_t>(code - key::kUnavailableBase);
+    code = key::kUnavailable;
+  }
   s.last_key = aliased(code);
   return s.last_key;
 }
@@ -76,6 +81,7 @@ bool wait_for_key(int hundredths) {
 }
 
 int last_key() { return ks().last_key; }
+char32_t unavailable_character() { return ks().unavailable; }
 void post_last_key(int code) { ks().last_key = code; }
 
 void set_alias(int key, int delivered_as) {

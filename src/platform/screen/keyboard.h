@@ -18,6 +18,8 @@ bool wait_for_key(int hundredths);
 
 // The code of the last key read (0 before any key), or the code posted since.
 int last_key();
+// The character of the last key::kUnavailable read: one that code page 437 lacks (0 before any).
+char32_t unavailable_character();
 // Posts `code` as the last key code until the next key is read: posting Esc (256) makes the
 // enclosing screen loop finish as if Esc had been pressed; posting 0 clears it.
 void post_last_key(int code);

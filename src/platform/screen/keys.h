@@ -26,4 +26,10 @@ constexpr int shift_f(int n) { return 3584 + n; }        // Shift-F1 3585 .. Shi
 // No key: F1 is aliased to it at start-up, and it asks for help.
 constexpr int kHelp = 7000;
 
+// No key: a character typed that code page 437 lacks (rt::unavailable_character() says which).
+// A driver reads it as unavailable(c), a code beyond the 16 bits, which ask_key() turns into this.
+constexpr int kUnavailable = 7001;
+constexpr int kUnavailableBase = 0x200000;
+constexpr int unavailable(char32_t c) { return kUnavailableBase + static_cast<int>(c); }
+
 }  // namespace rt::key

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/screen/driver.h"
+#include "platform/screen/entry_editor.h"
 #include "platform/screen/layout.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/picture.h"
@@ -25,6 +27,9 @@ struct FieldInfo {
   int menu = -1;            // Item: index of its Menu field
   std::vector<int> items;   // Menu: indexes of its items
   int current_item = 0;     // Menu: the highlighted item (0: none yet)
+  // Entry: the editing an alerted key or Esc interrupted, taken up again when the field is next
+  // entered; showing the field's value or taking its text ends it.
+  std::optional<EntryEditor> editing;
 };
 
 struct OpenScreen {
@@ -67,6 +72,13 @@ Position field_position(const OpenScreen& s, int field_index, int element);
 void draw_field(OpenScreen& s, int field_index, bool selected);
 // The text on the display under a field at its current element.
 std::string screen_text(const OpenScreen& s, int field_index);
+// An entry field's whole text, as wide as its value (a field may show only the start of a longer
+// text variable): the interrupted editing's text; else, when the display shows the start of the
+// variable, the variable's text; else the text on the display.
+std::string entry_text(const OpenScreen& s, int field_index);
+// The picture an entry field's text is read with: for a text field narrower than its variable, a
+// text picture as wide as the variable, so that nothing beyond the shown part is cut.
+Picture entry_picture(const OpenScreen& s, int field_index);
 // Highlights the item a menu's variable names (a number, or the item whose text begins with
 // the character a one-character variable holds); item 1 when the menu had no highlight yet.
 void load_menu(OpenScreen& s, int menu_index);

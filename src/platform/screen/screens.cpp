@@ -254,13 +254,14 @@ Position field_position(const OpenScreen& s, int fi) {
 
 void draw_field(OpenScreen& s, int fi, bool selected) {
   const ScreenField& f = s.desc.fields[fi];
-  const FieldInfo& info = s.info[fi];
+  FieldInfo& info = s.info[fi];
   const uint8_t attr = selected ? info.selected : info.attr;
   switch (f.kind) {
     case FieldKind::Display:
     case FieldKind::Entry:
     case FieldKind::Bar: {
       if (info.width <= 0) return;
+      info.editing.reset();  // the value shown replaces any typing
       std::string shown;
       if (!f.var.data) {
         shown = screen_text(s, fi);  // no variable: recolour what is there
@@ -442,7 +443,7 @@ void update_one(OpenScreen& s, int fi) {
   if (f.kind == FieldKind::Menu) {
     detail::store_menu(s, fi);
   } else if (f.kind == FieldKind::Entry && f.var.data && info.picture.valid()) {
-    parse_into(info.picture, detail::screen_text(s, fi), f.var);
+    parse_into(detail::entry_picture(s, fi), detail::entry_text(s, fi), f.var);
   }
 }
 

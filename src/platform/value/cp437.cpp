@@ -73,8 +73,13 @@ void append_utf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
@@ -135,6 +140,21 @@ std::string utf8_to_cp437(std::string_view text) {
     int64_t c = next_utf8(text, i);
     int code = c < 0 ? -1 : unicode_to_cp437(static_cast<char32_t>(c));
     out += code < 0 ? '?' : static_cast<char>(code);
+  }
+  return out;
+}
+
+std::string unicode_to_utf8(char32_t c) {
+  std::string out;
+  append_utf8(out, c);
+  return out;
+}
+
+std::u32string utf8_to_unicode(std::string_view text) {
+  std::u32string out;
+  for (size_t i = 0; i < text.size();) {
+    const int64_t c = next_utf8(text, i);
+    out += c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
   }
   return out;
 }

@@ -17,6 +17,10 @@ char32_t cp437_to_unicode(uint8_t code);
 int unicode_to_cp437(char32_t c);
 // A code page 437 text in UTF-8 (each byte one glyph, as the screen shows it).
 std::string cp437_to_utf8(std::string_view text);
+// One Unicode character in UTF-8.
+std::string unicode_to_utf8(char32_t c);
+// The characters of a UTF-8 text; a malformed sequence becomes U+FFFD.
+std::u32string utf8_to_unicode(std::string_view text);
 // A UTF-8 text in code page 437: a character the code page lacks, or a malformed UTF-8 sequence,
 // becomes '?'. Control characters stay themselves.
 std::string utf8_to_cp437(std::string_view text);

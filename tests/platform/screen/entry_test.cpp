@@ -1,6 +1,9 @@
 // Editing in entry fields through the field loop: modes, options, pictures, refusals and Esc.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/screen/display.h"
 #include "platform/screen/entry_editor.h"
 #include "platform/screen/field_loop.h"
@@ -41,25 +44,32 @@ struct EditCase {
 
 constexpr int E = key::kEnter;
 const auto kIns = key::kIns, kHome = key::kHome, kEnd = key::kEnd, kBs = key::kBackspace,
-           kDel = key::kDel, kLeft = key::kLeft, kRight = key::kRight;
+           kDel = key::kDel, kLeft = key::kLeft, kRight = key::kRight, kCtrlY = key::ctrl('Y');
 
 // clang-format off
 const EditCase kEdits[] = {
-  // what                                 options          initial   keys                          stored   beeps
-  {"overtype is the starting mode",       Opt::kNone,      "abcdef", {'X', 'Y'},                   "XYcdef", 0},
-  {"Ins toggles to insert",               Opt::kNone,      "abc",    {kIns, 'X', 'Y'},             "XYabc ", 0},
-  {"Ins twice is overtype again",         Opt::kNone,      "abc",    {kIns, kIns, 'X'},            "Xbc   ", 0},
-  {"insert option",                       Opt::kInsert,    "abc",    {kRight, 'X'},                "aXbc  ", 0},
-  {"insert refuses what would fall off",  Opt::kInsert,    "abcdef", {'X'},                        "abcdef", 1},
-  {"overtype option ignores Ins",         Opt::kOvertype,  "abc",    {kIns, 'X'},                  "Xbc   ", 0},
-  {"insert option ignores Ins",           Opt::kInsert,    "abc",    {kIns, 'X'},                  "Xabc  ", 0},
-  {"cursor keys, BkSp and Del",           Opt::kNone,      "abcdef", {kEnd, kBs, kHome, kDel, kRight, 'X'}, "bXde  ", 0},
-  {"End goes after the last character",   Opt::kNone,      "ab",     {kEnd, 'c'},                  "abc   ", 0},
-  {"BkSp at the start is refused",        Opt::kNone,      "ab",     {kBs, kLeft},                 "ab    ", 1},
-  {"a full field refuses more",           Opt::kNone,      "",       {'1','2','3','4','5','6','7'}, "123456", 1},
-  {"Del after the end is refused",        Opt::kNone,      "abcdef", {kEnd, kDel},                 "abcdef", 1},
-  {"upper case, also the value shown",    Opt::kUpper,     "abc",    {kEnd, 'd', 0xE9},            "ABCD\xE9 ", 0},
-  {"trim left when leaving",              Opt::kTrimLeft,  "   abc", {},                           "abc   ", 0},
+  // what                                   options          initial   keys                          stored   beeps
+  {"typing replaces the whole text",        Opt::kNone,      "abcdef", {'X', 'Y'},                   "XY    ", 0},
+  {"after a cursor key typing overtypes",   Opt::kNone,      "abcdef", {kHome, 'X', 'Y'},            "XYcdef", 0},
+  {"Ins toggles to insert",                 Opt::kNone,      "abc",    {kIns, 'X', 'Y'},             "XYabc ", 0},
+  {"Ins twice is overtype again",           Opt::kNone,      "abc",    {kIns, kIns, 'X'},            "Xbc   ", 0},
+  {"insert option",                         Opt::kInsert,    "abc",    {kRight, 'X'},                "aXbc  ", 0},
+  {"insert option, typed over",             Opt::kInsert,    "abc",    {'X', 'Y'},                   "XY    ", 0},
+  {"insert refuses what would fall off",    Opt::kInsert,    "abcdef", {kHome, 'X'},                 "abcdef", 1},
+  {"overtype option ignores Ins",           Opt::kOvertype,  "abc",    {kIns, kHome, 'X'},           "Xbc   ", 0},
+  {"insert option ignores Ins",             Opt::kInsert,    "abc",    {kIns, kHome, 'X'},           "Xabc  ", 0},
+  {"cursor keys, BkSp and Del",             Opt::kNone,      "abcdef", {kEnd, kBs, kHome, kDel, kRight, 'X'}, "bXde  ", 0},
+  {"End goes after the last character",     Opt::kNone,      "ab",     {kEnd, 'c'},                  "abc   ", 0},
+  {"BkSp at the start is refused",          Opt::kNone,      "ab",     {kBs, kLeft},                 "ab    ", 1},
+  {"a refused key still types over",        Opt::kNone,      "ab",     {kBs, 'X'},                   "X     ", 1},
+  {"a full field refuses more",             Opt::kNone,      "",       {'1','2','3','4','5','6','7'}, "123456", 1},
+  {"Del after the end is refused",          Opt::kNone,      "abcdef", {kEnd, kDel},                 "abcdef", 1},
+  {"Ctrl-Y clears from the cursor",         Opt::kNone,      "abcdef", {kRight, kRight, kCtrlY},     "ab    ", 0},
+  {"Ctrl-Y at the start clears it all",     Opt::kNone,      "abcdef", {kCtrlY},                     "      ", 0},
+  {"after Ctrl-Y typing edits in place",    Opt::kNone,      "abcdef", {kRight, kCtrlY, 'X'},        "aX    ", 0},
+  {"upper case, also the value shown",      Opt::kUpper,     "abc",    {kEnd, 'd', 0xE9},            "ABCD\xE9 ", 0},
+  {"upper case typed over",                 Opt::kUpper,     "abc",    {'x'},                        "X     ", 0},
+  {"trim left when leaving",                Opt::kTrimLeft,  "   abc", {},                           "abc   ", 0},
 };
 // clang-format on
 
@@ -158,7 +168,7 @@ TEST_F(EntryTest, EscLeavesTheTypingOnScreenForTheProcedureToUndo) {
   EXPECT_EQ(accept(), 1);
   EXPECT_TRUE(field_changed());
   EXPECT_EQ(var.str(), "abc   ");
-  EXPECT_EQ(screen.text(3, 5, 6), "Zbc   ");
+  EXPECT_EQ(screen.text(3, 5, 6), "Z     ");
   display(1);
   EXPECT_EQ(screen.text(3, 5, 6), "abc   ");
   // Esc without typing: nothing changed.
@@ -169,7 +179,125 @@ TEST_F(EntryTest, EscLeavesTheTypingOnScreenForTheProcedureToUndo) {
   keys().keys({'Q', key::kEsc});
   accept();
   update();
-  EXPECT_EQ(var.str(), "Qbc   ");
+  EXPECT_EQ(var.str(), "Q     ");
+}
+
+// A city of 24 characters in a 25-character variable, shown in a field of 15: the field shows the
+// part around the cursor and every way of leaving it keeps what the user did not edit.
+TEST_F(EntryTest, AFieldNarrowerThanItsVariableScrollsAndKeepsTheWholeText) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // then Enter
+    const char* stored;
+    const char* shown_last;  // the field as the user saw it at the last key
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"left as it is",                {},                            "Saint-Jean-sur-Richelieu ", "Saint-Jean-sur-"},
+    {"End shows the end",            {kEnd},                        "Saint-Jean-sur-Richelieu ", "-sur-Richelieu "},
+    {"typing at the end",            {kEnd, 'x'},                   "Saint-Jean-sur-Richelieux", "-sur-Richelieux"},
+    {"Home scrolls back",            {kEnd, kHome},                 "Saint-Jean-sur-Richelieu ", "Saint-Jean-sur-"},
+    {"Right past the edge",          std::vector<int>(15, kRight),  "Saint-Jean-sur-Richelieu ", "aint-Jean-sur-R"},
+    {"Left stays in the window",     {kEnd, kLeft, kLeft},          "Saint-Jean-sur-Richelieu ", "-sur-Richelieu "},
+    {"Del in the shown part",        {kDel},                        "aint-Jean-sur-Richelieu  ", "aint-Jean-sur-R"},
+    {"Ctrl-Y cuts only on purpose",  {kRight, kRight, kCtrlY},      "Sa                       ", "Sa             "},
+    {"typed over",                   {'T', 'r', 'o', 'y'},          "Troy                     ", "Troy           "},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    String<25> city("Saint-Jean-sur-Richelieu");
+    open_entry("@s15", city.ref(), Opt::kNone);
+    EXPECT_EQ(screen.text(3, 5, 16), "Saint-Jean-sur- ");
+    for (int k : c.keys) keys().key(k);
+    keys().key(E);
+    EXPECT_EQ(accept(), 1);
+    EXPECT_EQ(city.str(), c.stored);
+    EXPECT_EQ(HeadlessDriver::text_of(keys().seen().back(), 3, 5, 15), c.shown_last);
+    EXPECT_EQ(screen.text(3, 5, 16), cp437_to_utf8(std::string(c.stored).substr(0, 15)) + " ");
+    close_screen();
+  }
+}
+
+TEST_F(EntryTest, TheCursorFollowsTheShownPart) {
+  String<25> city("Saint-Jean-sur-Richelieu");
+  open_entry("@s15", city.ref(), Opt::kNone);
+  keys().keys({kEnd, E});
+  accept();
+  // After the last character (24): the window shows 10..24, the cursor on its last cell.
+  EXPECT_EQ(keys().cursor_col(), 5 + 14);
+  close_screen();
+}
+
+TEST_F(EntryTest, UpdateAndSelectAllTakeTheWholeTextOfANarrowField) {
+  String<25> city("Saint-Jean-sur-Richelieu");
+  open_entry("@s15", city.ref(), Opt::kNone);
+  // update() with the start of the value on the screen keeps the rest.
+  update();
+  EXPECT_EQ(city.str(), "Saint-Jean-sur-Richelieu ");
+  // A pass of select_all() likewise.
+  select_all();
+  EXPECT_EQ(accept(), 1);
+  EXPECT_EQ(last_key(), key::kNone);
+  EXPECT_EQ(city.str(), "Saint-Jean-sur-Richelieu ");
+  // Typing interrupted by Esc at the end of the text: update() takes all of it.
+  select_field(1);
+  keys().keys({kEnd, 'x', key::kEsc});
+  accept();
+  update();
+  EXPECT_EQ(city.str(), "Saint-Jean-sur-Richelieux");
+  // The text on the display is taken when it is not the start of the value.
+  city = "Saint-Jean-sur-Richelieu";
+  display();
+  show(3, 5, "Troy");
+  update();
+  EXPECT_EQ(city.str(), "Troyt-Jean-sur-          ");
+}
+
+TEST_F(EntryTest, TypingInterruptedByAnAlertedKeyIsTakenUpWhereItWas) {
+  String<25> city("Saint-Jean-sur-Richelieu");
+  open_entry("@s15", city.ref(), Opt::kNone);
+  alert(key::f(8));
+  keys().keys({kEnd, 'x', key::f(8)});
+  EXPECT_EQ(accept(), 1);
+  EXPECT_EQ(last_key(), key::f(8));
+  EXPECT_TRUE(field_changed());
+  EXPECT_EQ(city.str(), "Saint-Jean-sur-Richelieu ");  // not taken yet
+  // The next visit goes on at the cursor: no typing over, the window where it was.
+  keys().keys({kBs, 'X', E});
+  EXPECT_EQ(accept(), 1);
+  EXPECT_EQ(city.str(), "Saint-Jean-sur-RichelieuX");
+  // Showing the value drops the typing: the field is entered afresh.
+  select_field(1);
+  keys().keys({kEnd, 'y', key::f(8)});
+  accept();
+  display();
+  keys().keys({'Q', E});
+  accept();
+  EXPECT_EQ(city.str(), "Q                        ");
+}
+
+TEST_F(EntryTest, ACharacterTheCodePageLacksIsRefusedWithANotice) {
+  std::vector<std::string> notices;
+  set_notice_handler([&](std::string_view text) { notices.emplace_back(text); });
+  String<6> var("abc");
+  open_entry("@s6", var.ref(), Opt::kNone);
+  keys().type("\u0141").type("\u20AC").type("\u65E5").type("\U0001F600");
+  keys().type("\u00E9").key(E);  // é is in the code page
+  EXPECT_EQ(accept(), 1);
+  EXPECT_EQ(var.str(), "\x82     ");  // é typed over the text; the others refused
+  EXPECT_EQ(keys().beeps(), 4);
+  EXPECT_EQ(notices, (std::vector<std::string>{
+                         "Character not available: \u0141", "Character not available: \u20AC",
+                         "Character not available: \u65E5", "Character not available: \U0001F600"}));
+  EXPECT_EQ(unavailable_character(), U'\U0001F600');
+  // Without a handler only the beep.
+  set_notice_handler(nullptr);
+  select_field(1);
+  keys().type("\u0141").key(E);
+  EXPECT_EQ(accept(), 1);
+  EXPECT_EQ(keys().beeps(), 5);
+  EXPECT_EQ(notices.size(), 4u);
 }
 
 TEST_F(EntryTest, SelectedColourWhileEditingThenTheNormalColour) {
@@ -201,7 +329,7 @@ TEST_F(EntryTest, TheInsModeChosenStaysForTheNextField) {
   String<4> a("ab"), b("cd");
   open_screen({.fields = {entry_field(1, 1, "@s4", a, "A"), entry_field(2, 1, "@s4", b, "B")}});
   display();
-  keys().keys({kIns, 'X', E, 'Y', E});
+  keys().keys({kIns, 'X', E, kHome, 'Y', E});
   EXPECT_EQ(accept(), 1);
   EXPECT_EQ(accept(), 2);
   EXPECT_EQ(a.str(), "Xab ");

@@ -51,7 +51,7 @@ TEST_F(FieldLoopTest, FieldsInOrderForwardAndBack) {
   keys().keys({key::kUp, key::kShiftTab, key::kDown, 'X', key::kEnter});
   EXPECT_EQ(accept(), 2);  // field 4 -> 3 -> 2, then Down completes 2
   EXPECT_EQ(accept(), 3);
-  EXPECT_EQ(city.str(), "Xmes    ");
+  EXPECT_EQ(city.str(), "X       ");
   keys().keys({key::kEnter, 'q'});
   EXPECT_EQ(accept(), 4);
   EXPECT_EQ(accept(), 5);  // the pause field ends on any key
@@ -74,7 +74,7 @@ TEST_F(FieldLoopTest, AlertedKeysEndTheLoopWithoutTakingTheValue) {
   // The next accept stays in the field; Ctrl-Enter ends the pause field too.
   keys().keys({key::kEnter});
   EXPECT_EQ(accept(), 2);
-  EXPECT_EQ(name.str(), "Jmith   ");
+  EXPECT_EQ(name.str(), "J       ");
   select_field(5);
   keys().key(key::kCtrlEnter);
   EXPECT_EQ(accept(), 5);
@@ -161,7 +161,7 @@ TEST_F(FieldLoopTest, RepeatGroupFieldsWorkAtTheElementTheIndexNames) {
   row = 11;
   keys().keys({'X', key::kEnter});
   EXPECT_EQ(accept(), 1);
-  EXPECT_EQ(screen.text(3, 45, 6), "Xow   ");
+  EXPECT_EQ(screen.text(3, 45, 6), "X     ");
 
   // The bar moves over the elements and keeps the index variable current.
   row = 1;

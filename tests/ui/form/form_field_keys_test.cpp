@@ -75,8 +75,8 @@ TEST_F(FormFieldKeysTest, TheKeyIsAlertedOnlyInItsField) {
     const char* record;
   };
   const Case cases[] = {
-      {"in Zip", {'?', key::kCtrlEnter}, 0, "?2207|Albany|NY|USA"},
-      {"in State", {key::kEnter, key::kEnter, '?', key::kCtrlEnter}, 0, "12207|Albany|?Y|USA"},
+      {"in Zip", {'?', key::kCtrlEnter}, 0, "?|Albany|NY|USA"},
+      {"in State", {key::kEnter, key::kEnter, '?', key::kCtrlEnter}, 0, "12207|Albany|?|USA"},
       {"in City", {key::kEnter, '?', key::kCtrlEnter}, 1, "12207|Albany|NY|USA"},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
+#include "platform/value/text.h"
 #include "ui/help/help_fixture.h"
 
 namespace help {
@@ -103,7 +104,7 @@ TEST_F(VeltohelpTest, ModeYAddsAMissingMessageWithCtrlEnter) {
   ASSERT_EQ(all.size(), 1u);
   EXPECT_EQ(all[0].proc, "Main");
   EXPECT_EQ(all[0].label, "Choice1");
-  EXPECT_EQ(all[0].line1, "Names Help page not found: (Main/Choice1)");
+  EXPECT_EQ(all[0].line1, "Names");
   EXPECT_EQ(all[0].line2, "  You may create one now.  Press Alt-F1 to activate Help Editing");
   EXPECT_EQ(all[0].fg, 10);
   EXPECT_EQ(all[0].bg, 0);
@@ -111,7 +112,7 @@ TEST_F(VeltohelpTest, ModeYAddsAMissingMessageWithCtrlEnter) {
   EXPECT_EQ(all[0].exported, 1);
   // The editor is gone and the saved message is shown.
   EXPECT_EQ(rt::open_screen_count(), 0);
-  EXPECT_EQ(screen.text(23, 1, 10), "Names Help");
+  EXPECT_EQ(screen.text(23, 1, 10), "Names     ");
   EXPECT_EQ(screen.attr(23, 1), 0x0A);
 }
 
@@ -135,11 +136,11 @@ TEST_F(VeltohelpTest, ModeFEditsAnExistingMessageAndPutsIt) {
   const auto all = stored();
   ASSERT_EQ(all.size(), 2u) << "a put, not an add";
   EXPECT_EQ(all[0].line1, "One");
-  EXPECT_EQ(all[0].line2, "Xwo");
+  EXPECT_EQ(all[0].line2, "X");
   EXPECT_EQ(all[0].updated, kToday);
   EXPECT_EQ(all[0].exported, 1);
   EXPECT_EQ(all[1].updated, 0) << "the other message is untouched";
-  EXPECT_EQ(screen.text(24, 1, 4), "Xwo ");
+  EXPECT_EQ(screen.text(24, 1, 4), "X   ");
 }
 
 TEST_F(VeltohelpTest, EveryWayOfSavingWritesAndLeavingDoesNot) {
@@ -152,12 +153,12 @@ TEST_F(VeltohelpTest, EveryWayOfSavingWritesAndLeavingDoesNot) {
   };
   // clang-format off
   const Case cases[] = {
-    {"Ctrl-Enter on the second line",   {key::kDown, 'B', key::kCtrlEnter},            true,  "One", "Bwo"},
-    {"Esc on the first line",           {'A', key::kEsc},                              true,  "Ane", "Two"},
+    {"Ctrl-Enter on the second line",   {key::kDown, 'B', key::kCtrlEnter},            true,  "One", "B"},
+    {"Esc on the first line",           {'A', key::kEsc},                              true,  "A",   "Two"},
     {"Enter past the last line",        {key::kEnter, key::kEnter, key::kEnter},       true,  "One", "Two"},
-    {"Esc on a later line goes back",   {key::kDown, key::kEsc, 'C', key::kCtrlEnter}, true,  "Cne", "Two"},
-    {"Up goes back",                    {key::kDown, key::kUp, 'D', key::kCtrlEnter},  true,  "Dne", "Two"},
-    {"Up on the first line stays",      {key::kUp, 'E', key::kCtrlEnter},              true,  "Ene", "Two"},
+    {"Esc on a later line goes back",   {key::kDown, key::kEsc, 'C', key::kCtrlEnter}, true,  "C",   "Two"},
+    {"Up goes back",                    {key::kDown, key::kUp, 'D', key::kCtrlEnter},  true,  "D",   "Two"},
+    {"Up on the first line stays",      {key::kUp, 'E', key::kCtrlEnter},              true,  "E",   "Two"},
     {"Ctrl-Esc leaves without saving",  {'F', key::kDown, 'G', key::kCtrlEsc},         false, "One", "Two"},
   };
   // clang-format on
@@ -178,7 +179,7 @@ TEST_F(VeltohelpTest, EveryWayOfSavingWritesAndLeavingDoesNot) {
     EXPECT_EQ(all[0].line2, c.line2);
     EXPECT_EQ(all[0].exported, c.saved ? 1 : 0);
     EXPECT_EQ(all[0].updated, c.saved ? kToday : 0);
-    EXPECT_EQ(screen.text(23, 1, 4), std::string(c.line1) + " ") << "shown afterwards";
+    EXPECT_EQ(screen.text(23, 1, 4), rt::left(c.line1, 4)) << "shown afterwards";
     EXPECT_EQ(rt::open_screen_count(), 0);
   }
 }
@@ -212,15 +213,16 @@ TEST_F(VeltohelpTest, AFailedSaveIsShownAndTheEditorStaysOpen) {
 
 TEST_F(VeltohelpTest, AltF3AndAltF1RedrawTheFrameAndKeepTheTyping) {
   EDIT_MODE = "Y";
-  keys().type("Ab").key(key::alt_f(3)).type("c").key(key::alt_f(1)).type("d");
+  keys().type("Ab").key(key::alt_f(3)).key(key::kEnd).type("c");
+  keys().key(key::alt_f(1)).key(key::kEnd).type("d");
   keys().key(key::alt_f(3)).key(key::kCtrlEnter);
   VELTOHELP("Choice1");
   EXPECT_TRUE(seen(17, "┌─ Adding new message: Main/Choice1"));
   EXPECT_TRUE(seen(18, "Alt-C   copy the text and colours of another message"));
   const auto all = stored();
   ASSERT_EQ(all.size(), 1u);
-  // Each redraw starts the line's editing at its first column again; the typing is kept.
-  EXPECT_EQ(all[0].line1.substr(0, 7), "db    H");
+  // Each redraw enters the line afresh (typing would replace it); the typing is kept.
+  EXPECT_EQ(all[0].line1, "Abcd");
 }
 
 TEST_F(VeltohelpTest, AltCCopiesTextAndColoursChosenInTheHelpTable) {
@@ -251,7 +253,7 @@ TEST_F(VeltohelpTest, EscInTheHelpTableKeepsTheMessageBeingEdited) {
   VELTOHELP("Choice2");
   const auto all = stored();
   ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[1].line1.substr(0, 7), "Q     H");
+  EXPECT_EQ(all[1].line1, "Q");
   EXPECT_EQ(all[1].fg, 10);
 }
 
