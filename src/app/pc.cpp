@@ -16,6 +16,7 @@
 #include "ext/lem_manager.h"
 #include "platform/report/printer_job.h"
 #include "platform/screen/display.h"
+#include "platform/screen/field_loop.h"
 #include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
@@ -100,6 +101,7 @@ void PC() {
   CFM_CHECK(TOK::FILE, "RP3Tokn", 1, "PC");
   take_default_printer();
 
+  rt::set_notice_handler(show_status_notice);
   for (;;) {
     rt::set_idle_procedure(VPM_IDLE, 50);
     CALLBASE();

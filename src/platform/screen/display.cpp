@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/screen/screen_state.h"
+#include "platform/value/cp437.h"
 #include "platform/value/error.h"
 
 namespace rt {
@@ -22,6 +24,20 @@ struct DisplayState {
 DisplayState& ds() {
   static DisplayState s;
   return s;
+}
+
+// Whether a terminal gives the character two columns: the East Asian wide and full-width ranges
+// and the emoji planes.
+bool wide(char32_t c) {
+  static constexpr std::pair<char32_t, char32_t> kWide[] = {
+      {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
+      {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
+      {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F},
+      {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+  };
+  for (const auto& [lo, hi] : kWide)
+    if (c >= lo && c <= hi) return true;
+  return false;
 }
 
 bool inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
@@ -91,6 +107,18 @@ void show(int row, int col, std::string_view text, uint8_t attr) {
     put_cell(row, col + static_cast<int>(i), Cell{static_cast<uint8_t>(text[i]), attr});
 }
 
+void show_unicode(int row, int col, std::string_view utf8, uint8_t attr) {
+  for (char32_t c : utf8_to_unicode(utf8)) {
+    const int code = unicode_to_cp437(c);
+    if (code >= 0) {
+      put_cell(row, col++, Cell{static_cast<uint8_t>(code), attr});
+      continue;
+    }
+    put_cell(row, col++, Cell{'?', attr, c});
+    if (wide(c)) put_cell(row, col++, Cell{' ', attr});
+  }
+}
+
 void blank(int row, int col, int height, int width) {
   const uint8_t attr = ds().colour;
   each_cell(row, col, height, width, [&](int r, int c) { at(r, c) = Cell{' ', attr}; });
@@ -104,7 +132,7 @@ void scroll(int row, int col, int height, int width, int lines) {
   if (r0 > r1 || c0 > c1) return;
   const int n = r1 - r0 + 1;
   auto blank_row = [&](int r) {
-    for (int c = c0; c <= c1; ++c) at(r, c).ch = ' ';
+    for (int c = c0; c <= c1; ++c) at(r, c) = Cell{' ', at(r, c).attr};
   };
   auto copy_row = [&](int from, int to) {
     for (int c = c0; c <= c1; ++c) at(to, c) = at(from, c);

@@ -40,6 +40,9 @@ uint8_t current_colour();
 // Writes `text` from (row, col) rightwards in the current colour, or in `attr`.
 void show(int row, int col, std::string_view text);
 void show(int row, int col, std::string_view text, uint8_t attr);
+// Writes a UTF-8 text in `attr`: each character of the code page as its code, any other as a cell
+// that shows it (Cell::foreign), followed by a blank cell when it is a wide one.
+void show_unicode(int row, int col, std::string_view utf8, uint8_t attr);
 // Fills a rectangle with blanks in the current colour.
 void blank(int row, int col, int height, int width);
 // Moves the rows of a rectangle up by `lines` (down when negative). Rows moved away from are left

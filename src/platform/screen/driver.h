@@ -13,6 +13,10 @@ namespace rt {
 struct Cell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;
+  // A character the code page lacks, shown in place of `ch` (0: none), so that a message can name
+  // one the user typed; `ch` then holds '?'. One that takes two columns on a terminal (日) is
+  // followed by a blank cell, which it covers there.
+  char32_t foreign = 0;
   bool operator==(const Cell&) const = default;
 };
 

@@ -74,10 +74,13 @@ int HeadlessDriver::read_key(int timeout) {
 bool HeadlessDriver::key_waiting() { return script_.empty() || script_.front().key != 0; }
 
 std::string HeadlessDriver::text_of(const CellGrid& grid, int row, int col, int width) {
-  std::string cp;
-  for (int c = col; c < col + width && c <= kCols; ++c)
-    cp += static_cast<char>(grid[row - 1][c - 1].ch);
-  return cp437_to_utf8(cp);
+  std::string text;
+  for (int c = col; c < col + width && c <= kCols; ++c) {
+    const Cell& cell = grid[row - 1][c - 1];
+    text += cell.foreign ? unicode_to_utf8(cell.foreign)
+                         : cp437_to_utf8(std::string(1, static_cast<char>(cell.ch)));
+  }
+  return text;
 }
 
 std::string HeadlessDriver::row_text(int row) const { return text_of(grid_, row, 1, kCols); }

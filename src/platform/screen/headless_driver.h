@@ -37,7 +37,8 @@ class HeadlessDriver : public Driver {
 
   // What was presented last. Rows and columns are 1-based.
   const CellGrid& grid() const { return grid_; }
-  // The 80 cells of a row as UTF-8 (trailing blanks kept), or `width` cells from `col`.
+  // The 80 cells of a row as UTF-8 (trailing blanks kept), or `width` cells from `col`; a cell
+  // that shows a character the code page lacks gives that character.
   std::string row_text(int row) const;
   std::string text(int row, int col, int width) const;
   uint8_t ch(int row, int col) const { return grid_[row - 1][col - 1].ch; }

@@ -1,6 +1,8 @@
 // Names of key codes.
 #include "platform/screen/key_names.h"
 
+#include <cstdio>
+
 #include "platform/screen/keys.h"
 
 namespace rt {
@@ -22,6 +24,12 @@ std::string key_name(int code) {
   using namespace key;
   if (code == kNone) return "no key";
   if (code == kHelp) return "help (7000)";
+  if (code == kUnavailable) return "unavailable character (7001)";
+  if (code >= kUnavailableBase) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code - kUnavailableBase));
+    return std::string("unavailable ") + hex;
+  }
   if (code >= 32 && code <= 254) return "'" + std::string(1, static_cast<char>(code)) + "'";
   if (code >= kEsc && code <= kCtrlSpace) return kNamed[code - kEsc];
   if (code >= ctrl('A') && code <= ctrl('Z')) return "Ctrl-" + std::string(1, 'A' + code - 577);

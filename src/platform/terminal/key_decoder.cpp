@@ -95,6 +95,14 @@ int control_byte(unsigned char b, bool backspace_is_ctrl_h) {
   return key::kNone;  // Ctrl-\ ] ^ _ have no codes
 }
 
+// A typed character: its code page 437 code, or for one the code page lacks the code that says
+// which (the field loop refuses it by name). Control characters and U+00A0 are no key here.
+int text_key(char32_t c) {
+  const int code = unicode_to_cp437(c);
+  if (code < 0) return key::unavailable(c);
+  return code >= 32 && code <= 254 ? code : key::kNone;
+}
+
 // A Unicode key (CSI u or modifyOtherKeys) with its modifiers.
 int unicode_key(long code, Mods m) {
   switch (code) {
@@ -127,8 +135,7 @@ int unicode_key(long code, Mods m) {
   if (m.ctrl) return key::kNone;
   if (m.alt) return code < 128 ? alt_key(static_cast<int>(code)) : key::kNone;
   if (m.shift && code >= 'a' && code <= 'z') code -= 'a' - 'A';
-  int c = unicode_to_cp437(static_cast<char32_t>(code));
-  return c >= 32 && c <= 254 ? c : key::kNone;
+  return text_key(static_cast<char32_t>(code));
 }
 
 // The parts of a control sequence: ESC [ <private> <params> <intermediates> <final>.
@@ -290,8 +297,7 @@ DecodeResult decode_utf8(std::string_view bytes, bool more_may_follow) {
   }
   char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7f >> n);
   for (std::size_t i = 1; i < n; ++i) u = (u << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3f);
-  int c = unicode_to_cp437(u);
-  return key_of(c >= 32 && c <= 254 ? c : key::kNone, n);
+  return key_of(text_key(u), n);
 }
 
 }  // namespace

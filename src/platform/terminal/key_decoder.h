@@ -6,7 +6,8 @@
 // keys with xterm modifiers (ESC [ 1 ; 5 P, ESC [ 15 ; 2 ~), rxvt's $ ^ @ finals, the application
 // keypad (ESC O k / m / j for grey + - *), xterm's modifyOtherKeys (ESC [ 27 ; 5 ; 13 ~) and the
 // CSI u forms (ESC [ 13 ; 5 u, kitty's keypad codes), Alt as an ESC prefix, control bytes and
-// UTF-8 text, which becomes code page 437.
+// UTF-8 text, which becomes code page 437 (a character the code page lacks becomes
+// key::unavailable(c)).
 //
 // Keys a terminal cannot send as themselves, and what stands for them:
 //   Ctrl-M      arrives as Enter everywhere; Alt-M (ESC m) is decoded as Ctrl-M (589), and so is

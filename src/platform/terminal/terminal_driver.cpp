@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <stdexcept>
 #include <vector>
 
@@ -300,7 +301,11 @@ void TerminalDriver::draw_cells(const CellGrid& cells) {
       while (first < kCols && cells[r][first] == drawn_[r][first]) ++first;
       if (first == kCols) continue;
       while (cells[r][last] == drawn_[r][last]) --last;
+      // A wide character and the cell it covers are drawn together.
+      if (first > 0 && cells[r][first - 1].foreign) --first;
+      if (last < kCols - 1 && cells[r][last].foreign) ++last;
     }
+    int n = 0;
     for (int c = first; c <= last; ++c) {
       const Cell cell = cells[r][c];
       int fg = cell.attr & 0x0f, bg = (cell.attr >> 4) & 0x07;
@@ -317,10 +322,18 @@ void TerminalDriver::draw_cells(const CellGrid& cells) {
       }
       // Code 0 is a blank on the display.
       char32_t glyph = cell.ch == 0 ? U' ' : cp437_to_unicode(cell.ch);
+      if (cell.foreign) {
+        // A character outside the code page: a wide one covers the blank cell after it, which
+        // the display leaves for it; one the terminal cannot place so shows as its stand-in.
+        const int width = wcwidth(static_cast<wchar_t>(cell.foreign));
+        const bool room = c < last && cells[r][c + 1] == Cell{' ', cells[r][c + 1].attr};
+        if (width == 1 || (width == 2 && room)) glyph = cell.foreign;
+        if (width == 2 && room) ++c;
+      }
       wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
-      setcchar(&run[c - first], text, attrs, pair, nullptr);
+      setcchar(&run[n++], text, attrs, pair, nullptr);
     }
-    mvwadd_wchnstr(stdscr, r, first, run.data(), last - first + 1);
+    mvwadd_wchnstr(stdscr, r, first, run.data(), n);
   }
   drawn_ = cells;
   drawn_valid_ = true;

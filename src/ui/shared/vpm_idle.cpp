@@ -9,6 +9,7 @@
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
 #include "platform/screen/screens.h"
+#include "platform/value/cp437.h"
 #include "platform/value/text.h"
 #include "ui/help/veltohelp.h"
 #include "ui/shared/free_memory.h"
@@ -37,6 +38,27 @@ void show_item(int row, int col, int colour, const std::string& text) {
     rt::show(row, col, text, static_cast<uint8_t>(colour));
 }
 
+// The last notice, and the status message it made.
+struct StatusNotice {
+  std::string utf8;
+  std::string status;
+};
+
+StatusNotice& status_notice() {
+  static StatusNotice notice;
+  return notice;
+}
+
+void show_status(const IdleDisplay& d) {
+  const std::string status = ctx::STATUS_MESSAGE.str();
+  show_item(d.status_row, d.status_col, d.status_colour, status);
+  const StatusNotice& notice = status_notice();
+  if (d.status_row < 1 || notice.utf8.empty() || status != notice.status) return;
+  rt::show_unicode(d.status_row, d.status_col, notice.utf8,
+                   d.status_colour == kKeepColour ? rt::current_colour()
+                                                  : static_cast<uint8_t>(d.status_colour));
+}
+
 }  // namespace
 
 IdleDisplay& idle_display() {
@@ -52,8 +74,7 @@ void VPM_IDLE() {
   IdleDisplay& d = idle_display();
   if (!d.enabled) return;
   const bool status_on_top = d.status_screens == 0 || rt::open_screen_count() == d.status_screens;
-  if (!ctx::STATUS_MESSAGE.blank() && status_on_top)
-    show_item(d.status_row, d.status_col, d.status_colour, ctx::STATUS_MESSAGE.str());
+  if (!ctx::STATUS_MESSAGE.blank() && status_on_top) show_status(d);
   if (d.memory_row >= 1) {
     const int64_t kb = free_memory_kb();
     if (kb >= 0) {
@@ -68,4 +89,9 @@ void VPM_IDLE() {
   d.enabled = false;
   show_choice_help("Choice" + std::to_string(item));
   idle_display().enabled = true;
+}
+
+void show_status_notice(std::string_view utf8) {
+  ctx::STATUS_MESSAGE = rt::utf8_to_cp437(utf8);
+  status_notice() = {std::string(utf8), ctx::STATUS_MESSAGE.str()};
 }

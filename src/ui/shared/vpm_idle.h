@@ -36,6 +36,11 @@ IdleDisplay& idle_display();
 //     shows (it may wait for a key) and switched on again afterwards.
 void VPM_IDLE();
 
+// Puts a notice of the field loop (UTF-8) into the status message. It may name a character that
+// code page 437 lacks ("Character not available: Ł"): the idle display then shows the character
+// itself for as long as the status message holds the notice.
+void show_status_notice(std::string_view utf8);
+
 // What shows the help message for a label; VELTOHELP unless a test replaces it (an empty function
 // restores it).
 void set_choice_help(std::function<void(std::string_view label)> show);

@@ -47,6 +47,19 @@ TEST_F(DisplayTest, ScrollMovesRowsAndBlanksTheVacatedOnesKeepingTheirColours) {
   for (int r = 1; r <= 5; ++r) EXPECT_EQ(screen.text(r, 4, 1), " ");
 }
 
+// A message naming a character the code page lacks shows the character itself; anything drawn
+// over it with code page text replaces it.
+TEST_F(DisplayTest, ShowUnicodeKeepsCharactersTheCodePageLacks) {
+  show_unicode(2, 1, "a\u0141\u65E5b\u00E9", 0x1F);
+  EXPECT_EQ(screen.text(2, 1, 6), "a\u0141\u65E5 b\u00E9");  // the wide one covers a blank
+  EXPECT_EQ(screen.ch(2, 2), '?');                         // what code page readers see
+  EXPECT_EQ(screen.ch(2, 6), 0x82);                        // é is in the code page
+  EXPECT_EQ(screen.attr(2, 3), 0x1F);
+  show(2, 2, "x");
+  scroll(2, 3, 1, 1, 1);
+  EXPECT_EQ(screen.text(2, 1, 6), "ax  b\u00E9");
+}
+
 TEST_F(DisplayTest, CursorAndBeepReachTheDriver) {
   place_cursor(12, 40);
   refresh();
@@ -88,6 +101,7 @@ TEST(KeyName, NamesEveryKindOfCode) {
   EXPECT_EQ(key_name(key::shift_f(3)), "Shift-F3");
   EXPECT_EQ(key_name('x'), "'x'");
   EXPECT_EQ(key_name(key::kHelp), "help (7000)");
+  EXPECT_EQ(key_name(key::unavailable(U'\u0141')), "unavailable U+0141");
   EXPECT_EQ(key_name(4000), "key 4000");
 }
 

@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
   put(cells, 2, 0, "\xDB\xDF\xDC\xDD\xDE", 0x0A);  // blocks
   put(cells, 3, 0, "\x18\x19\x1A\x1B", 0x07);      // arrows
   put(cells, 4, 0, "BLINK", 0x8C);
+  // Characters the code page lacks, as a message naming one shows them; the wide one covers the
+  // blank after it.
+  cells[5][0] = rt::Cell{'?', 0x07, U'\u0141'};
+  cells[5][1] = rt::Cell{'?', 0x07, U'\u20AC'};
+  cells[5][2] = rt::Cell{'?', 0x07, U'\u65E5'};
+  put(cells, 5, 4, "X", 0x07);
   put(cells, 6, 0, "FIELD", 0x71);   // a selected field on a light grey on blue window
   put(cells, 24, 79, "\xFE", 0x70);  // the last cell
   // Reading with a time-out and nothing typed must come back empty.

@@ -193,6 +193,7 @@ TEST_P(TerminalInTmux, DrawsCp437GlyphsInTheirColours) {
   EXPECT_EQ(rows[1].substr(0, 12), "┌──┐");
   EXPECT_EQ(rows[2].substr(0, 15), "█▀▄▌▐");
   EXPECT_EQ(rows[3].substr(0, 12), "↑↓→←");
+  EXPECT_EQ(rows[5].substr(0, 9), "Ł€日X");
   EXPECT_EQ(rows[24].substr(rows[24].size() - 3), "■");
 
   auto cells = parse_cells(tmux_->capture(true));
@@ -343,9 +344,10 @@ TEST_P(TerminalInTmux, KeysArriveAsTheirCodes) {
     codes.push_back(code);
   }
   tmux_->run(send);
-  tmux_->run({"send-keys", "-t", "t", "-l", "┌é"});
+  tmux_->run({"send-keys", "-t", "t", "-l", "┌éŁ"});
   codes.push_back(218);
   codes.push_back(130);
+  codes.push_back(key::unavailable(U'\u0141'));
   ASSERT_TRUE(eventually([&] { return logged_keys().size() >= codes.size(); }));
   EXPECT_EQ(logged_keys(), codes);
 

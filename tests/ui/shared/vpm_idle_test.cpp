@@ -70,6 +70,19 @@ TEST_F(VpmIdleTest, ShowsTheStatusMessageAndFreeMemoryWhereConfigured) {
   EXPECT_TRUE(help_labels.empty());  // not a menu
 }
 
+// A notice naming a character the code page lacks shows the character itself, until the status
+// message is set to something else.
+TEST_F(VpmIdleTest, AStatusNoticeShowsTheCharacterItNames) {
+  show_status_notice("Character not available: \u65E5");
+  EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "Character not available: ?");
+  rt::CellGrid g = wait_on(rt::pause_field(1, 1), 60);
+  EXPECT_EQ(text(g, 22, 38, 30), "Character not available: \u65E5" + std::string(4, ' '));
+  EXPECT_EQ(g[21][63].attr, 0x3F);
+  ctx::STATUS_MESSAGE = "Editing an existing record";
+  g = wait_on(rt::pause_field(1, 1), 60);
+  EXPECT_EQ(text(g, 22, 38, 30), "Editing an existing record    ");
+}
+
 TEST_F(VpmIdleTest, NothingBeforeHalfASecondNorWhenSwitchedOff) {
   ctx::STATUS_MESSAGE = "Editing an existing record";
   idle_display().memory_row = 22;
