@@ -154,6 +154,13 @@ End run_entry(const Level& s, int fi) {
                            ? *s->info[fi].editing
                            : EntryEditor(detail::entry_text(*s, fi), rules, s->info[fi].width);
   s->info[fi].editing.reset();
+  // A notice holds while the user stays in the field.
+  struct NoticeEnd {
+    bool told = false;
+    ~NoticeEnd() {
+      if (told) tell("");
+    }
+  } notice;
   auto draw = [&](bool active) {
     const Position p = detail::field_position(*s, fi);
     show(p.row, p.col, editor.shown(), active ? s->info[fi].selected : s->info[fi].attr);
@@ -181,6 +188,7 @@ End run_entry(const Level& s, int fi) {
     if (code == key::kUnavailable) {
       beep();
       tell("Character not available: " + unicode_to_utf8(unavailable_character()));
+      notice.told = true;
       continue;
     }
     if (editor.key(code) == EntryEditor::Result::Refused) beep();

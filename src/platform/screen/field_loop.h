@@ -50,7 +50,8 @@ int chosen_item();
 // The item highlighted in the menu that is the current field of the top screen, also while the
 // loop waits in it (the idle procedure shows help for it); 0 when the current field is no menu.
 int highlighted_item();
-// True when the user typed into the field the last accept() ended in.
+// True when the user changed the text of the field the last accept() ended in (typing that an
+// alerted key interrupted and this accept() took up included).
 bool field_changed();
 
 // The field the next accept() starts with. 0 means the current field; a number beyond the fields
@@ -70,7 +71,8 @@ bool alerted(int key);
 
 // What the field loop has to tell the user beyond a beep, about a key an entry field refuses:
 // "Character not available: Ł" for a character that code page 437 lacks. The text is UTF-8, as it
-// may name such a character. Without a handler there is only the beep.
+// may name such a character. When the field is left the notice no longer holds: the handler then
+// gets an empty text. Without a handler there is only the beep.
 void set_notice_handler(std::function<void(std::string_view utf8)> handler);
 
 // What the help key does when not alerted; it receives the help identifier of the top screen.

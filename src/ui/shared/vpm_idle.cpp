@@ -38,10 +38,11 @@ void show_item(int row, int col, int colour, const std::string& text) {
     rt::show(row, col, text, static_cast<uint8_t>(colour));
 }
 
-// The last notice, and the status message it made.
+// The notice shown, the status message it made and the one it replaced.
 struct StatusNotice {
   std::string utf8;
   std::string status;
+  std::string before;
 };
 
 StatusNotice& status_notice() {
@@ -92,6 +93,14 @@ void VPM_IDLE() {
 }
 
 void show_status_notice(std::string_view utf8) {
+  StatusNotice& notice = status_notice();
+  const bool showing = !notice.utf8.empty() && ctx::STATUS_MESSAGE.str() == notice.status;
+  if (utf8.empty()) {
+    if (showing) ctx::STATUS_MESSAGE = notice.before;
+    notice = {};
+    return;
+  }
+  const std::string before = showing ? notice.before : ctx::STATUS_MESSAGE.str();
   ctx::STATUS_MESSAGE = rt::utf8_to_cp437(utf8);
-  status_notice() = {std::string(utf8), ctx::STATUS_MESSAGE.str()};
+  notice = {std::string(utf8), ctx::STATUS_MESSAGE.str(), before};
 }

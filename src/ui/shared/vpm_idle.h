@@ -38,7 +38,8 @@ void VPM_IDLE();
 
 // Puts a notice of the field loop (UTF-8) into the status message. It may name a character that
 // code page 437 lacks ("Character not available: Ł"): the idle display then shows the character
-// itself for as long as the status message holds the notice.
+// itself for as long as the status message holds the notice. An empty text ends the notice: the
+// status message it replaced comes back, unless the message was set to another since.
 void show_status_notice(std::string_view utf8);
 
 // What shows the help message for a label; VELTOHELP unless a test replaces it (an empty function

@@ -287,9 +287,11 @@ TEST_F(EntryTest, ACharacterTheCodePageLacksIsRefusedWithANotice) {
   EXPECT_EQ(accept(), 1);
   EXPECT_EQ(var.str(), "\x82     ");  // é typed over the text; the others refused
   EXPECT_EQ(keys().beeps(), 4);
+  // The last, empty notice: the field was left, the notice holds no longer.
   EXPECT_EQ(notices, (std::vector<std::string>{
                          "Character not available: \u0141", "Character not available: \u20AC",
-                         "Character not available: \u65E5", "Character not available: \U0001F600"}));
+                         "Character not available: \u65E5", "Character not available: \U0001F600",
+                         ""}));
   EXPECT_EQ(unavailable_character(), U'\U0001F600');
   // Without a handler only the beep.
   set_notice_handler(nullptr);
@@ -297,7 +299,7 @@ TEST_F(EntryTest, ACharacterTheCodePageLacksIsRefusedWithANotice) {
   keys().type("\u0141").key(E);
   EXPECT_EQ(accept(), 1);
   EXPECT_EQ(keys().beeps(), 5);
-  EXPECT_EQ(notices.size(), 4u);
+  EXPECT_EQ(notices.size(), 5u);
 }
 
 TEST_F(EntryTest, SelectedColourWhileEditingThenTheNormalColour) {

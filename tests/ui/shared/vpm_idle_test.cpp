@@ -70,17 +70,25 @@ TEST_F(VpmIdleTest, ShowsTheStatusMessageAndFreeMemoryWhereConfigured) {
   EXPECT_TRUE(help_labels.empty());  // not a menu
 }
 
-// A notice naming a character the code page lacks shows the character itself, until the status
-// message is set to something else.
+// A notice naming a character the code page lacks shows the character itself while the status
+// message holds it; ending it gives back the message it replaced, unless another was set since.
 TEST_F(VpmIdleTest, AStatusNoticeShowsTheCharacterItNames) {
+  ctx::STATUS_MESSAGE = "Adding a new record";
+  show_status_notice("Character not available: \u0141");
   show_status_notice("Character not available: \u65E5");
   EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "Character not available: ?");
   rt::CellGrid g = wait_on(rt::pause_field(1, 1), 60);
   EXPECT_EQ(text(g, 22, 38, 30), "Character not available: \u65E5" + std::string(4, ' '));
   EXPECT_EQ(g[21][63].attr, 0x3F);
+  show_status_notice("");
+  EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "Adding a new record");
+
+  show_status_notice("Character not available: \u0141");
   ctx::STATUS_MESSAGE = "Editing an existing record";
   g = wait_on(rt::pause_field(1, 1), 60);
   EXPECT_EQ(text(g, 22, 38, 30), "Editing an existing record    ");
+  show_status_notice("");
+  EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "Editing an existing record");
 }
 
 TEST_F(VpmIdleTest, NothingBeforeHalfASecondNorWhenSwitchedOff) {
