@@ -43,6 +43,7 @@ struct StatusNotice {
   std::string utf8;
   std::string status;
   std::string before;
+  bool drawn = false;
 };
 
 StatusNotice& status_notice() {
@@ -53,8 +54,9 @@ StatusNotice& status_notice() {
 void show_status(const IdleDisplay& d) {
   const std::string status = ctx::STATUS_MESSAGE.str();
   show_item(d.status_row, d.status_col, d.status_colour, status);
-  const StatusNotice& notice = status_notice();
+  StatusNotice& notice = status_notice();
   if (d.status_row < 1 || notice.utf8.empty() || status != notice.status) return;
+  notice.drawn = true;
   rt::show_unicode(d.status_row, d.status_col, notice.utf8,
                    d.status_colour == kKeepColour ? rt::current_colour()
                                                   : static_cast<uint8_t>(d.status_colour));
@@ -97,6 +99,10 @@ void show_status_notice(std::string_view utf8) {
   const bool showing = !notice.utf8.empty() && ctx::STATUS_MESSAGE.str() == notice.status;
   if (utf8.empty()) {
     if (showing) ctx::STATUS_MESSAGE = notice.before;
+    // A blank status message is not drawn: wipe the notice it replaces.
+    const IdleDisplay& d = idle_display();
+    if (showing && notice.drawn && ctx::STATUS_MESSAGE.blank())
+      show_item(d.status_row, d.status_col, d.status_colour, ctx::STATUS_MESSAGE.str());
     notice = {};
     return;
   }

@@ -89,6 +89,15 @@ TEST_F(VpmIdleTest, AStatusNoticeShowsTheCharacterItNames) {
   EXPECT_EQ(text(g, 22, 38, 30), "Editing an existing record    ");
   show_status_notice("");
   EXPECT_EQ(ctx::STATUS_MESSAGE.clip(), "Editing an existing record");
+
+  // A blank status message (a memory form's) is not drawn: the notice is wiped when it ends.
+  ctx::STATUS_MESSAGE = "";
+  show_status_notice("Character not available: \u0141");
+  VPM_IDLE();
+  EXPECT_EQ(screen.text(22, 38, 26), "Character not available: \u0141");
+  show_status_notice("");
+  EXPECT_TRUE(ctx::STATUS_MESSAGE.blank());
+  EXPECT_EQ(screen.text(22, 38, 30), std::string(30, ' '));
 }
 
 TEST_F(VpmIdleTest, NothingBeforeHalfASecondNorWhenSwitchedOff) {
