@@ -310,8 +310,9 @@ TEST_F(StoreTest, DataThatMayOnlyBeReadAreReadAndEveryChangeIsRefused) {
     EXPECT_EQ(station.read_line(), refused) << "erase";
     EXPECT_EQ(station.read_line(), refused) << "add";
     const std::string create = station.read_line();
-    if (c.folder_read_only)
+    if (c.folder_read_only) {
       EXPECT_EQ(create, "91 Changes cannot be saved: " + data + " is read-only");
+    }
     station.wait();
     chmod(data.c_str(), 0755);
     EXPECT_EQ(read_file(p.FILE.path()), before);
