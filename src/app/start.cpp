@@ -27,6 +27,9 @@
 
 namespace {
 
+// Every Program Stop is appended to this file in the home.
+constexpr const char* kLogFile = "ordyle.log";
+
 bool fail(const std::string& what) {
   std::fprintf(stderr, "ordyle: %s\n", what.c_str());
   return false;
@@ -58,7 +61,9 @@ int run_on_terminal() {
   try {
     rt::TerminalDriver driver;
     rt::start_screen(driver);
-    rt::install_fatal_stop([] { rt::restore_terminal(); });
+    rt::install_fatal_stop({.restore = [] { rt::restore_terminal(); },
+                            .log = rt::home() / kLogFile,
+                            .program = "ordyle " ORDYLE_VERSION});
     help::install_help_display();
     set_cfm_message([](const std::string& text) { MESSAGE(text); });
     for (const std::string& problem : port_problems) MESSAGE(rt::utf8_to_cp437(problem));
@@ -66,7 +71,9 @@ int run_on_terminal() {
     rt::stop_screen();
   } catch (const std::runtime_error& e) {
     fail(e.what());
+    rt::report_program_stops();
     return 1;
   }
+  rt::report_program_stops();  // the terminal is back: stops the user went on after
   return 0;
 }

@@ -1,5 +1,8 @@
-// The fatal stop for a file error nothing can mend.
+// The fatal stop for a file error nothing can mend, and the test that a checked file is usable.
 #include "data/file_error.h"
+
+#include <filesystem>
+#include <system_error>
 
 #include "platform/value/error.h"
 
@@ -11,6 +14,17 @@ bool stop_on_file_error(const std::string& label) {
   if (rt::error_code() == rt::kNoError) return false;
   rt::fatal("File Error: " + label + ": " + rt::error_text());
   return true;
+}
+
+bool file_ready(const rt::File& file) {
+  if (file.is_open()) return true;
+  // A file that is there failed its check with a stop of its own.
+  std::error_code ec;
+  if (!std::filesystem::exists(file.path(), ec)) {
+    rt::set_error(rt::kFileNotFound);
+    stop_on_file_error(file);
+  }
+  return false;
 }
 
 }  // namespace data

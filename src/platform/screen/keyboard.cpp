@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct KeyboardState {
   int last_key = key::kNone;
   int waiting = key::kNone;  // a key read ahead by wait_for_key, before aliasing
   char32_t unavailable = 0;
+  std::deque<int> held;      // keys typed ahead and set aside, delivered before all others
   AliasTable aliases;
   std::function<void()> idle;
   int idle_hundredths = 50;
@@ -39,6 +41,7 @@ std::vector<AliasTable>& saved_tables() {
 }
 
 constexpr char kSignature[4] = {'K', 'A', 'L', 'S'};
+constexpr size_t kMostHeld = 32;  // keys set aside by hold_typed_ahead; later ones wait as usual
 
 }  // namespace
 
@@ -50,6 +53,10 @@ int ask_key() {
   KeyboardState& s = ks();
   int code = s.waiting;
   s.waiting = key::kNone;
+  if (code == key::kNone && !s.held.empty()) {
+    code = s.held.front();
+    s.held.pop_front();
+  }
   while (code == key::kNone) {
     refresh();
     const bool idle_armed = s.idle && !s.in_idle;
@@ -69,15 +76,27 @@ int ask_key() {
   return s.last_key;
 }
 
-bool key_waiting() { return ks().waiting != key::kNone || screen_driver().key_waiting(); }
+bool key_waiting() {
+  const KeyboardState& s = ks();
+  return s.waiting != key::kNone || !s.held.empty() || screen_driver().key_waiting();
+}
 
 bool wait_for_key(int hundredths) {
   KeyboardState& s = ks();
-  if (s.waiting != key::kNone) return true;
+  if (s.waiting != key::kNone || !s.held.empty()) return true;
   if (screen_driver().key_waiting()) return true;
   refresh();
   s.waiting = screen_driver().read_key(hundredths < 0 ? 0 : hundredths);
   return s.waiting != key::kNone;
+}
+
+void hold_typed_ahead() {
+  KeyboardState& s = ks();
+  if (s.waiting != key::kNone) s.held.push_back(s.waiting);
+  s.waiting = key::kNone;
+  // Bounded: a driver may always have a key (the headless one's Esc once its script is out).
+  while (s.held.size() < kMostHeld && screen_driver().key_waiting())
+    s.held.push_back(screen_driver().read_key(0));
 }
 
 int last_key() { return ks().last_key; }

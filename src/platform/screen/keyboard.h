@@ -16,6 +16,11 @@ bool key_waiting();
 // Waits at most `hundredths` for a key. True when one came; it stays waiting for the next read.
 bool wait_for_key(int hundredths);
 
+// Sets aside the keys typed ahead (read ahead, or waiting in the driver: up to 32) to be delivered,
+// in their order, before any key typed later: a window that must be answered afresh (the Program
+// Stop) then reads its answer from the driver without taking one of them.
+void hold_typed_ahead();
+
 // The code of the last key read (0 before any key), or the code posted since.
 int last_key();
 // The character of the last key::kUnavailable read: one that code page 437 lacks (0 before any).

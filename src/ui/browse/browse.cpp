@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "data/file_error.h"
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
 #include "platform/screen/keyboard.h"
@@ -70,15 +71,18 @@ void Browse::run() {
   present_ = true;
 
   engine_calls::check_out(file_, level_, d_.name);
-  file_.request_cache(key_, 0.25);
-  if (header_fields_ == 0) {
-    restart();
-    table_loop();
-  } else {
-    header_loop();
+  // A file that could not be opened has nothing to show and could keep nothing added: the list
+  // ends at once.
+  if (data::file_ready(file_)) {
+    file_.request_cache(key_, 0.25);
+    if (header_fields_ == 0) {
+      restart();
+      table_loop();
+    } else {
+      header_loop();
+    }
+    file_.release_cache();
   }
-
-  file_.release_cache();
   page_.clear();
   close_all();
   engine_calls::leave(d_.name, level_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "data/file_error.h"
 #include "platform/screen/display.h"
 #include "platform/screen/field_loop.h"
 #include "platform/screen/keys.h"
@@ -133,6 +134,13 @@ void FormEngine::run() {
   help_.emplace(desc_.procedure.c_str(), file_form() ? "VeltoForm" : "MemForm");
   level_ = engine_calls::enter(desc_.procedure);
   if (desc_.file) engine_calls::check_out(*desc_.file, level_, desc_.procedure);
+  // A file that could not be opened could never take what the user typed: the form does not
+  // open, and the request stays as the caller left it.
+  if (desc_.file && !data::file_ready(*desc_.file)) {
+    engine_calls::leave(desc_.procedure, level_);
+    help_.reset();
+    return;
+  }
   for (rt::File* f : desc_.other_files) engine_calls::check_out(*f, level_, desc_.procedure);
   rt::save_aliases(aliases_);
   message_kept_ = false;
