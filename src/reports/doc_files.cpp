@@ -1,4 +1,4 @@
-// Installing the shipped documents into a program home, as code page 437 text with CR LF.
+// Installing the shipped documents into a program home, as UTF-8 text with LF line ends.
 #include "reports/doc_files.h"
 
 #include <cerrno>
@@ -9,7 +9,6 @@
 
 #include "platform/system/home.h"
 #include "platform/system/os_error.h"
-#include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "reports/doc_texts.h"
 
@@ -53,20 +52,7 @@ bool write_whole(const std::filesystem::path& path, const std::string& text) {
 
 std::string doc_file_text(std::string_view file) {
   if (!known(file)) return {};
-  const std::string_view utf8 = shipped_doc(file.substr(file.find('\\') + 1));
-  std::string text;
-  text.reserve(utf8.size() + utf8.size() / 16);
-  size_t start = 0;
-  while (start < utf8.size()) {
-    size_t end = utf8.find('\n', start);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view line = utf8.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text += rt::utf8_to_cp437(line);
-    text += "\r\n";
-    start = end + 1;
-  }
-  return text;
+  return std::string(shipped_doc(file.substr(file.find('\\') + 1)));
 }
 
 bool install_doc_files() {

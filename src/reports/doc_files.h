@@ -14,8 +14,8 @@ inline constexpr std::array<std::string_view, 7> kDocFiles = {
     "DOC\\LICENSE.DOC", "DOC\\HISTORY.DOC", "DOC\\PRODUCTS.DOC",
 };
 
-// The shipped text of document `file` (one of kDocFiles) as it is installed: code page 437 with
-// CR LF line ends. Empty for a name that is not shipped.
+// The shipped text of document `file` (one of kDocFiles) as it is installed: UTF-8 with LF line
+// ends, so that any pager or editor reads it. Empty for a name that is not shipped.
 std::string doc_file_text(std::string_view file);
 
 // Writes every document of kDocFiles that is missing under rt::home() (creating DOC/ when

@@ -3,50 +3,68 @@
 
 #include <sys/stat.h>
 
+#include <string_view>
+
+#include "reports/text_encoding.h"
+
 namespace reports {
 namespace {
 
-// Reads one line from `f` into `out` (emptied first), adding the bytes it consumed to `*pos`.
-// False when the file had nothing more (end or read error before any byte).
+// Takes a line end at the file position, if there is one: the bytes it takes (0 leaves the
+// position as it was).
+int64_t take_line_end(std::FILE* f, int64_t at) {
+  const int c = std::getc(f);
+  if (c == '\n') return 1;
+  if (c == '\r' && std::getc(f) == '\n') return 2;
+  ::fseeko(f, at, SEEK_SET);
+  return 0;
+}
+
+// Reads one line (or the next piece of a long one) from `f`, at `*pos`, into `out` (emptied
+// first), adding the bytes it consumed to `*pos`. False when the file had nothing more (end or
+// read error before any byte).
 bool read_line(std::FILE* f, std::string& out, int64_t* pos) {
   out.clear();
-  int64_t used = 0;
-  bool any = false;
-  for (;;) {
-    if (static_cast<int>(out.size()) == LineIndex::kMaxLine) {
-      // A full piece: a line end right after it belongs to it, not to an empty line of its own.
-      int c = std::getc(f);
-      if (c == '\n') {
-        ++used;
-      } else if (c == '\r') {
-        int c2 = std::getc(f);
-        if (c2 == '\n') {
-          used += 2;
-        } else {
-          ::fseeko(f, *pos + used, SEEK_SET);  // give back the CR and what followed it
-        }
-      } else if (c != EOF) {
-        std::ungetc(c, f);
-      }
+  // Enough bytes for kMaxLine characters of up to four bytes each.
+  constexpr size_t kMostBytes = 4 * LineIndex::kMaxLine;
+  int64_t line_end = 0;
+  bool at_end = false;
+  while (out.size() < kMostBytes) {
+    const int c = std::getc(f);
+    if (c == EOF) {
+      at_end = true;
       break;
     }
-    int c = std::getc(f);
-    if (c == EOF) break;
-    any = true;
-    ++used;
-    if (c == '\n') break;
+    if (c == '\n') {
+      line_end = 1;
+      break;
+    }
     if (c == '\r') {
-      int c2 = std::getc(f);
+      const int c2 = std::getc(f);
       if (c2 == '\n') {
-        ++used;
+        line_end = 2;
         break;
       }
       if (c2 != EOF) std::ungetc(c2, f);
     }
     out.push_back(static_cast<char>(c));
   }
-  *pos += used;
-  return any;
+  if (out.empty() && line_end == 0 && at_end) return false;
+
+  size_t cut = 0;
+  for (int chars = 0; chars < LineIndex::kMaxLine && cut < out.size(); ++chars)
+    cut += char_length(std::string_view(out).substr(cut));
+  const bool goes_on = cut < out.size() || (line_end == 0 && !at_end);
+  if (!goes_on) {
+    *pos += static_cast<int64_t>(out.size()) + line_end;
+    return true;
+  }
+  // A piece of a longer line; a line end right after it belongs to it, not to an empty line.
+  out.resize(cut);
+  const int64_t after = *pos + static_cast<int64_t>(cut);
+  ::fseeko(f, after, SEEK_SET);
+  *pos = after + take_line_end(f, after);
+  return true;
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 
 namespace reports {
 
-// Lines are at most kMaxLine bytes: a longer line is split into pieces of kMaxLine bytes, each a
-// line of its own, so that nothing of the file is hidden. A line ends at LF or CR LF (not part of
-// the line; a CR elsewhere is kept); the last line needs no line end. All other bytes, Ctrl-Z
-// included, are text, taken as they are.
+// Lines are at most kMaxLine characters: a longer line is split into pieces of kMaxLine
+// characters, each a line of its own, so that nothing of the file is hidden. A character is a
+// well-formed UTF-8 sequence or else one byte (char_length), so a piece never splits a UTF-8
+// character. A line ends at LF or CR LF (not part of the line; a CR elsewhere is kept); the last
+// line needs no line end. All other bytes, Ctrl-Z included, are text, taken as they are.
 class LineIndex {
  public:
   static constexpr int kBlockSize = 256;

@@ -1,4 +1,4 @@
-// The shipped documents: their installed form (code page 437, CR LF) and the installer.
+// The shipped documents: their installed form (UTF-8, LF) and the installer.
 #include "reports/doc_files.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "reports/doc_texts.h"
+#include "reports/text_encoding.h"
 
 namespace {
 
@@ -63,25 +64,25 @@ TEST_F(DocFilesTest, AFailedWriteLeavesNoHalfFileAndTheNextStartTriesAgain) {
   EXPECT_EQ(read_all(dir() / "DOC" / "ORDYLE.DOC"), reports::doc_file_text("DOC\\Ordyle.DOC"));
 }
 
-// What the viewer and the printer get: every character in code page 437 (nothing lost to '?'),
-// CR LF after every line, and lines that fit the 80 columns of the screen.
-TEST(ShippedDocs, AreCodePage437TextWithCrLfWithin80Columns) {
+// What a pager, the viewer and the printer get: UTF-8 with LF after every line, every character
+// one that code page 437 holds (so the screen shows each), and lines within the 80 columns.
+TEST(ShippedDocs, AreUtf8WithLfInCodePage437Within80Columns) {
   for (std::string_view file : reports::kDocFiles) {
-    const std::string_view utf8 = reports::shipped_doc(file.substr(4));
-    ASSERT_GT(utf8.size(), 500u) << file;
     const std::string text = reports::doc_file_text(file);
-    std::string back;
+    ASSERT_GT(text.size(), 500u) << file;
+    EXPECT_EQ(text, reports::shipped_doc(file.substr(4))) << file;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << file;
+    EXPECT_EQ(text.back(), '\n') << file;
+    EXPECT_TRUE(reports::is_utf8_text(text)) << file;
     std::istringstream lines(text);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
       ++number;
-      ASSERT_FALSE(line.empty()) << file << " line " << number << " lacks its CR";
-      ASSERT_EQ(line.back(), '\r') << file << " line " << number;
-      line.pop_back();
-      EXPECT_LE(line.size(), 80u) << file << " line " << number;
-      back += rt::cp437_to_utf8(line) + "\n";
+      const std::string cp437 = rt::utf8_to_cp437(line);
+      EXPECT_LE(cp437.size(), 80u) << file << " line " << number;
+      EXPECT_EQ(rt::cp437_to_utf8(cp437), line)
+          << file << " line " << number << ": a character code page 437 lacks";
     }
-    EXPECT_EQ(back, utf8) << file << ": a character code page 437 lacks";
   }
   EXPECT_EQ(reports::doc_file_text("DOC\\OTHER.DOC"), "");
 }

@@ -1,5 +1,5 @@
 // The text viewer on the headless screen: first page, status line, keys, End Of File, the line
-// index across blocks, code page 437 bytes and the File Not Found window.
+// index across blocks, code page 437 and UTF-8 files and the File Not Found window.
 #include "reports/show_file.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +205,13 @@ TEST_F(ShowFileTest, Cp437BytesShowAsTheyAre) {
   EXPECT_EQ(row(2), padded("next"));
 }
 
+TEST_F(ShowFileTest, Utf8FilesShowTheirCharacters) {
+  // What the shipped documents hold: box lines, blocks, arrows and accents, LF line ends.
+  view(write("DOC/MANUAL.DOC", "Caf\u00e9 \u2550\u2550 \u25a0 \u2191 \u20ac\nnext\n"));
+  EXPECT_EQ(row(1), "Café ══ ■ ↑ ?" + std::string(67, ' '));  // no euro sign in the code page
+  EXPECT_EQ(row(2), padded("next"));
+}
+
 TEST_F(ShowFileTest, LongLinesAreSplitInto255CharacterLines) {
   const std::string long_line(600, 'x');
   const std::string exact(255, 'e');
@@ -219,6 +226,19 @@ TEST_F(ShowFileTest, LongLinesAreSplitInto255CharacterLines) {
   EXPECT_EQ(row(5), padded(""));
   EXPECT_EQ(row(6), kEndOfFile);
   EXPECT_EQ(status().substr(27, 5), "1/5  ");
+}
+
+TEST_F(ShowFileTest, ALongUtf8LineIsSplitBetweenCharacters) {
+  std::string line;
+  for (int i = 0; i < 300; ++i) line += "\u00e9";  // two bytes each
+  keys().no_key_for(1);
+  for (int i = 0; i < 24; ++i) keys().key(key::kRight);  // column 240, the last
+  view(write("WIDE.TXT", line + "\n"));
+  std::string piece;
+  for (int i = 0; i < 16; ++i) piece += "\u00e9";
+  EXPECT_EQ(row(1), piece + std::string(64, ' '));  // characters 240..255 of the first piece
+  EXPECT_EQ(row(2), padded(""));                    // the other 45 lie left of column 240
+  EXPECT_EQ(status().substr(27, 5), "1/2  ");
 }
 
 TEST_F(ShowFileTest, ProgramFileNamesLieInTheHome) {
