@@ -201,6 +201,7 @@ void report_program_stops() {
     std::fprintf(stderr, "(not logged in %s: %s)\n", log.c_str(), s.log_problem.c_str());
   std::fflush(stderr);
   s.unreported.clear();
+  s.log_problem.clear();
 }
 
 }  // namespace rt
