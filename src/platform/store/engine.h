@@ -76,9 +76,11 @@ class Table {
   virtual Status erase(uint32_t recno, bool reuse) = 0;             // 35 when gone
   // Puts back record `recno` as `row` (nullopt: absent), at that very number (recovery).
   virtual Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) = 0;
-  // Batches: writes in between commit every `step` records and at end_batch().
+  // Batches: writes in between commit every `step` records and at end_batch(); cancel_batch()
+  // rolls back what the batch has not yet committed and ends it.
   virtual Status begin_batch(uint32_t step) = 0;
   virtual Status end_batch() = 0;
+  virtual Status cancel_batch() = 0;
 
   // True when this station may only read the table: every write gives kCannotSave. Holds, which
   // only guard changes, are granted without locking anything when the lock file is read-only.

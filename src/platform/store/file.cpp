@@ -560,6 +560,17 @@ void File::end_batch() {
   }
 }
 
+void File::cancel_batch() {
+  if (!table_) {
+    clear_error();
+    return;
+  }
+  cursor_->ahead.clear();  // rows read ahead may hold the writes taken back
+  cursor_->position_known = false;
+  current_ = 0;
+  report(table_->cancel_batch());
+}
+
 // --- Holding -------------------------------------------------------------------------------
 
 void File::hold(double timeout) {

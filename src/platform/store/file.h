@@ -192,6 +192,9 @@ class File {
   // between see the batch's own writes; other stations see them once committed.
   void begin_batch(uint32_t step = 500);
   void end_batch();
+  // Takes back the batch's writes not yet committed (all of them when `step` was never reached)
+  // and ends the batch; there is no current record afterwards. Without a batch it does nothing.
+  void cancel_batch();
 
   // --- Holding -------------------------------------------------------------------------
   // Arms a hold for the next read (get, next, previous), which spends it whether or not it gets

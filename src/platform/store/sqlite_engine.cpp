@@ -470,6 +470,13 @@ class SqliteTable : public Table {
     return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
   }
 
+  Status cancel_batch() override {
+    if (!batch_step_) return {};
+    batch_step_ = 0;
+    int rc = db_.exec("ROLLBACK;");
+    return rc == SQLITE_OK ? Status{} : on_error(rc);
+  }
+
   bool read_only() const override { return !read_only_.empty(); }
 
   Status try_hold(uint32_t recno) override { return locks_.try_hold(recno); }

@@ -84,6 +84,7 @@ class FaultTable : public rt::Table {
   }
   Status begin_batch(uint32_t step) override { return inner_->begin_batch(step); }
   Status end_batch() override { return inner_->end_batch(); }
+  Status cancel_batch() override { return inner_->cancel_batch(); }
 
   bool read_only() const override { return inner_->read_only(); }
   Status try_hold(uint32_t recno) override { return inner_->try_hold(recno); }
