@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/temp_home.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/system/home.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
@@ -53,13 +54,14 @@ TEST_F(DocFilesTest, AHomeThatCannotTakeTheFolderFailsWithTheFileNamed) {
 }
 
 TEST_F(DocFilesTest, AFailedWriteLeavesNoHalfFileAndTheNextStartTriesAgain) {
-  // A folder where the manual's temporary file would go makes its write fail.
-  const std::filesystem::path obstacle = dir() / "DOC" / "ORDYLE.DOC.new";
-  std::filesystem::create_directories(obstacle);
-  EXPECT_FALSE(reports::install_doc_files());
+  {
+    rt_test::FileSizeLimit full_disk(1000);  // the manual is far longer
+    EXPECT_FALSE(reports::install_doc_files());
+  }
   EXPECT_NE(rt::error_text().find("ORDYLE.DOC"), std::string::npos) << rt::error_text();
   EXPECT_FALSE(std::filesystem::exists(dir() / "DOC" / "ORDYLE.DOC"));
-  std::filesystem::remove(obstacle);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir() / "DOC"), {}), 0)
+      << "the new file is removed again";
   ASSERT_TRUE(reports::install_doc_files()) << rt::error_text();
   EXPECT_EQ(read_all(dir() / "DOC" / "ORDYLE.DOC"), reports::doc_file_text("DOC\\Ordyle.DOC"));
 }

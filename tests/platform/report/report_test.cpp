@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/report/printer_job.h"
+#include "platform/system/file_size_limit.h"
 #include "platform/system/home.h"
 #include "platform/system/port_settings.h"
 #include "platform/system/temp_dir.h"
@@ -165,9 +166,10 @@ TEST_F(ReportTest, TwoLinesAtBodyCount49OfPage50BreakThePageFirst) {
   EXPECT_EQ(report.body_count(), 2);
   EXPECT_EQ(page, 2);
   EXPECT_EQ(line, 2 + 2);
-  std::string out = file("OUT.TXT");
-  // The 49th detail, a CR and one line feed, the footer, the new page's header, the detail.
-  EXPECT_EQ(out.substr(out.size() - 18), "D\r\n\r\nF\r\n\fH\r\nX\r\nX\r\n");
+  ASSERT_TRUE(report.close());
+  // The 49th detail, a CR and one line feed, the footer, the new page's header, the detail, and
+  // the closing footer's CR.
+  EXPECT_NE(file("OUT.TXT").find("D\r\n\r\nF\r\n\fH\r\nX\r\nX\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(ReportTest, PlusAppendsStarLeavesOutTheClosingFooter) {
@@ -225,12 +227,15 @@ TEST_F(ReportTest, PortNamesAndNoDeviceGoToPrinterPorts) {
 
 TEST_F(ReportTest, AWriteErrorEndsTheSectionAndIsKept) {
   const Section one(0, {"D"}, false);
-  set_device("/dev/full");
+  set_device("OUT.TXT");
   Report report({0, nullptr, nullptr, {}, {}, device()});
   ASSERT_TRUE(report.open()) << "the header step writes nothing here";
-  EXPECT_FALSE(report.print(one));
+  {
+    rt_test::FileSizeLimit full_disk(0);
+    EXPECT_FALSE(report.print(one));
+  }
   EXPECT_EQ(error_code(), 29);
-  EXPECT_NE(error_text().find("/dev/full"), std::string::npos) << error_text();
+  EXPECT_NE(error_text().find("OUT.TXT"), std::string::npos) << error_text();
   EXPECT_EQ(report.body_count(), 0) << "what was not written is not counted";
   EXPECT_FALSE(report.close());
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/system/file_size_limit.h"
 #include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
 
@@ -86,12 +87,33 @@ TEST(TextFile, ErrorsNameTheFileAndUseTheRunTimeCodes) {
   EXPECT_EQ(error_code(), kFileNotOpen);
 }
 
-TEST(TextFile, AFullDiskIsAWriteErrorNotSilentLoss) {
+TEST(TextFile, AFullDiskIsAWriteErrorThatKeepsTheOldFile) {
+  TempDir dir;
+  write_file(dir / "out.txt", "old\r\n");
   TextFile f;
-  ASSERT_TRUE(f.create("/dev/full"));
-  EXPECT_FALSE(f.add_line("lost?"));
+  ASSERT_TRUE(f.create(dir / "out.txt"));
+  {
+    rt_test::FileSizeLimit full_disk(4);
+    EXPECT_FALSE(f.add_line("lost?"));
+  }
   EXPECT_EQ(error_code(), 29);
-  EXPECT_NE(error_text().find("/dev/full"), std::string::npos) << error_text();
+  EXPECT_NE(error_text().find((dir / "out.txt").string()), std::string::npos) << error_text();
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(error_code(), 29);
+  EXPECT_EQ(read_file(dir / "out.txt"), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+      << "the new file is removed again";
+}
+
+TEST(TextFile, ANewFileReplacesTheOldOneOnlyWhenClosed) {
+  TempDir dir;
+  write_file(dir / "out.txt", "old\r\n");
+  TextFile f;
+  ASSERT_TRUE(f.create(dir / "out.txt"));
+  ASSERT_TRUE(f.add_line("new"));
+  EXPECT_EQ(read_file(dir / "out.txt"), "old\r\n") << "a reader meanwhile sees a whole file";
+  ASSERT_TRUE(f.close());
+  EXPECT_EQ(read_file(dir / "out.txt"), "new\r\n");
 }
 
 }  // namespace
