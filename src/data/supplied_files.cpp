@@ -1,7 +1,9 @@
 // Writing the supplied files from their compiled-in texts.
 #include "data/supplied_files.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,14 @@ namespace {
 // Fills the record buffer with the record of number `n` (from 0); false when there is none.
 using RecordSource = std::function<bool(size_t n)>;
 
-// Adds the records `source` gives to the new, empty file of `writer`; false at the first error.
+// Adds the records `source` gives to the new, empty file of `writer`, in one transaction; false
+// at the first error.
 bool fill(rt::File& writer, const RecordSource& source) {
   writer.create();
   if (rt::error_code()) return false;
   writer.open();
+  if (rt::error_code()) return false;
+  writer.begin_batch(std::numeric_limits<uint32_t>::max());
   if (rt::error_code()) return false;
   for (size_t n = 0;; ++n) {
     writer.buffer().clear();
@@ -32,6 +37,8 @@ bool fill(rt::File& writer, const RecordSource& source) {
     writer.add();
     if (rt::error_code()) return false;
   }
+  writer.end_batch();
+  if (rt::error_code()) return false;
   writer.close();
   return rt::error_code() == 0;
 }

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "data/hlp.h"
 #include "platform/system/home.h"
+#include "platform/system/output.h"
 #include "platform/value/error.h"
 #include "ui/help/help_display.h"
 #include "ui/help/help_message.h"
@@ -23,34 +24,17 @@ bool install_pages() {
   const std::filesystem::path path = rt::home_path(help_file());
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return true;
-  const std::string_view text = shipped_text("Ordyle.HLP");
-  // Written beside the file and renamed, so that a failed write never leaves half a file.
-  const std::filesystem::path temp = path.string() + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      rt::set_error(rt::kStoreError, "Cannot write " + path.string());
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    rt::set_error(rt::kStoreError, "Cannot write " + path.string() + ": " + ec.message());
-    return false;
-  }
-  return true;
+  if (rt::write_whole_file(path, shipped_text("Ordyle.HLP"))) return true;
+  rt::set_error(rt::kStoreError, "Cannot write " + path.string() + ": " + rt::error_text());
+  return false;
 }
 
-// Takes back the records added so far.
-void remove_added(const std::vector<uint32_t>& added) {
-  for (uint32_t pointer : added) {
-    HLP::FILE.get(pointer);
-    if (rt::error_code() == 0) HLP::FILE.erase();
-  }
+// Takes back the batch under way, keeping the error that made it fail.
+void take_back(rt::File& file) {
+  const int code = rt::error_code();
+  const std::string text = rt::error_text();
+  file.cancel_batch();
+  rt::set_error(code, text);
 }
 
 bool install_messages() {
@@ -64,7 +48,10 @@ bool install_messages() {
     rt::set_error(rt::error_code(), HLP::FILE.path() + ": " + rt::error_text());
     return false;
   }
-  std::vector<uint32_t> added;
+  // One transaction for them all: a new home's write-ahead log stays small, and a failure or a
+  // crash leaves the file as it was.
+  HLP::FILE.begin_batch(std::numeric_limits<uint32_t>::max());
+  if (rt::error_code() != 0) return false;
   for (const ShippedMessage& shipped : messages) {
     HLP::FILE.clear();
     HelpMessage m;
@@ -79,20 +66,21 @@ bool install_messages() {
     // A message the home has (written or changed by its users) is kept as it is.
     HLP::FILE.get(HLP::K_HELP);
     if (rt::error_code() == 0) continue;
-    if (rt::error_code() != rt::kRecordNotFound) return false;
+    if (rt::error_code() != rt::kRecordNotFound) {
+      take_back(HLP::FILE);
+      return false;
+    }
     message_to_buffer(m);
     HLP::FILE.add();
     if (rt::error_code() != 0) {
-      const int code = rt::error_code();
-      const std::string text = "Help message " + shipped.proc + "/" + shipped.label + " in " +
-                               HLP::FILE.path() + ": " + rt::error_text();
-      remove_added(added);
-      rt::set_error(code, text);
+      rt::set_error(rt::error_code(), "Help message " + shipped.proc + "/" + shipped.label +
+                                          " in " + HLP::FILE.path() + ": " + rt::error_text());
+      take_back(HLP::FILE);
       return false;
     }
-    added.push_back(HLP::FILE.pointer());
   }
-  return true;
+  HLP::FILE.end_batch();
+  return rt::error_code() == 0;
 }
 
 }  // namespace

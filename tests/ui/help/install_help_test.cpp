@@ -71,5 +71,18 @@ TEST_F(InstallHelpTest, AHelpFileThatCannotBeOpenedIsReported) {
   EXPECT_TRUE(std::filesystem::exists(rt::home_path("Ordyle.HLP")));
 }
 
+// One transaction for every message: the write-ahead log then holds each page of the file about
+// once, where a commit per message wrote the growing pages again for each (1.9 MB on a new home).
+TEST_F(InstallHelpTest, TheMessagesOfANewHomeAreWrittenInOneTransaction) {
+  ASSERT_TRUE(open_help_file());  // kept open, so that the log is not folded into the file at close
+  ASSERT_TRUE(install_help_files()) << rt::error_text();
+  const std::string file = HLP::FILE.path();
+  const auto wal = std::filesystem::file_size(file + "-wal");
+  HLP::FILE.close();
+  const auto data = std::filesystem::file_size(file);
+  EXPECT_LT(wal, 2 * data) << "log of " << wal << " bytes for a file of " << data;
+  EXPECT_EQ(stored().size(), shipped_count());
+}
+
 }  // namespace
 }  // namespace help
