@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/menus/app_procedures.h"
+#include "app/start.h"
 #include "data/cfn.h"
 #include "data/cnt.h"
 #include "data/fil.h"
@@ -69,6 +70,7 @@ void start(int /*level*/) {
   file_sets::finish_interrupted_deletes();
   ui::call_procedure("FIL_STP");
   make_current_set_listed();
+  end_home_setup();  // the next station to start finds the current set made
 }
 
 // The memory kind the extension module manager reports for this machine.

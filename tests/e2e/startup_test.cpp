@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "e2e/tmux_session.h"
 
@@ -43,6 +45,22 @@ TEST(Startup, ReturnOnTheExitScreenGoesBackToTheMainMenu) {
   session.send_keys({"Escape"});
   ASSERT_TRUE(session.wait_for("File: Sample"));
   EXPECT_FALSE(session.exit_status().has_value());
+}
+
+TEST(Startup, StationsStartedTogetherOnANewHomeAllReachTheMainMenu) {
+  TempHome home;
+  std::vector<std::unique_ptr<TmuxSession>> stations;
+  for (int i = 0; i < 4; ++i) {
+    stations.push_back(std::make_unique<TmuxSession>(
+        SessionOptions{{ordyle_binary()}, home.environment(), home.path().string()}));
+  }
+  for (const auto& station : stations) EXPECT_TRUE(station->wait_for("File: Sample"));
+  for (const auto& station : stations) {
+    station->send_keys({"Escape"});
+    ASSERT_TRUE(station->wait_for("Exit this Program Please"));
+    station->send_keys({"Enter"});
+    EXPECT_TRUE(station->wait_for_exit(0));
+  }
 }
 
 }  // namespace
