@@ -2,6 +2,7 @@
 // procedure PC.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/menus/app_procedures.h"
@@ -41,19 +42,28 @@ int main(int argc, char** argv) {
       std::printf("ordyle %s\n", ORDYLE_VERSION);
       return 0;
     }
+    const char* value;
     if (std::strcmp(arg, "--home") == 0) {
-      if (i + 1 >= argc) {
-        std::fputs("ordyle: option '--home' needs a directory\nTry 'ordyle --help'.\n", stderr);
-        return 2;
-      }
-      home = argv[++i];
+      value = i + 1 < argc ? argv[++i] : "";
     } else if (std::strncmp(arg, "--home=", 7) == 0) {
-      home = arg + 7;
+      value = arg + 7;
     } else {
       std::fprintf(stderr, "ordyle: unknown option '%s'\nTry 'ordyle --help'.\n", arg);
       return 2;
     }
+    if (*value == '\0') {
+      std::fputs("ordyle: option '--home' needs a directory\nTry 'ordyle --help'.\n", stderr);
+      return 2;
+    }
+    home = value;
   }
-  rt::set_home(rt::resolve_home(home));
+  const std::filesystem::path resolved = rt::resolve_home(home);
+  if (resolved.empty()) {
+    std::fputs(
+        "ordyle: no program home: HOME is not set; give one with --home DIR or ORDYLE_HOME\n",
+        stderr);
+    return 2;
+  }
+  rt::set_home(resolved);
   return run_on_terminal();
 }

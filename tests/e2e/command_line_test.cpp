@@ -102,5 +102,38 @@ TEST(CommandLineTest, AnUnknownDatabaseInTheSettingsStopsTheStartBeforeTheHomeIs
   EXPECT_FALSE(std::filesystem::exists(home.ordyle_home() / "DATA"));
 }
 
+TEST(CommandLineTest, WithNoHomeToBeFoundItSaysSoAndExitsTwo) {
+  TempHome folder;  // the current folder, where nothing may appear
+  std::vector<std::string> env = current_environment({"HOME", "ORDYLE_HOME", "XDG_DATA_HOME"});
+  env.push_back("ORDYLE_HOME=");
+  ProcessResult result = run_process({"env", "-C", folder.path().string(), ordyle_binary()}, env);
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_NE(result.err.find("ordyle: no program home"), std::string::npos) << result.err;
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(CommandLineTest, AStartWithoutATerminalCreatesNoHome) {
+  TempHome home;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--home", (home.path() / "typo").string()},
+        std::vector<std::string>{}}) {
+    ProcessResult result = run_ordyle(args, home);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.err, "ordyle: Ordyle must be run in a terminal\n");
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "a home was set up";
+  }
+}
+
+TEST(CommandLineTest, AnEmptyHomeOptionIsRefused) {
+  TempHome home;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--home", ""}, std::vector<std::string>{"--home="}}) {
+    ProcessResult result = run_ordyle(args, home);
+    EXPECT_EQ(result.exit_status, 2) << args.back();
+    EXPECT_NE(result.err.find("option '--home' needs a directory"), std::string::npos)
+        << result.err;
+  }
+}
+
 }  // namespace
 }  // namespace e2e

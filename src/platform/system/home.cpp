@@ -23,8 +23,9 @@ std::string env(const char* name) {
 std::filesystem::path resolve_home(const std::string& explicit_home) {
   if (!explicit_home.empty()) return explicit_home;
   if (auto h = env("ORDYLE_HOME"); !h.empty()) return h;
-  if (auto x = env("XDG_DATA_HOME"); !x.empty()) return std::filesystem::path(x) / "ordyle";
-  return std::filesystem::path(env("HOME")) / ".local" / "share" / "ordyle";
+  if (auto x = env("XDG_DATA_HOME"); x.starts_with('/')) return std::filesystem::path(x) / "ordyle";
+  if (auto h = env("HOME"); !h.empty()) return std::filesystem::path(h) / ".local/share/ordyle";
+  return {};
 }
 
 void set_home(const std::filesystem::path& home) { current_home() = home; }

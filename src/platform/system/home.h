@@ -9,7 +9,9 @@
 namespace rt {
 
 // The home chosen on the command line, else ORDYLE_HOME, else $XDG_DATA_HOME/ordyle, else
-// ~/.local/share/ordyle. An empty `explicit_home` means none was given.
+// $HOME/.local/share/ordyle. An empty `explicit_home` means none was given; a variable set but
+// empty counts as unset, and so does an XDG_DATA_HOME that is not an absolute path (as the XDG
+// rules say). Empty when none of them gives a home.
 std::filesystem::path resolve_home(const std::string& explicit_home);
 
 // The home every file name below is relative to. Set once at start-up (and by test fixtures).
