@@ -1,6 +1,10 @@
 // Reading ordyle.conf and the default port destinations.
 #include "platform/system/port_settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -35,6 +39,38 @@ std::optional<DestinationKind> kind_named(std::string_view word) {
   return std::nullopt;
 }
 
+// Why `name` cannot be a queue, or "": a leading '-' would reach lp and lpstat as an option,
+// and CUPS names hold no blanks, '/' or '#'.
+std::string queue_name_problem(std::string_view name) {
+  if (name.front() == '-') return "may not start with '-'";
+  if (name.find_first_of(" \t/#") != std::string_view::npos)
+    return "may not hold blanks, '/' or '#'";
+  return "";
+}
+
+const char* file_kind(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return "a regular file";
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  if (S_ISBLK(st.st_mode)) return "a block device";
+  if (S_ISFIFO(st.st_mode)) return "a pipe";
+  return "a socket";
+}
+
+// Why `path` cannot be a printer device (`terminal` false) or a serial port, or "". A path that
+// does not exist now passes: the device may be plugged in later, and its use says what is wrong.
+std::string device_problem(const std::string& path, bool terminal) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return "";
+  if (!S_ISCHR(st.st_mode)) return "is not a character device: " + path + " is " + file_kind(st);
+  if (!terminal) return "";
+  // Without O_NONBLOCK a serial line would wait here for its carrier.
+  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "";  // busy or not ours to open: told when the port is used
+  const bool tty = ::isatty(fd);
+  ::close(fd);
+  return tty ? "" : "is not a terminal device: " + path;
+}
+
 // Empty until the settings are first set or needed, so that setting them never asks lpstat.
 std::optional<PortSettings>& current() {
   static std::optional<PortSettings> settings;
@@ -48,8 +84,8 @@ std::string default_queue_from_lpstat(std::string_view output) {
   size_t at = output.find(kLead);
   if (at == std::string_view::npos) return "";
   std::string_view rest = output.substr(at + kLead.size());
-  rest = rest.substr(0, rest.find('\n'));
-  return std::string(trim(rest));
+  rest = trim(rest.substr(0, rest.find('\n')));
+  return rest.empty() || !queue_name_problem(rest).empty() ? "" : std::string(rest);
 }
 
 PortSettings default_port_settings(const std::filesystem::path& home) {
@@ -101,6 +137,10 @@ std::vector<std::string> parse_port_settings(std::string_view text,
                 std::string(value) + "\"");
         continue;
       }
+      if (std::string why = device_problem(std::string(value), true); !why.empty()) {
+        problem("serial device for " + port + " " + why);
+        continue;
+      }
       settings.serial[port[3] - '1'] = std::string(value);
       continue;
     }
@@ -123,11 +163,23 @@ std::vector<std::string> parse_port_settings(std::string_view text,
       continue;
     }
     PrinterDestination dest{*kind, std::string(target)};
-    if (*kind == DestinationKind::File && target.front() != '/') {
-      dest.target = (home / std::string(target)).string();
-    } else if (*kind == DestinationKind::Device && target.front() != '/') {
-      problem("device for " + port + " must be an absolute path, found \"" + std::string(target) +
-              "\"");
+    std::string why;
+    switch (*kind) {
+      case DestinationKind::Queue:
+        why = queue_name_problem(target);
+        if (!why.empty()) why = "queue name \"" + dest.target + "\" for " + port + " " + why;
+        break;
+      case DestinationKind::Device:
+        why = target.front() != '/' ? "must be an absolute path, found \"" + dest.target + "\""
+                                    : device_problem(dest.target, false);
+        if (!why.empty()) why = "device for " + port + " " + why;
+        break;
+      case DestinationKind::File:
+        if (target.front() != '/') dest.target = (home / dest.target).string();
+        break;
+    }
+    if (!why.empty()) {
+      problem(why);
       continue;
     }
     settings.printers[port[3] - '1'] = dest;

@@ -12,7 +12,10 @@
 // A port not named keeps its default: LPT1 the default CUPS queue when `lpstat -d` names one,
 // else the file LPT1.PRN in the home; LPT2..LPT4 the files LPT2.PRN..LPT4.PRN in the home; COM1
 // /dev/ttyS0 and COM2 /dev/ttyS1. A line that cannot be understood is skipped and reported; the
-// other lines still count.
+// other lines still count. So is a line that would be unsafe or cannot work: a queue name that
+// starts with '-' (lp and lpstat would take it for an option) or holds blanks, '/' or '#'; a
+// printer device that exists but is not a character device; a serial device that exists but is
+// not a terminal device. A device missing now is taken: it may be plugged in before it is used.
 #pragma once
 
 #include <array>
@@ -46,7 +49,8 @@ inline constexpr char kPortSettingsFile[] = "ordyle.conf";
 // is missing or names none, LPT1 is a file too.
 PortSettings default_port_settings(const std::filesystem::path& home);
 
-// The queue named by the output of `lpstat -d` ("system default destination: NAME"), or "".
+// The queue named by the output of `lpstat -d` ("system default destination: NAME"), or "" (also
+// for a name that ordyle.conf would refuse).
 std::string default_queue_from_lpstat(std::string_view output);
 
 // Applies the lines of `text` over `settings`. Returns one message per line that was skipped,

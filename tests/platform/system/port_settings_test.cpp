@@ -1,8 +1,10 @@
 // The settings file ordyle.conf: destinations per port, defaults and clearly reported bad lines.
 #include "platform/system/port_settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "platform/system/temp_dir.h"
 
@@ -96,6 +98,53 @@ TEST(PortSettings, BadLinesAreReportedByNumberAndChangeNothing) {
   PortSettings unchanged = files_only("/h");
   unchanged.serial[1] = "/dev/ttyACM0";
   EXPECT_EQ(s, unchanged) << "the good last line still counts";
+}
+
+// A queue name must not reach lp or lpstat as an option, and a device must be one a port can use.
+TEST(PortSettings, UnsafeQueuesAndWrongDevicesAreRefusedByLineWithTheReason) {
+  TempDir dir;
+  rt_test::write_file(dir / "plain", "x");
+  const std::string plain = (dir / "plain").string(), folder = dir.path().string();
+  const int pty = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(pty, 0);
+  ASSERT_EQ(grantpt(pty), 0);
+  ASSERT_EQ(unlockpt(pty), 0);
+  const std::string terminal = ptsname(pty);
+
+  PortSettings s = files_only("/h");
+  std::string text;
+  for (const std::string& line : std::vector<std::string>{
+           "LPT1 = queue -oraw",
+           "LPT1 = queue Front Desk",
+           "LPT2 = device " + plain,
+           "LPT3 = device " + folder,
+           "COM1 = /dev/null",
+           "COM2 = " + plain,
+           "LPT4 = device /dev/null",
+           "COM1 = " + terminal,
+           "COM2 = /dev/ordyle-unplugged",
+       })
+    text += line + "\n";
+  auto problems = parse_port_settings(text, "/h", s);
+  close(pty);
+  const std::vector<std::string> expected = {
+      "ordyle.conf line 1: queue name \"-oraw\" for LPT1 may not start with '-'",
+      "ordyle.conf line 2: queue name \"Front Desk\" for LPT1 may not hold blanks, '/' or '#'",
+      "ordyle.conf line 3: device for LPT2 is not a character device: " + plain +
+          " is a regular file",
+      "ordyle.conf line 4: device for LPT3 is not a character device: " + folder + " is a folder",
+      "ordyle.conf line 5: serial device for COM1 is not a terminal device: /dev/null",
+      "ordyle.conf line 6: serial device for COM2 is not a character device: " + plain +
+          " is a regular file",
+  };
+  EXPECT_EQ(problems, expected);
+  PortSettings taken = files_only("/h");
+  taken.printers[3] = {DestinationKind::Device, "/dev/null"};
+  taken.serial = {terminal, "/dev/ordyle-unplugged"};
+  EXPECT_EQ(s, taken) << "a character device, a terminal and a device not plugged in now count";
+
+  FakeLpstat lpstat("system default destination: -oraw\\n");
+  EXPECT_EQ(default_port_settings("/h"), files_only("/h")) << "nor is -oraw taken from lpstat";
 }
 
 TEST(PortSettings, LoadReadsTheFileInTheHomeAndPutsItInForce) {
