@@ -1,12 +1,9 @@
 // Importing postal code lists into the zip code file.
 #include "contacts/zip_import.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
-#include <set>
 
+#include "contacts/zip_import_reader.h"
 #include "data/zip.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
@@ -121,94 +118,105 @@ ZipLine parse_zip_line(std::string_view line, bool first) {
 
 namespace {
 
-// The zip codes of `entries` not yet in the file nor earlier in the list; false (with the
-// run-time error set) when the file cannot be read.
-bool new_entries(const std::vector<ZipEntry>& entries, std::vector<const ZipEntry*>& out) {
-  std::set<std::string> seen;
-  for (const ZipEntry& e : entries) {
-    if (!seen.insert(e.zip).second) continue;
-    ZIP::FILE.clear();
-    ZIP::ZIP = e.zip;
-    ZIP::FILE.get(ZIP::KZIP);
-    if (rt::error_code() == rt::kRecordNotFound) {
-      out.push_back(&e);
-    } else if (rt::error_code() != rt::kNoError) {
-      return false;
-    }
-  }
-  rt::clear_error();
-  return true;
+constexpr uint32_t kProgressLines = 500;  // lines between two reports of the progress
+constexpr char kStopped[] = "Import stopped: nothing added";
+
+enum class Added { kAdded, kSkipped, kFailed };
+
+// Adds `e` unless the file holds its zip code already (the batch's own adds included).
+Added add_entry(const ZipEntry& e) {
+  ZIP::FILE.clear();
+  ZIP::ZIP = e.zip;
+  ZIP::FILE.get(ZIP::KZIP);
+  if (rt::error_code() == rt::kNoError) return Added::kSkipped;
+  if (rt::error_code() != rt::kRecordNotFound) return Added::kFailed;
+  ZIP::FILE.clear();
+  ZIP::ZIP = e.zip;
+  ZIP::CITY = e.city;
+  ZIP::STATE = e.state;
+  ZIP::COUNTRY = e.country;
+  ZIP::FILE.add();
+  return rt::error_code() == rt::kNoError ? Added::kAdded : Added::kFailed;
 }
 
 }  // namespace
 
-ZipImport import_zip_codes(const std::filesystem::path& path) {
+ZipImport import_zip_codes(const std::filesystem::path& path, const ZipProgressFn& progress) {
   ZipImport result;
+  const auto told = [&](ZipProgress::Phase phase, uint64_t done, uint64_t total) {
+    return !progress || progress({phase, done, total});
+  };
   const std::string name = rt::utf8_to_cp437(path.filename().string());
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path)) {
-    result.message = "Cannot read " + name + ": " + (in ? "it is a folder" : std::strerror(errno));
+  ZipListReader list;
+  if (!list.open(path, name, result.message)) return result;
+
+  // The whole list is checked first, so that a bad line adds nothing.
+  uint64_t entries = 0;
+  std::string text;
+  if (!told(ZipProgress::kReading, 0, list.size())) {
+    result.message = kStopped;
     return result;
   }
-  std::vector<ZipEntry> entries;
-  std::string text;
-  for (uint32_t n = 1; std::getline(in, text); ++n) {
-    const ZipLine line = parse_zip_line(text, n == 1);
+  while (list.next(text, result.message)) {
+    const ZipLine line = parse_zip_line(text, list.line_number() == 1);
     if (line.kind == ZipLine::kBad) {
-      result.message = "Line " + std::to_string(n) + ": " + line.reason;
+      result.message = "Line " + std::to_string(list.line_number()) + ": " + line.reason;
       return result;
     }
-    if (line.kind == ZipLine::kEntry) entries.push_back(line.entry);
+    if (line.kind == ZipLine::kEntry) ++entries;
+    if (list.line_number() % kProgressLines == 0 &&
+        !told(ZipProgress::kReading, list.offset(), list.size())) {
+      result.message = kStopped;
+      return result;
+    }
   }
-  if (in.bad()) {
-    result.message = "Cannot read " + name + ": " + std::strerror(errno);
-    return result;
-  }
-  if (entries.empty()) {
+  if (!result.message.empty()) return result;
+  if (entries == 0) {
     result.message = "No zip codes in " + name;
     return result;
   }
 
-  std::vector<const ZipEntry*> adds;
-  if (!new_entries(entries, adds)) {
-    result.message = "Zip code file: " + rt::error_text();
-    return result;
-  }
-  // One transaction for the whole list: a crash leaves the file as it was.
-  std::vector<uint32_t> added;
+  // Then it is read again and added in one transaction: a crash leaves the file as it was.
+  if (!list.rewind(result.message)) return result;
   ZIP::FILE.begin_batch(std::numeric_limits<uint32_t>::max());
   if (rt::error_code() != rt::kNoError) {
     result.message = "Zip code file: " + rt::error_text();
     return result;
   }
-  for (const ZipEntry* e : adds) {
+  const auto take_back = [&](std::string message) {
+    ZIP::FILE.cancel_batch();
     ZIP::FILE.clear();
-    ZIP::ZIP = e->zip;
-    ZIP::CITY = e->city;
-    ZIP::STATE = e->state;
-    ZIP::COUNTRY = e->country;
-    ZIP::FILE.add();
-    if (rt::error_code() != rt::kNoError) {
-      result.message = "Zip code " + e->zip + " could not be added: " + rt::error_text();
-      for (uint32_t pointer : added) {
-        ZIP::FILE.get(pointer);
-        if (rt::error_code() == rt::kNoError) ZIP::FILE.erase();
-      }
-      ZIP::FILE.end_batch();
-      ZIP::FILE.clear();
-      return result;
-    }
-    added.push_back(ZIP::FILE.pointer());
-  }
-  ZIP::FILE.end_batch();
-  ZIP::FILE.clear();
-  result.ok = rt::error_code() == rt::kNoError;
-  if (!result.ok) {
-    result.message = "Zip code file: " + rt::error_text();
+    result.message = std::move(message);
+    result.added = result.skipped = 0;
     return result;
+  };
+  if (!told(ZipProgress::kAdding, 0, entries)) return take_back(kStopped);
+  uint64_t done = 0;
+  while (list.next(text, result.message)) {
+    const ZipLine line = parse_zip_line(text, list.line_number() == 1);
+    if (line.kind == ZipLine::kBad) {  // the file changed since it was checked
+      return take_back("Line " + std::to_string(list.line_number()) + ": " + line.reason);
+    }
+    if (line.kind != ZipLine::kEntry) continue;
+    switch (add_entry(line.entry)) {
+      case Added::kAdded:
+        ++result.added;
+        break;
+      case Added::kSkipped:
+        ++result.skipped;
+        break;
+      case Added::kFailed:
+        return take_back("Zip code " + line.entry.zip + " could not be added: " + rt::error_text());
+    }
+    if (++done % kProgressLines == 0 && !told(ZipProgress::kAdding, done, entries)) {
+      return take_back(kStopped);
+    }
   }
-  result.added = static_cast<uint32_t>(adds.size());
-  result.skipped = static_cast<uint32_t>(entries.size() - adds.size());
+  if (!result.message.empty()) return take_back(result.message);
+  ZIP::FILE.end_batch();
+  if (rt::error_code() != rt::kNoError) return take_back("Zip code file: " + rt::error_text());
+  ZIP::FILE.clear();
+  result.ok = true;
   result.message = "Added " + std::to_string(result.added) + " zip codes";
   if (result.skipped > 0)
     result.message += ", skipped " + std::to_string(result.skipped) + " already present";

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,10 +41,26 @@ struct ZipImport {
   std::string message;   // what the user is told, success or failure (code page 437)
 };
 
+// The longest line a list may hold, in bytes without its line end.
+inline constexpr size_t kMaxZipLineBytes = 1000;
+
+// Where an import stands: first the whole list is read and checked (`done` bytes of `total`),
+// then its zip codes are added (`done` lines of the `total` that hold one).
+struct ZipProgress {
+  enum Phase { kReading, kAdding } phase = kReading;
+  uint64_t done = 0;
+  uint64_t total = 0;
+};
+// Told at the start of each phase and every few hundred lines; false stops the import, and
+// nothing is added ("Import stopped: nothing added").
+using ZipProgressFn = std::function<bool(const ZipProgress&)>;
+
 // Reads the list `path` and adds its zip codes to the zip code file, all or nothing: a line that
-// cannot be used ("Line 12: ...") or a file that cannot be read adds nothing. A zip code that
-// the file holds already, or that the list gives again, keeps its first place and counts as
-// skipped. The adds run as one batch; a write that fails takes back the records added so far.
-ZipImport import_zip_codes(const std::filesystem::path& path);
+// cannot be used ("Line 12: ..."), a line longer than kMaxZipLineBytes or holding a NUL byte, a
+// file that cannot be read or is not a regular file (a folder, a device, a pipe) adds nothing. A
+// zip code that the file holds already, or that the list gives again, keeps its first place and
+// counts as skipped. The adds run as one transaction, taken back whole when a write fails or
+// `progress` stops the import.
+ZipImport import_zip_codes(const std::filesystem::path& path, const ZipProgressFn& progress = {});
 
 }  // namespace contacts

@@ -7,7 +7,12 @@
 #include <string_view>
 
 #include "contacts/zip_import.h"
+#include "platform/screen/display.h"
+#include "platform/screen/keyboard.h"
+#include "platform/screen/keys.h"
 #include "platform/screen/screen_desc.h"
+#include "platform/screen/screens.h"
+#include "platform/value/cp437.h"
 #include "platform/value/text.h"
 #include "platform/value/variables.h"
 #include "ui/form/form.h"
@@ -46,8 +51,54 @@ std::filesystem::path import_path(std::string_view typed) {
   return std::filesystem::path(name);
 }
 
+// The window below the form where the import shows how far it is.
+rt::ScreenDesc progress_window() {
+  rt::ScreenDesc s;
+  s.rows = 3;
+  s.cols = 70;
+  s.row = 17;
+  s.col = 6;
+  s.colour = rt::Colour(0x1F);
+  // clang-format off
+  s.fields = {
+    rt::text(1,  1, "┌" + rt::run("─", 68) + "┐"),
+    rt::text(2,  1, "│"),
+    rt::text(2, 70, "│"),
+    rt::text(3,  1, "└" + rt::run("─", 68) + "┘"),
+    rt::text(3, 58, " Esc stops "),
+  };
+  // clang-format on
+  return s;
+}
+
+std::string progress_text(const contacts::ZipProgress& p, const std::string& name) {
+  if (p.phase == contacts::ZipProgress::kReading) {
+    const uint64_t percent = p.total == 0 ? 100 : p.done * 100 / p.total;
+    return "Reading " + name + ": " + std::to_string(percent) + "%";
+  }
+  return "Adding zip codes: " + std::to_string(p.done) + " of " + std::to_string(p.total);
+}
+
+// Shows the progress; Esc typed meanwhile stops the import, other keys are dropped (like the
+// keys of any batch), so that the outcome is there to be read afterwards.
+bool show_progress(const contacts::ZipProgress& p, const std::string& name) {
+  const rt::Position at = rt::screen_origin();
+  rt::show(at.row + 1, at.col + 2, rt::left(rt::utf8_to_cp437(progress_text(p, name)), 66));
+  rt::refresh();
+  while (rt::key_waiting()) {
+    if (rt::ask_key() == rt::key::kEsc) return false;
+  }
+  return true;
+}
+
 bool import_list(ui::Form&) {
-  const contacts::ZipImport result = contacts::import_zip_codes(import_path(list_name.clip()));
+  const std::filesystem::path path = import_path(list_name.clip());
+  rt::open_screen(progress_window());
+  const contacts::ZipImport result = contacts::import_zip_codes(
+      path, [name = path.filename().string()](const contacts::ZipProgress& p) {
+        return show_progress(p, name);
+      });
+  rt::close_screen();
   MESSAGE(result.message);
   return result.ok;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -120,6 +121,94 @@ TEST_F(ZipImportTest, AWriteThatFailsTakesBackWhatTheListAdded) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message.rfind("Zip code 94105 could not be added: ", 0), 0u) << r.message;
   EXPECT_TRUE(zips().empty());
+}
+
+// A list is refused whole, by line, before it can take the memory or put a NUL into a city.
+TEST_F(ZipImportTest, OverlongLinesNulBytesAndFilesThatAreNotFilesAreRefused) {
+  add_zip("10001", "New York", "NY", "USA");
+  const std::string good = "02134,Allston,MA\n";
+  const std::string longest = "12345," + std::string(1000 - 9, 'x') + ",CA";  // 1,000 bytes
+  ::mkfifo((dir() / "pipe").c_str(), 0600);
+  std::filesystem::create_directory(dir() / "folder");
+  struct Case {
+    std::string name;
+    std::filesystem::path path;  // empty: the list `text`
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"a line one byte too long",
+       {},
+       good + good + longest + "x\n",
+       "Line 3: longer than 1,000 bytes"},
+      {"an overlong last line without a line end",
+       {},
+       good + std::string(5000, 'x'),
+       "Line 2: longer than 1,000 bytes"},
+      {"a NUL byte in a city",
+       {},
+       good + std::string("60601,Chi\0cago,IL\n", 17) + good,
+       "Line 2: holds a NUL byte"},
+      {"a folder", dir() / "folder", "", "Cannot read folder: it is a folder"},
+      {"an endless device", "/dev/zero", "", "Cannot read zero: it is not a regular file"},
+      {"a pipe without a writer", dir() / "pipe", "", "Cannot read pipe: it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const contacts::ZipImport r =
+        contacts::import_zip_codes(c.path.empty() ? write_list(c.text) : c.path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(zips(), std::vector<std::string>{"10001|New York|NY|USA"});
+  }
+  // The longest line taken, with a CR LF or an LF or nothing after it.
+  for (const char* end : {"\r\n", "\n", ""}) {
+    const contacts::ZipImport r = contacts::import_zip_codes(write_list(good + longest + end));
+    EXPECT_TRUE(r.ok) << r.message;
+  }
+}
+
+// A list of `n` zip codes 10000, 10001 ...
+std::string numbered_list(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += std::to_string(10000 + i) + ",Town,NY\n";
+  return text;
+}
+
+TEST_F(ZipImportTest, ProgressIsToldWhileReadingAndAddingAndStoppingAddsNothing) {
+  const auto list = write_list(numbered_list(1200));
+  const uint64_t size = std::filesystem::file_size(list);
+  std::vector<std::string> told;
+  const auto record = [&](const contacts::ZipProgress& p) {
+    told.push_back((p.phase == contacts::ZipProgress::kReading ? "read " : "add ") +
+                   std::to_string(p.done) + "/" + std::to_string(p.total));
+    return true;
+  };
+  const contacts::ZipImport r = contacts::import_zip_codes(list, record);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.added, 1200u);
+  ASSERT_EQ(told.size(), 6u);
+  EXPECT_EQ(told[0], "read 0/" + std::to_string(size));
+  EXPECT_EQ(told[2].rfind("read ", 0), 0u);
+  EXPECT_EQ((std::vector<std::string>(told.begin() + 3, told.end())),
+            (std::vector<std::string>{"add 0/1200", "add 500/1200", "add 1000/1200"}));
+
+  // Stopped at any report of either phase (the second of adding comes after 500 adds), nothing
+  // is added.
+  erase_all(ZIP::FILE);
+  add_zip("10001", "Kept", "NY", "USA");
+  using Phase = contacts::ZipProgress::Phase;
+  for (const Phase phase : {contacts::ZipProgress::kReading, contacts::ZipProgress::kAdding}) {
+    for (int stop_at : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "phase " << phase << ", report " << stop_at);
+      int reports = 0;
+      const contacts::ZipImport stopped = contacts::import_zip_codes(
+          list,
+          [&](const contacts::ZipProgress& p) { return p.phase != phase || reports++ != stop_at; });
+      EXPECT_FALSE(stopped.ok);
+      EXPECT_EQ(stopped.message, "Import stopped: nothing added");
+      EXPECT_EQ(zips(), std::vector<std::string>{"10001|Kept|NY|USA"});
+    }
+  }
 }
 
 TEST_F(ZipImportTest, AFileThatCannotBeReadOrHoldsNothingSaysSo) {

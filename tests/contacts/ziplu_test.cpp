@@ -160,7 +160,8 @@ TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   const std::filesystem::path list = dir() / "more zips.txt";
   std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
   keys().key(key::ctrl('L')).type(list.string()).key(key::kEnter);
-  keys().key(key::kEnter);  // the message box saying what was added
+  keys().no_key_for(1).key(
+      key::kEnter);  // after the load, on the message box saying what was added
   keys().key(key::kEsc);
   begin_case();
   ZIPLU();
@@ -169,6 +170,20 @@ TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   // The page is rebuilt: the whole list now.
   EXPECT_EQ(zips_seen(-1),
             (std::vector<std::string>{"02134", "10001", "12000", "12500", "60601", "94105"}));
+}
+
+TEST_F(ZipluTest, EscDuringALoadStopsItWithNothingAdded) {
+  const std::filesystem::path list = dir() / "more zips.txt";
+  std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
+  keys().key(key::ctrl('L')).type(list.string()).key(key::kEnter);
+  keys().keys({'x', key::kEsc});          // typed while the list is read: the x is dropped
+  keys().no_key_for(1).key(key::kEnter);  // on the message box
+  keys().keys({key::kEsc, key::kEsc});
+  begin_case();
+  ZIPLU();
+  EXPECT_TRUE(ever_seen("Reading more zips.txt: 0%")) << screens();
+  EXPECT_TRUE(ever_seen("Import stopped: nothing added")) << screens();
+  EXPECT_EQ(zips().size(), 4u);
 }
 
 }  // namespace
