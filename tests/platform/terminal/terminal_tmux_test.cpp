@@ -449,6 +449,16 @@ TEST_P(TerminalInTmux, TerminalIsRestoredHoweverTheProgramEnds) {
   }
 }
 
+TEST(TmuxServer, LeavesNoSocketBehind) {
+  auto tmux = std::make_unique<TmuxServer>();
+  tmux->run({"new-session", "-d", "-s", "t", "sleep 30"});
+  std::string socket = tmux->run({"display-message", "-p", "#{socket_path}"});
+  if (!socket.empty() && socket.back() == '\n') socket.pop_back();
+  ASSERT_TRUE(fs::exists(socket)) << socket;
+  tmux.reset();
+  EXPECT_FALSE(fs::exists(socket)) << socket;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTerminalTypes, TerminalInTmux,
                          ::testing::Values("xterm-256color", "tmux-256color"),
                          [](const auto& info) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <sstream>
 
 namespace terminal_test {
@@ -18,6 +19,10 @@ TmuxServer::TmuxServer() {
 }
 
 TmuxServer::~TmuxServer() {
+  // tmux leaves the socket of a server it kills behind: it goes with the server.
+  const char* folder = std::getenv("TMUX_TMPDIR");
+  const std::string socket_path = std::string(folder && *folder ? folder : "/tmp") + "/tmux-" +
+                                  std::to_string(getuid()) + "/" + socket_;
   pid_t pid = fork();
   if (pid == 0) {
     int devnull = open("/dev/null", O_WRONLY);
@@ -27,6 +32,7 @@ TmuxServer::~TmuxServer() {
     _exit(127);
   }
   if (pid > 0) waitpid(pid, nullptr, 0);
+  unlink(socket_path.c_str());
 }
 
 std::string TmuxServer::run(const std::vector<std::string>& args) {

@@ -11,7 +11,7 @@ class TmuxServer {
  public:
   // A server of its own (tmux -L with a name unique to this process), no configuration read.
   TmuxServer();
-  // Kills the server and everything running in it.
+  // Kills the server and everything running in it, and removes its socket.
   ~TmuxServer();
   TmuxServer(const TmuxServer&) = delete;
   TmuxServer& operator=(const TmuxServer&) = delete;
