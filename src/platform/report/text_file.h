@@ -24,7 +24,9 @@ class TextFile {
   // 3 (missing folder) or 5 (no permission, a folder) and the file's name in the text. An open
   // file is closed first.
   bool open(const std::filesystem::path& path);
-  // Creates the file empty (replacing one that exists) for adding lines. Errors as open.
+  // Starts a new file for adding lines, which replaces one that exists when close() succeeds
+  // (rt::open_file_output: never written through a planted link; until then the old file stays
+  // whole). Errors as open, and 5 for a name that is a folder or a device.
   bool create(const std::filesystem::path& path);
 
   // The next line without its line end (CR LF, or LF alone; a CR elsewhere is kept). The DOS
@@ -35,8 +37,8 @@ class TextFile {
   // file not created for writing.
   bool add_line(std::string_view line);
 
-  // Closes the file; for a written file, false with the error set when the last bytes could
-  // not be written. Closing a closed file does nothing.
+  // Closes the file; a written file now takes its place. False with the error set when it could
+  // not be written whole (the old file then stays). Closing a closed file does nothing.
   bool close();
   bool is_open() const { return in_ != nullptr || out_ != nullptr; }
 

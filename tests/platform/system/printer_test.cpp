@@ -93,6 +93,25 @@ TEST(PrinterOutput, AMissingDeviceOrFolderFailsWithAClearError) {
   EXPECT_EQ(error_code(), 21);
 }
 
+// A file destination is appended to only when it is a regular file: a pipe would hang the print
+// and a device or folder is no file, and the message names it.
+TEST(PrinterOutput, AFileDestinationThatIsNoRegularFileIsRefusedByName) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string path, kind;
+  } cases[] = {
+      {(dir / "pipe").string(), "a pipe"},
+      {dir.path().string(), "a folder"},
+      {"/dev/null", "a device"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(open_printer_output({DestinationKind::File, c.path}, "LPT2"), nullptr) << c.path;
+    EXPECT_EQ(error_code(), 5);
+    EXPECT_EQ(error_text(), "NOT A REGULAR FILE (" + c.kind + "): " + c.path + " (printer LPT2)");
+  }
+}
+
 TEST(PrinterStatus, ComesFromWhatTheDestinationSays) {
   FakeCups cups;
   TempDir dir;
