@@ -21,6 +21,7 @@
 #include "platform/terminal/terminal_restore.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
+#include "platform/value/text.h"
 #include "reports/doc_files.h"
 #include "ui/help/help_display.h"
 #include "ui/help/install_help.h"
@@ -38,11 +39,11 @@ rt::HomeLock& setup_lock() {
 
 }  // namespace
 
-std::string prepare_home() {
+std::string prepare_home(const std::function<void()>& on_wait) {
   std::error_code ec;
   std::filesystem::create_directories(rt::home(), ec);
   if (ec) return "cannot create " + rt::home().string() + ": " + ec.message();
-  if (!setup_lock().take(rt::home())) return rt::error_text();
+  if (!setup_lock().take(rt::home(), on_wait)) return rt::error_text();
   std::filesystem::create_directories(rt::home_path("DATA"), ec);
   if (ec) return "cannot create " + rt::home_path("DATA").string() + ": " + ec.message();
   if (!data::install_supplied_files() || !help::install_help_files() ||
@@ -56,12 +57,21 @@ void end_home_setup() { setup_lock().release(); }
 
 int run_on_terminal() {
   std::string problem;
+  // The engine is chosen first: it only reads the settings, and a home whose data lies elsewhere
+  // must not be filled here.
+  if (!rt::choose_engine(rt::home(), &problem)) {
+    std::fprintf(stderr, "ordyle: %s\n", problem.c_str());
+    return 1;
+  }
   try {
     rt::TerminalDriver driver;
-    if (rt::choose_engine(rt::home(), &problem)) problem = prepare_home();
+    rt::start_screen(driver);
+    problem = prepare_home([] {
+      rt::show(13, 1, rt::center("Waiting for another station to set up this home", rt::kCols));
+      rt::refresh();
+    });
     if (problem.empty()) {
       const std::vector<std::string> port_problems = rt::load_port_settings(rt::home());
-      rt::start_screen(driver);
       rt::install_fatal_stop({.restore = [] { rt::restore_terminal(); },
                               .log = rt::home() / kLogFile,
                               .program = "ordyle " ORDYLE_VERSION});
@@ -69,8 +79,8 @@ int run_on_terminal() {
       set_cfm_message([](const std::string& text) { MESSAGE(text); });
       for (const std::string& p : port_problems) MESSAGE(rt::utf8_to_cp437(p));
       PC();
-      rt::stop_screen();
     }
+    rt::stop_screen();
   } catch (const std::runtime_error& e) {
     problem = e.what();
   }  // the driver has given the terminal back here

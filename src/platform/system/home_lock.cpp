@@ -11,7 +11,7 @@
 
 namespace rt {
 
-bool HomeLock::take(const std::filesystem::path& home) {
+bool HomeLock::take(const std::filesystem::path& home, const std::function<void()>& on_wait) {
   release();
   const std::string path = (home / kHomeLockFile).string();
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
@@ -30,8 +30,11 @@ bool HomeLock::take(const std::filesystem::path& home) {
   struct flock whole = {};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
-  int rc;
-  while ((rc = ::fcntl(fd, F_OFD_SETLKW, &whole)) != 0 && errno == EINTR) {
+  int rc = ::fcntl(fd, F_OFD_SETLK, &whole);
+  if (rc != 0 && (errno == EAGAIN || errno == EACCES)) {
+    if (on_wait) on_wait();
+    while ((rc = ::fcntl(fd, F_OFD_SETLKW, &whole)) != 0 && errno == EINTR) {
+    }
   }
   if (rc != 0) {
     set_os_error(errno, "lock", path);

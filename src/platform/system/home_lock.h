@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace rt {
 
@@ -18,12 +19,13 @@ class HomeLock {
   HomeLock(const HomeLock&) = delete;
   HomeLock& operator=(const HomeLock&) = delete;
 
-  // Waits until no other process holds the lock of `home` (a folder that exists) and takes it.
-  // The lock file is made when missing, 0666 less the umask, and never opened through a
-  // symbolic link. A home where it can be neither made nor opened for writing (a read-only home)
-  // is left unlocked: true, locked() false, since nothing can be written there to race over.
-  // False with the error set (naming the lock file) when it cannot be used otherwise.
-  bool take(const std::filesystem::path& home);
+  // Waits until no other process holds the lock of `home` (a folder that exists) and takes it;
+  // `on_wait`, when given, is called once before a wait (to say why nothing happens). The lock
+  // file is made when missing, 0666 less the umask, and never opened through a symbolic link. A
+  // home where it can be neither made nor opened for writing (a read-only home) is left unlocked:
+  // true, locked() false, since nothing can be written there to race over. False with the error set
+  // (naming the lock file) when it cannot be used otherwise.
+  bool take(const std::filesystem::path& home, const std::function<void()>& on_wait = {});
   void release();
   bool locked() const { return fd_ >= 0; }
 
