@@ -53,18 +53,10 @@ std::filesystem::path import_path(std::string_view typed) {
 
 // The window below the form where the import shows how far it is.
 rt::ScreenDesc progress_window() {
-  rt::ScreenDesc s;
-  s.rows = 3;
-  s.cols = 70;
-  s.row = 17;
-  s.col = 6;
-  s.colour = rt::Colour(0x1F);
+  rt::ScreenDesc s{.rows = 3, .cols = 70, .row = 17, .col = 6, .colour = 0x1F};
   // clang-format off
   s.fields = {
-    rt::text(1,  1, "┌" + rt::run("─", 68) + "┐"),
-    rt::text(2,  1, "│"),
-    rt::text(2, 70, "│"),
-    rt::text(3,  1, "└" + rt::run("─", 68) + "┘"),
+    rt::box (1,  1, 3, 70),
     rt::text(3, 58, " Esc stops "),
   };
   // clang-format on
