@@ -48,10 +48,10 @@ bool install_messages() {
     rt::set_error(rt::error_code(), HLP::FILE.path() + ": " + rt::error_text());
     return false;
   }
-  // One transaction for them all: a new home's write-ahead log stays small, and a failure or a
-  // crash leaves the file as it was.
-  HLP::FILE.begin_batch(std::numeric_limits<uint32_t>::max());
-  if (rt::error_code() != 0) return false;
+  // One transaction for all it adds: a new home's write-ahead log stays small, and a failure or
+  // a crash leaves the file as it was. Begun at the first add, so that a home that lacks nothing
+  // (one that may only be read, too) is only read.
+  bool batched = false;
   for (const ShippedMessage& shipped : messages) {
     HLP::FILE.clear();
     HelpMessage m;
@@ -70,6 +70,11 @@ bool install_messages() {
       take_back(HLP::FILE);
       return false;
     }
+    if (!batched) {
+      HLP::FILE.begin_batch(std::numeric_limits<uint32_t>::max());
+      if (rt::error_code() != 0) return false;
+      batched = true;
+    }
     message_to_buffer(m);
     HLP::FILE.add();
     if (rt::error_code() != 0) {
@@ -79,7 +84,7 @@ bool install_messages() {
       return false;
     }
   }
-  HLP::FILE.end_batch();
+  if (batched) HLP::FILE.end_batch();
   return rt::error_code() == 0;
 }
 
