@@ -145,7 +145,8 @@ TEST_F(ZipluTest, CtrlLLoadsAListFromTheAddFormOfAnEmptyList) {
   const std::filesystem::path list = dir() / "zips.txt";
   std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
   keys().key(key::ctrl('L')).type(list.string()).key(key::kEnter);
-  keys().key(key::kEnter);  // the message box saying what was added
+  // After the load (keys typed during it are dropped), on the message box saying what was added.
+  keys().no_key_for(1).key(key::kEnter);
   keys().keys({key::kEsc, key::kEsc});
   begin_case();
   ZIPLU();
@@ -160,8 +161,8 @@ TEST_F(ZipluTest, CtrlLLoadsAListIntoTheZipCodeList) {
   const std::filesystem::path list = dir() / "more zips.txt";
   std::ofstream(list) << "94105,San Francisco,CA,USA\n02134,Allston,MA,USA\n";
   keys().key(key::ctrl('L')).type(list.string()).key(key::kEnter);
-  keys().no_key_for(1).key(
-      key::kEnter);  // after the load, on the message box saying what was added
+  // After the load (keys typed during it are dropped), on the message box saying what was added.
+  keys().no_key_for(1).key(key::kEnter);
   keys().key(key::kEsc);
   begin_case();
   ZIPLU();
