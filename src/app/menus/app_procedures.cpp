@@ -11,6 +11,7 @@
 #include "file_sets/file_sets_procedures.h"
 #include "platform/value/text.h"
 #include "reports/reports_procedures.h"
+#include "scheduler/scheduler_procedures.h"
 #include "ui/procedures/ui_procedures.h"
 #include "ui/shared/not_built.h"
 
@@ -49,6 +50,7 @@ void register_all_procedures() {
   ui::register_procedures(file_sets::file_sets_procedures());
   ui::register_procedures(contacts::codes_procedures());
   ui::register_procedures(contacts::contacts_procedures());
+  ui::register_procedures(scheduler::scheduler_procedures());
   ui::register_procedures(app_procedures());
 }
 

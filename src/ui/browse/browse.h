@@ -30,6 +30,7 @@ struct BrowseColumn {
 struct HotKey {
   int key = 0;
   std::function<void()> procedure{};
+  bool header_only = false;  // only in the header fields; in the table the key is the table's
 };
 
 // Contact-style numbering of added records: the new record takes the highest `number` in the
@@ -80,12 +81,20 @@ struct BrowseDesc {
   // ends the reading as the end of the file would. Both optional.
   std::function<bool()> filter{};
   std::function<bool()> in_range{};
+  // Where a range of the key starts and ends: they put into the cleared buffer the key values
+  // the first page reads forward from and the last page reads backward from (optional: the
+  // lowest and highest values of the key).
+  std::function<void()> range_start{};
+  std::function<void()> range_end{};
 
   // Header fields: after header field `n` (1 = the first header field) is completed. True asks
   // to display the screen again and stay in that field.
   std::function<bool(int n)> header_done{};
   // Called before every key the table waits for (a filter description, a status line).
   std::function<void()> before_key{};
+  // Called after before_key with the record under the bar in the file's buffer (the buffer
+  // cleared when the page is empty or the row is gone): a panel that details the current row.
+  std::function<void()> show_current{};
 
   std::vector<HotKey> hot_keys{};
   Numbering numbering{};

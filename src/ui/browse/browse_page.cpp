@@ -24,7 +24,12 @@ int BrowsePage::row_of(uint32_t pointer) const {
 void BrowsePage::first() {
   rows_.clear();
   file_.clear(-1);
-  file_.set_start(&key_);
+  if (d_.range_start) {
+    d_.range_start();
+    file_.set_at(key_);
+  } else {
+    file_.set_start(&key_);
+  }
   for (int i = 0; i < n_; ++i) {
     if (!next()) break;
   }
@@ -33,7 +38,12 @@ void BrowsePage::first() {
 void BrowsePage::last() {
   rows_.clear();
   file_.clear(1);
-  file_.set_end(&key_);
+  if (d_.range_end) {
+    d_.range_end();
+    file_.set_at(key_);
+  } else {
+    file_.set_end(&key_);
+  }
   for (int i = 0; i < n_; ++i) {
     if (!previous()) break;
   }

@@ -51,6 +51,11 @@ void Browse::table_loop() {
       if (!typing_) locate_text_.clear();
       show_locate();
       if (d_.before_key) d_.before_key();
+      if (d_.show_current) {
+        current_ = std::clamp(current_, 1, last_row());
+        if (page_.empty() || !read_current_row()) file_.clear();
+        d_.show_current();
+      }
       if (page_.empty()) {
         if (header_fields_ > 0) leave_table();
         continue;
@@ -273,7 +278,7 @@ void Browse::show_locate() {
 // A hot key in the table acts on the row's record: when that is gone, the key only says so.
 bool Browse::run_hot_keys(int key, bool in_table) {
   for (const HotKey& hot : d_.hot_keys) {
-    if (hot.key != key || !hot.procedure) continue;
+    if (hot.key != key || !hot.procedure || (in_table && hot.header_only)) continue;
     if (in_table && !page_.empty() && !read_current_row()) {
       rt::beep();
       engine_calls::message(kRowGone);
