@@ -126,6 +126,15 @@ bool take_entry(const Level& s, int fi, std::string typed, bool forward) {
   return true;
 }
 
+// What the notice says of a typed value its picture refuses: a day or a time of day that does
+// not exist. Other refusals (a required field left blank, a number too big) only beep.
+const char* refusal_text(const Picture& picture, const std::string& typed) {
+  if (typed.find_first_not_of(' ') == std::string::npos) return nullptr;
+  if (picture.kind() == Picture::Kind::Date) return "Invalid date";
+  if (picture.kind() == Picture::Kind::Time) return "Invalid time";
+  return nullptr;
+}
+
 void tell(const std::string& utf8) {
   if (notice_handler()) notice_handler()(utf8);
 }
@@ -183,6 +192,10 @@ End run_entry(const Level& s, int fi) {
         return forward ? End::Forward : End::Back;
       }
       beep();
+      if (const char* why = refusal_text(info.picture, editor.text())) {
+        tell(why);
+        notice.told = true;
+      }
       continue;
     }
     if (code == key::kUnavailable) {

@@ -70,7 +70,8 @@ void clear_alerts();
 bool alerted(int key);
 
 // What the field loop has to tell the user beyond a beep, about a key an entry field refuses:
-// "Character not available: Ł" for a character that code page 437 lacks. The text is UTF-8, as it
+// "Character not available: Ł" for a character that code page 437 lacks, and about a value its
+// date or time picture refuses when the field is left: "Invalid date", "Invalid time". The text is UTF-8, as it
 // may name such a character. When the field is left the notice no longer holds: the handler then
 // gets an empty text. Without a handler there is only the beep.
 void set_notice_handler(std::function<void(std::string_view utf8)> handler);
