@@ -78,7 +78,8 @@ void flag_contact(int32_t number) {
 
 void SCHFLTMK() {
   const bool contacts = ASK_OK("Flag Related Contacts") == 1;
-  run("SCHFLTMK", "Marked",
+  run(
+      "SCHFLTMK", "Marked",
       [contacts] {
         if (SCH::NFLAG.integer() != 0 || !SCHFLT()) return Step::kPass;
         if (contacts) flag_contact(static_cast<int32_t>(SCH::NUMBER.integer()));
@@ -90,18 +91,21 @@ void SCHFLTMK() {
 }
 
 void SCHFLTUM() {
-  run("SCHFLTUM", "Unmarked", [] { return unflag_when(SCH::NFLAG.integer() != 0 && SCHFLT()); },
+  run(
+      "SCHFLTUM", "Unmarked", [] { return unflag_when(SCH::NFLAG.integer() != 0 && SCHFLT()); },
       stop_at_once);
 }
 
 void SCHUMK() {
-  run("SCHUMK", "Unmarked", [] { return unflag_when(true); }, stop_at_once);
+  run(
+      "SCHUMK", "Unmarked", [] { return unflag_when(true); }, stop_at_once);
 }
 
 void SCHDELP() {
   if (ASK_OK("Deleted Flagged Scedule Items", AskStart::kNo) != 1) return;
   if (ASK_OK("Proceed With Deletions", AskStart::kNo) != 1) return;
-  run("SCHDELP", "Deleted",
+  run(
+      "SCHDELP", "Deleted",
       [] {
         if (SCH::NFLAG.integer() == 0) return Step::kPass;
         SCH::FILE.erase();

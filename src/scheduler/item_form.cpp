@@ -75,8 +75,13 @@ void start(ui::Form& form) {
 rt::ScreenDesc panel_screen() {
   const ItemDisplays& d = item_displays();
   const rt::Colour v(kPanel);
-  rt::ScreenDesc s{.rows = 13, .cols = 25, .row = 5, .col = 51, .colour = kPanel,
-                   .keep_background = true, .help = "SCHF"};
+  rt::ScreenDesc s{.rows = 13,
+                   .cols = 25,
+                   .row = 5,
+                   .col = 51,
+                   .colour = kPanel,
+                   .keep_background = true,
+                   .help = "SCHF"};
   // clang-format off
   s.fields = {
       rt::display_field( 1, 1, "@s25", d.name,    v),

@@ -49,9 +49,9 @@ void load_item_displays() {
 std::vector<rt::ScreenField> item_panel_fields() {
   const ItemDisplays& d = item_displays();
   const rt::Colour v(kValues);
-  static const char* const kLabels[] = {"Name",     "Company", "Status",  "Date",    "Deadline",
-                                        "Time",     "Action",  "Person",  "Document", "Comment",
-                                        "Phone 1",  "Phone 2", "Notes"};
+  static const char* const kLabels[] = {"Name",    "Company", "Status", "Date",     "Deadline",
+                                        "Time",    "Action",  "Person", "Document", "Comment",
+                                        "Phone 1", "Phone 2", "Notes"};
   std::vector<rt::ScreenField> f;
   int row = 4;
   for (const char* label : kLabels) {

@@ -11,12 +11,12 @@ namespace scheduler {
 
 // Derived from the item in the schedule buffer and its contact.
 struct ItemDisplays {
-  rt::String<25> name;     // the contact's last name
+  rt::String<25> name;  // the contact's last name
   rt::String<25> company;
-  rt::String<25> phone1;   // phone type and number
+  rt::String<25> phone1;  // phone type and number
   rt::String<25> phone2;
-  rt::String<1> notes;     // √ when the item has notes
-  rt::String<7> time;      // time text and time code
+  rt::String<1> notes;  // √ when the item has notes
+  rt::String<7> time;   // time text and time code
 };
 ItemDisplays& item_displays();
 

@@ -1,6 +1,7 @@
 // SCHCONTU: the schedule of one contact (the one in the contacts buffer when it opens), every
 // kind of item of it, with the one-line form SCH1F.
 #include "contacts/code_context.h"
+#include "contacts/contact_filter.h"
 #include "data/con.h"
 #include "data/context.h"
 #include "data/sch.h"
@@ -9,7 +10,6 @@
 #include "scheduler/schedule_table.h"
 #include "scheduler/schedule_tables.h"
 #include "scheduler/schflt.h"
-#include "contacts/contact_filter.h"
 #include "ui/calendar/view_range.h"
 #include "ui/registry/registry.h"
 
@@ -53,8 +53,8 @@ const ui::BrowseDesc& schcontu_desc() {
     // clang-format on
     d.build_row = [] {
       return std::vector<std::string>{
-          scheduler::notes_mark(), date(SCH::DATE1), date(SCH::DATE2), scheduler::time_text(),
-          SCH::TIME2.str(),        SCH::ACTION.str(), SCH::PERSON.str(), SCH::KNOTICE.str(),
+          scheduler::notes_mark(),   date(SCH::DATE1),  date(SCH::DATE2),  scheduler::time_text(),
+          SCH::TIME2.str(),          SCH::ACTION.str(), SCH::PERSON.str(), SCH::KNOTICE.str(),
           scheduler::comment_text(), SCH::MFLAG.str()};
     };
     d.filter = contact_item_shown;

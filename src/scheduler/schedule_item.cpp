@@ -18,13 +18,20 @@ namespace {
 
 int64_t type_bit(char letter) {
   switch (letter) {
-    case 'H': return kHistoryBit;
-    case 'A': return kAnnualBit;
-    case 'Q': return kQuarterlyBit;
-    case 'M': return kMonthlyBit;
-    case 'W': return kWeeklyBit;
-    case 'D': return kDayOfMonthBit;
-    default: return 0;
+    case 'H':
+      return kHistoryBit;
+    case 'A':
+      return kAnnualBit;
+    case 'Q':
+      return kQuarterlyBit;
+    case 'M':
+      return kMonthlyBit;
+    case 'W':
+      return kWeeklyBit;
+    case 'D':
+      return kDayOfMonthBit;
+    default:
+      return 0;
   }
 }
 

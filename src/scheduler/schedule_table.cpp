@@ -107,7 +107,9 @@ std::vector<ui::BrowseColumn> list_columns(int column_width) {
   return {{kNotesCol, 1}, {kMidCol, column_width}, {kMidCol + column_width + 1, 22}};
 }
 
-std::string notes_mark() { return SCH::MEMO.find_first_not_of(" \r\n") == std::string::npos ? "" : kNotesMark; }
+std::string notes_mark() {
+  return SCH::MEMO.find_first_not_of(" \r\n") == std::string::npos ? "" : kNotesMark;
+}
 
 std::string comment_text() { return rt::sub(SCH::SUBCOM.str(), 1, 22); }
 

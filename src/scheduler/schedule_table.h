@@ -16,8 +16,8 @@ namespace scheduler {
 // The rows of a table and its list's middle column.
 struct TableShape {
   const char* title = "";
-  int rows = 11;       // list rows
-  int top = 8;         // the window row of list row 1
+  int rows = 11;         // list rows
+  int top = 8;           // the window row of list row 1
   int column_width = 8;  // the date, code or time column
   bool detail = true;    // the detail panel right of the list
 };

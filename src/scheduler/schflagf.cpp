@@ -18,8 +18,12 @@ constexpr int kHighlight = 0x70;
 rt::ScreenDesc type_screen(rt::String<1>& choice) {
   const rt::Colour c(kBody);
   const rt::SelectedColour s(kHighlight);
-  rt::ScreenDesc screen{.rows = 13, .cols = 49, .near_field = true, .colour = kBody,
-                        .keep_background = true, .help = "SCHFLAGF"};
+  rt::ScreenDesc screen{.rows = 13,
+                        .cols = 49,
+                        .near_field = true,
+                        .colour = kBody,
+                        .keep_background = true,
+                        .help = "SCHFLAGF"};
   // clang-format off
   screen.fields = {
       rt::box(        2,  1, 5, 49, {.frame = kBox, .fill = kBody}),

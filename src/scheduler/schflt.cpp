@@ -64,14 +64,16 @@ bool SCHFLT() {
   }
 
   switch (sflag) {
-    case 'R': return scheduler::is_template();
+    case 'R':
+      return scheduler::is_template();
     case 'H':
       if (scheduler::status() != 'H') return false;
       break;
     case 'P':
       if (scheduler::status() != 'P' && scheduler::status() != ' ') return false;
       break;
-    default: break;
+    default:
+      break;
   }
 
   const char nflag = letter(FLT::NFLAG);

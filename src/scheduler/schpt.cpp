@@ -33,7 +33,9 @@ enum Op : int32_t {
 // The change of one operation to the item in the buffer; false when it needs no rewrite.
 bool change_item(int32_t op, int32_t date) {
   switch (op) {
-    case kReverse: SCH::NFLAG = SCH::NFLAG.integer() ? 0 : 1; return true;
+    case kReverse:
+      SCH::NFLAG = SCH::NFLAG.integer() ? 0 : 1;
+      return true;
     case kFlag:
       if (SCH::NFLAG.integer()) return false;
       SCH::NFLAG = 1;
@@ -51,7 +53,8 @@ bool change_item(int32_t op, int32_t date) {
       SCH::FLAGS = rt::Value(scheduler::kHistoryBit);
       SCH::FLAG = "H";
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

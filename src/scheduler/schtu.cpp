@@ -1,9 +1,8 @@
 // SCHTU: the schedule by first date, limited to the view range.
-#include "scheduler/schedule_tables.h"
-
 #include "data/sch.h"
 #include "platform/value/picture.h"
 #include "scheduler/schedule_table.h"
+#include "scheduler/schedule_tables.h"
 #include "ui/calendar/view_range.h"
 
 namespace {

@@ -75,8 +75,8 @@ TEST_F(ScheduleTablesTest, FirstDateHidesTemplatesPlanStepsAndHistoryTheContacts
   quiet();
   keys().key(k::kCtrlEsc);
   SCHTUN();
-  EXPECT_EQ(comments(9, 56), (std::vector<std::string>{"open item", "weekly template",
-                                                       "history item", "plan step"}))
+  EXPECT_EQ(comments(9, 56),
+            (std::vector<std::string>{"open item", "weekly template", "history item", "plan step"}))
       << "contact 1 only, from the view range's start";
 }
 
