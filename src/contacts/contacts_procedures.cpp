@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "contacts/con_memo.h"
 #include "contacts/con_mk.h"
 #include "contacts/concomtu.h"
 #include "contacts/conf.h"
@@ -13,12 +14,15 @@ namespace contacts {
 namespace {
 
 // clang-format off
-constexpr std::array<ui::Procedure, 5> kProcedures = {{
+constexpr std::array<ui::Procedure, 8> kProcedures = {{
     {"CONTU",    CONTU,    "Contu",    "name list: contacts by last name"},
     {"CONCOMTU", CONCOMTU, "Concomtu", "company list: contacts by company"},
     {"CONLU",    CONLU,    "CONLU",    "contact picker: contacts by last name, to choose one"},
     {"CON_MK",   CON_MK,   "CON_MK",   "hand flag (Alt-M): flags or unflags the contact under the bar"},
     {"CONF",     CONF,     "Conf",     "contact form: one contact's record"},
+    {"CON_MEMO", CON_MEMO, "Con_memo", "contact notes: the contact's notes in the memo editor"},
+    {"CON_MEMN", CON_MEMN, "Con_memo", "Notes (action menu): the contact's notes, saved on Save Notes"},
+    {"CONMEMN",  CONMEMN,  "Conmemn",  "Contact Notes (schedule item menu): the item's contact's notes"},
 }};
 // clang-format on
 

@@ -209,11 +209,10 @@ TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
   const std::vector<std::string> expected{
       "ACTPN",    "ASCEXP",   "ASCIMP",   "CNTMODEF", "CODFLTN",  "CODFLTSN", "CONACTPN",
       "CONCLRFN", "CONDELN",  "CONDELP",  "CONDIAL",  "CONENVP",  "CONENVRB", "CONFLGN",
-      "CONFLIPN", "CONFLTMK", "CONFLTUM", "CONLABP",  "CONMEMN",  "CONPROR",  "CONRPTM",
-      "CONUNMK",  "CON_MEMN", "EXTRPTW",  "MEMF",     "NTCIMPP",  "NTCLU",    "NTCPB",
-      "NTCRB",    "PRINTER",  "PRNT_FILE", "SCHADD",  "SCHCONR",  "SCHCONRB", "SCHCONTR",
-      "SCHDEDR",  "SCHLIST",  "SCHNTC",   "SCHNTCIM", "SCHNTCP",  "SCHPROR",  "SCHREPRP",
-      "SCHREPTR", "SEL_VAR"};
+      "CONFLIPN", "CONFLTMK", "CONFLTUM", "CONLABP",  "CONPROR",  "CONRPTM",  "CONUNMK",
+      "EXTRPTW",  "MEMF",     "NTCIMPP",  "NTCLU",    "NTCPB",    "NTCRB",    "PRINTER",
+      "PRNT_FILE", "SCHADD",  "SCHCONR",  "SCHCONRB", "SCHCONTR", "SCHDEDR",  "SCHLIST",
+      "SCHNTC",   "SCHNTCIM", "SCHNTCP",  "SCHPROR",  "SCHREPRP", "SCHREPTR", "SEL_VAR"};
   const std::vector<std::string> unbuilt =
       ui::unbuilt_procedures(app::menus::reachable_procedures());
   std::string listing;

@@ -12,10 +12,6 @@
 #include "ui/registry/registry.h"
 
 namespace app::menus {
-
-rt::String<1> VAR_GROUP;
-rt::String<50> INSERT_TEXT;
-
 namespace {
 
 // Lists group `group` for selection; a chosen variable goes to the insert text and ends the menu.

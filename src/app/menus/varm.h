@@ -1,14 +1,12 @@
-// What the merge-variable menu hands to the document editor.
+// What the merge-variable menu hands to the document editor (the globals live with the editor,
+// which lies below the menus).
 #pragma once
 
-#include "platform/value/variables.h"
+#include "ui/memo/merge_globals.h"
 
 namespace app::menus {
 
-// The variable group SEL_VAR lists: "B" contacts, "C" printer codes, "O" other.
-extern rt::String<1> VAR_GROUP;
-// "{" + the chosen variable's name + "}", for the editor to insert at its cursor; left as it was
-// when no variable was chosen.
-extern rt::String<50> INSERT_TEXT;
+using ui::memo::INSERT_TEXT;
+using ui::memo::VAR_GROUP;
 
 }  // namespace app::menus
