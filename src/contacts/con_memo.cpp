@@ -77,7 +77,7 @@ void edit_and_save(uint8_t request) {
   const Contact before = Contact::now();
   ctx::REQUEST = request;
   CON_MEMO();
-  if (CON::MEMO == before.memo) return;
+  if (rt::clip(CON::MEMO) == rt::clip(before.memo)) return;  // blanks past the text are no change
   const std::string notes = CON::MEMO;
   CON::MEMO = before.memo;
   if (ASK_OK("Save Notes")) save_notes(before, notes);
