@@ -261,7 +261,7 @@ bool MemoText::put(char c) {
   std::string& l = lines_[cursor_.line];
   if (pending && c != ' ') {
     // The blank typed after a full line stands between this word and what follows.
-    if (!blank(l)) l.insert(0, " ");
+    if (!blank(l)) l.insert(l.begin(), ' ');
   }
   if (l.size() < static_cast<size_t>(cursor_.col)) l.resize(cursor_.col, ' ');
   if (c == ' ' && cursor_.col >= width_) {
