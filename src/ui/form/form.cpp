@@ -366,7 +366,7 @@ void FormEngine::go_back() {
 
 // Abandons the form; with changes only when the user confirms, else it stays in the field.
 void FormEngine::leave(bool had_typing) {
-  if (has_changes() && !ASK_OK(kAbandonChanges)) {
+  if (has_changes() && !ASK_OK(kAbandonChanges, AskStart::kNo)) {
     stay_with_typing(had_typing);
     return;
   }

@@ -25,6 +25,9 @@
 // when another station has added that number meanwhile, it takes the number one above the highest
 // at that moment, and the form shows the saved record with the status message "Number taken:
 // saved as N" until the next key.
+// A write refused because the data may only be read (rt::kCannotSave) is said in the message box
+// with the store's text ("Changes cannot be saved: ... is read-only"); nothing is written and the
+// typing stays. Any other failed write is a fatal stop with the store's text.
 //
 // Keys. Enter, Tab and Down complete a field and run its check; Up and Esc take the field's value
 // and go back a field (Esc first undoes typing in the field), and going back past the first data
@@ -37,8 +40,8 @@
 //
 // Changes are not lost without a word: while an add or change shows a record other than the one
 // it last showed from the file (the typing in the current field counted), Up stays in the first
-// data field (with a beep), and Esc there and Ctrl-Esc anywhere ask "Abandon changes" first; No
-// goes back to the field with its typing.
+// data field (with a beep), and Esc there and Ctrl-Esc anywhere ask "Abandon changes" first, on
+// "No", so that an Enter too many keeps the typing; No goes back to the field with its typing.
 //
 // The status message (ctx::STATUS_MESSAGE, drawn by the idle display) belongs to the form's
 // window: it is not drawn while another window (a help page, a look-up list) lies over it.

@@ -1,6 +1,6 @@
 // The form engine's write: the record checked against other stations' changes under a hold, the
 // add (with the number of a numbered file taken at that moment), put or delete, and what a failed
-// write leaves.
+// write leaves (a refused save on read-only data, a fatal stop for any other failure).
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -109,6 +109,14 @@ bool FormEngine::write() {
     rt::beep();
     keep_status(ctx::ACTION_MESSAGES[ctx::kKeyExists]);
     next_ = first_data_field();
+    return false;
+  }
+  if (code == rt::kCannotSave && step == WriteStep::kWrite) {
+    // Data that may only be read: the store's text says so, and the user keeps the typing.
+    stop_completing();
+    rt::beep();
+    engine_calls::message(text);
+    next_ = op_ == ctx::kDelete ? last_ + 1 : first_data_field();
     return false;
   }
   if (code != rt::kNoError && step == WriteStep::kWrite) {

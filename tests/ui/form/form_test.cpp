@@ -262,6 +262,35 @@ TEST_F(FormTest, AFormWithChangesIsNotLeftByUpOrByNo) {
   EXPECT_EQ(keys().runouts(), 0);
 }
 
+// "Abandon changes" starts on No: an Enter too many, however the question was reached, goes back
+// to the form with the typing, which the save that follows writes.
+TEST_F(FormTest, EnterAtTheAbandonQuestionKeepsTheTyping) {
+  struct Case {
+    const char* what;
+    std::vector<int> leave;  // asks, from City after typing
+  };
+  const Case cases[] = {
+      {"Ctrl-Esc", {key::kCtrlEsc}},
+      {"F7", {key::f(7)}},
+      {"Esc back in the first field", {key::kUp, key::kEsc}},
+  };
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  for (const Case& c : cases) {
+    ZIP::FILE.get(albany);
+    ZIP::CITY = "Albany";
+    ZIP::FILE.put();
+    keys().key(key::kEnter).type("Troy  ");
+    for (int k : c.leave) keys().key(k);
+    keys().key(key::kEnter).key(key::kCtrlEnter);
+    run(zip_form(), ctx::kChange);
+    EXPECT_EQ(ctx::REQUEST, ctx::kNone) << c.what;
+    EXPECT_THAT(zip_records(), ElementsAre("12207|Troy|NY|USA")) << c.what;
+    EXPECT_EQ(keys().keys_left(), 0u) << c.what;
+  }
+  EXPECT_EQ(keys().runouts(), 0);
+  EXPECT_THAT(fatal_texts, IsEmpty());
+}
+
 TEST_F(FormTest, ChangeRewritesTheRecordInPlace) {
   add_zip("10001", "New York", "NY", "USA");
   const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
@@ -289,6 +318,26 @@ TEST_F(FormTest, AFailedWriteStopsWithTheStoresTextAndWritesNothing) {
   EXPECT_NE(fatal_texts[0].find("full"), std::string::npos) << fatal_texts[0];
   EXPECT_EQ(ctx::REQUEST, ctx::kNone);  // the second save went through
   EXPECT_THAT(zip_records(), ElementsAre("12207|Troy|NY|USA"));
+}
+
+// Data that may only be read: the save is refused in the message box with the store's text,
+// with no fatal stop; the form stays with the typing and nothing is written.
+TEST_F(FormTest, ASaveOnReadOnlyDataIsRefusedInTheFormWithTheTypingKept) {
+  rt_test::TestEngine store;
+  ZIP::FILE.close();  // opened by the fixture: the next use opens it through `store`
+  const uint32_t albany = add_zip("12207", "Albany", "NY", "USA");
+  ZIP::FILE.get(albany);
+  store.fail_write(1, SQLITE_READONLY);
+  keys().key(key::kEnter).type("Troy  ").key(key::kCtrlEnter);  // refused: the message box
+  keys().key(key::kEnter);                                      // back in the form
+  keys().key(key::kCtrlEsc).type("Y");                          // leaves, abandoning
+  run(zip_form(), ctx::kChange);
+  EXPECT_THAT(fatal_texts, IsEmpty());
+  EXPECT_TRUE(ever_seen("Changes cannot be saved: ")) << seen(-3, 1, 1, 80);
+  EXPECT_EQ(seen(-2, kCityRow, kFieldCol, 6), "Troy  ");
+  EXPECT_EQ(ctx::REQUEST, ctx::kChange);
+  EXPECT_THAT(zip_records(), ElementsAre("12207|Albany|NY|USA"));
+  EXPECT_EQ(keys().keys_left(), 0u);
 }
 
 TEST_F(FormTest, SectionKeysJumpAndAltNineIsIgnored) {
