@@ -12,10 +12,11 @@
 #include "app/menus/app_procedures.h"
 #include "data/cfm.h"
 #include "data/supplied_files.h"
-#include "data/temp_home.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/value/date.h"
 #include "platform/value/text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/registry/registry.h"
 
 class AppTest : public TempHome {
@@ -26,13 +27,10 @@ class AppTest : public TempHome {
     new_screen();
     ASSERT_TRUE(data::install_supplied_files());
     // What start-up does before the main menu: the file manager knows every file.
-    cfm_reset();
     C_FILMGR(0, 0);
-    ui::clear_procedures();
     app::register_all_procedures();
   }
   void TearDown() override {
-    cfm_reset();
     screen_.reset();
     TempHome::TearDown();
   }
@@ -47,6 +45,7 @@ class AppTest : public TempHome {
   static int32_t today() { return rt::date(5, 1, 1994); }
 
  private:
+  rt_test::ScopedUiState state_;
   std::unique_ptr<rt::HeadlessScreen> screen_;
 };
 

@@ -12,17 +12,17 @@
 
 #include "data/hlp.h"
 #include "data/prn.h"
-#include "data/temp_home.h"
 #include "data/var.h"
 #include "platform/report/report.h"
 #include "platform/report/section.h"
 #include "platform/system/home.h"
 #include "platform/system/printer.h"
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
 #include "platform/value/variables.h"
 #include "reports/doc_files.h"
 #include "reports/print_setup.h"
+#include "support/temp_dir.h"
+#include "support/temp_home.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "data/context.h"
 #include "data/hlp.h"
 #include "data/sch.h"
-#include "data/temp_home.h"
 #include "data/zip.h"
 #include "platform/screen/display.h"
 #include "platform/screen/headless_screen.h"
@@ -26,6 +25,9 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "platform/value/value.h"
+#include "support/screen_text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/registry/registry.h"
 
 namespace codes_test {
@@ -38,10 +40,6 @@ class CodesTest : public TempHome {
     TempHome::SetUp();
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
     ctx::centre_action_messages();
-    ctx::STATUS_MESSAGE = "";
-    ctx::REQUEST = 0;
-    HLP::REC.clear();
-    cfm_reset();
     C_FILMGR(0, 0);
     for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE}) {
       f->create();
@@ -53,19 +51,9 @@ class CodesTest : public TempHome {
     caller_level = CFM_INIT("CALLER");
     for (rt::File* f : {&COD::FILE, &CNT::FILE, &SCH::FILE, &ZIP::FILE})
       CFM_CHECK(*f, f->label(), caller_level, "CALLER");
-    ui::clear_procedures();
     contacts::set_code_context("", "");
     rt::place_cursor(1, 1);  // windows placed near the field open at the top left
   }
-  void TearDown() override {
-    rt::set_idle_procedure(nullptr);
-    ui::clear_procedures();
-    cfm_reset();
-    rt::set_fatal_handler(nullptr);
-    ctx::REQUEST = 0;
-    TempHome::TearDown();
-  }
-
   rt::HeadlessDriver& keys() { return screen.driver(); }
 
   static void erase_all(rt::File& file) {
@@ -172,26 +160,12 @@ class CodesTest : public TempHome {
   }
   // True when some row of the display, at some key read of the case, held `needle` (UTF-8).
   bool ever_seen(const std::string& needle) {
-    const auto& all = keys().seen();
-    for (size_t i = first_seen_; i < all.size(); ++i)
-      for (int row = 1; row <= rt::kRows; ++row)
-        if (rt::HeadlessDriver::text_of(all[i], row, 1, rt::kCols).find(needle) !=
-            std::string::npos)
-          return true;
-    return false;
+    return rt_test::ever_seen(keys(), needle, first_seen_);
   }
   // Every display row at every key read of the case, for a failing test to print.
-  std::string screens() {
-    std::string out;
-    const auto& all = keys().seen();
-    for (size_t i = first_seen_; i < all.size(); ++i) {
-      out += "--- key read " + std::to_string(i - first_seen_) + "\n";
-      for (int row = 1; row <= rt::kRows; ++row)
-        out += rt::HeadlessDriver::text_of(all[i], row, 1, rt::kCols) + "\n";
-    }
-    return out;
-  }
+  std::string screens() { return rt_test::screens(keys(), first_seen_); }
 
+  rt_test::ScopedUiState state_;
   rt::HeadlessScreen screen;
   int caller_level = 0;
   std::vector<std::string> fatal_texts;

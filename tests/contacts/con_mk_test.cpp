@@ -9,12 +9,10 @@
 
 #include "contact_list_fixture.h"
 #include "platform/screen/keys.h"
+#include "support/fake_sleep.h"
 
 namespace contacts_test {
 namespace {
-
-rt::FakeClock* g_clock = nullptr;
-void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
 
 class ConMkTest : public ContactListTest {
  protected:
@@ -27,9 +25,6 @@ class ConMkTest : public ContactListTest {
   }
   void TearDown() override {
     other.close();
-    rt::set_fatal_handler(nullptr);
-    rt::set_wait_interval(-1);
-    rt::set_hold_sleeper(nullptr);
     ContactListTest::TearDown();
   }
   // Makes contact `number` the current record, as the list does before calling CON_MK.
@@ -92,8 +87,7 @@ TEST_F(ConMkTest, AContactGoneOrNoCurrentRecordChangesNothing) {
 }
 
 TEST_F(ConMkTest, AContactHeldElsewhereIsReportedAfterTheWaitAndNotWritten) {
-  g_clock = &screen.clock();
-  rt::set_hold_sleeper(fake_sleep);
+  rt_test::ScopedFakeSleep sleep(screen.clock());
   rt::set_wait_interval(1);
   current(1);
   other_reads(CON::FILE.pointer(), true);

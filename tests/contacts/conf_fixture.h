@@ -17,7 +17,6 @@
 #include "data/context.h"
 #include "data/hlp.h"
 #include "data/sch.h"
-#include "data/temp_home.h"
 #include "data/zip.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keyboard.h"
@@ -26,6 +25,9 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "platform/value/value.h"
+#include "support/screen_text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/registry/registry.h"
 
 namespace conf_test {
@@ -59,30 +61,16 @@ class ConfTest : public TempHome {
     TempHome::SetUp();
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
     ctx::centre_action_messages();
-    ctx::STATUS_MESSAGE = "";
-    HLP::REC.clear();
-    cfm_reset();
     C_FILMGR(0, 0);
     for (rt::File* f : files()) {
       f->create();
       ASSERT_EQ(rt::error_code(), 0) << f->label() << ": " << rt::error_text();
       f->clear();
     }
-    ui::clear_procedures();
     // The contact list that calls the form has the contacts file in use.
     caller_level = CFM_INIT("CALLER");
     CFM_CHECK(CON::FILE, "CONTACTS", caller_level, "CALLER");
   }
-  void TearDown() override {
-    ui::clear_procedures();
-    rt::set_idle_procedure(nullptr);
-    cfm_reset();
-    rt::set_fatal_handler(nullptr);
-    rt::set_wait_interval(-1);
-    rt::set_hold_sleeper(nullptr);
-    TempHome::TearDown();
-  }
-
   static std::vector<rt::File*> files() {
     return {&CON::FILE, &SCH::FILE, &ZIP::FILE, &CNT::FILE, &COD::FILE};
   }
@@ -176,31 +164,15 @@ class ConfTest : public TempHome {
   // True when some row of the display held `needle` (UTF-8) at the `n`th key read of the case.
   bool showed(int n, const std::string& needle) {
     const rt::CellGrid* g = grid_at(n);
-    for (int row = 1; g && row <= rt::kRows; ++row)
-      if (rt::HeadlessDriver::text_of(*g, row, 1, rt::kCols).find(needle) != std::string::npos)
-        return true;
-    return false;
+    return g && rt_test::shows(*g, needle);
   }
   // True when some row of the display, at some key read, held `needle` (UTF-8).
-  bool ever_seen(const std::string& needle) {
-    for (const rt::CellGrid& g : keys().seen())
-      for (int row = 1; row <= rt::kRows; ++row)
-        if (rt::HeadlessDriver::text_of(g, row, 1, rt::kCols).find(needle) != std::string::npos)
-          return true;
-    return false;
-  }
+  bool ever_seen(const std::string& needle) { return rt_test::ever_seen(keys(), needle); }
 
   // Every display row at every key read of the case, for a failing test to print.
-  std::string screens() {
-    std::string out;
-    for (int n = 0; grid_at(n); ++n) {
-      out += "--- key " + std::to_string(n) + "\n";
-      for (int row = 1; row <= rt::kRows; ++row)
-        out += rt::HeadlessDriver::text_of(*grid_at(n), row, 1, rt::kCols) + "\n";
-    }
-    return out;
-  }
+  std::string screens() { return rt_test::screens(keys(), first_seen_); }
 
+  rt_test::ScopedUiState state_;
   rt::HeadlessScreen screen;
   int caller_level = 0;
   std::vector<std::string> fatal_texts;

@@ -12,7 +12,8 @@
 
 #include "contacts/conf_fixture.h"
 #include "data/file_numbers.h"
-#include "platform/store/child_process.h"
+#include "support/child_process.h"
+#include "support/fake_sleep.h"
 
 namespace conf_test {
 namespace {
@@ -51,9 +52,6 @@ std::string ask(rt_test::Child& station, const std::string& word) {
   station.send(word);
   return station.read_line();
 }
-
-rt::FakeClock* g_clock = nullptr;
-void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
 
 class ConfStationsTest : public ConfTest {
  protected:
@@ -104,8 +102,7 @@ TEST_F(ConfStationsTest, AChangeByAnotherStationIsShownAndBothChangesAreKept) {
 TEST_F(ConfStationsTest, AContactHeldElsewhereIsWaitedForAndTheTypingKeptToSaveAgain) {
   rt_test::Child station = other_station(smith);
   ASSERT_EQ(ask(station, "hold"), "done");
-  g_clock = &screen.clock();
-  rt::set_hold_sleeper(fake_sleep);
+  rt_test::ScopedFakeSleep sleep(screen.clock());
   rt::set_wait_interval(2);
   meanwhile({[&] { EXPECT_EQ(ask(station, "release"), "done"); }});
   CON::FILE.get(smith);
@@ -126,8 +123,7 @@ TEST_F(ConfStationsTest, AContactHeldElsewhereIsWaitedForAndTheTypingKeptToSaveA
 TEST_F(ConfStationsTest, AContactWhoseScheduleItemIsHeldElsewhereIsNotDeleted) {
   rt_test::Child station = other_station(smith);
   ASSERT_EQ(ask(station, "hold item"), "done");
-  g_clock = &screen.clock();
-  rt::set_hold_sleeper(fake_sleep);
+  rt_test::ScopedFakeSleep sleep(screen.clock());
   rt::set_wait_interval(2);
   CON::FILE.get(smith);
   keys().key(key::kEnter);  // deletes: the item is waited for, then the message box

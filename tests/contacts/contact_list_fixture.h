@@ -17,10 +17,11 @@
 #include "data/con.h"
 #include "data/context.h"
 #include "data/flt.h"
-#include "data/temp_home.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/browse/tag_set.h"
 #include "ui/registry/registry.h"
 
@@ -62,21 +63,10 @@ class ContactListTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    ctx::REQUEST = 0;
-    ctx::TAG_SET.free();
-    FLT::REC.clear();
     contacts::SHOW_MODE = "A";
-    cfm_reset();
     CON::FILE.create();
     ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   }
-  void TearDown() override {
-    cfm_reset();
-    ctx::REQUEST = 0;
-    FLT::REC.clear();
-    TempHome::TearDown();
-  }
-
   static void add(const Contact& c) {
     CON::FILE.clear();
     CON::NUMBER = c.number;
@@ -167,6 +157,7 @@ class ContactListTest : public TempHome {
     return 0;
   }
 
+  rt_test::ScopedUiState state_;
   rt::HeadlessScreen screen;
   ui::ScopedCallObserver observer{
       [this](const std::string& name, ui::Arguments& args) { return observe(name, args); }};

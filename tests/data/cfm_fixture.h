@@ -6,23 +6,16 @@
 #include <vector>
 
 #include "data/cfm.h"
-#include "data/temp_home.h"
 #include "platform/value/error.h"
+#include "support/temp_home.h"
 
 class CfmTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    cfm_reset();
     set_cfm_message([this](const std::string& text) { messages_.push_back(text); });
     rt::set_fatal_handler([this](const std::string& text) { stops_.push_back(text); });
     C_FILMGR(0, 0);
-  }
-  void TearDown() override {
-    cfm_reset();
-    set_cfm_message({});
-    rt::set_fatal_handler({});
-    TempHome::TearDown();
   }
 
   // The Q_CFM_Use entries as "PROC/LEVEL/LABEL" texts, in table order.

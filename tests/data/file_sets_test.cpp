@@ -7,9 +7,9 @@
 #include "data/all_files.h"
 #include "data/con.h"
 #include "data/file_numbers.h"
-#include "data/temp_home.h"
 #include "data/zip.h"
 #include "platform/value/error.h"
+#include "support/temp_home.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "data/temp_home.h"
 #include "platform/value/error.h"
+#include "support/temp_home.h"
 
 namespace {
 

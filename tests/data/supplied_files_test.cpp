@@ -10,9 +10,9 @@
 
 #include "data/supplied_texts.h"
 #include "data/supplied_texts_parse.h"
-#include "data/temp_home.h"
 #include "platform/store/test_engine.h"
 #include "platform/value/error.h"
+#include "support/temp_home.h"
 
 namespace {
 

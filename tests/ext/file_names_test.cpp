@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/system/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

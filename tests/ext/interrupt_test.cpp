@@ -15,9 +15,9 @@
 #include "platform/system/port_settings.h"
 #include "platform/system/printer.h"
 #include "platform/system/serial_port.h"
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
 #include "platform/value/variables.h"
+#include "support/temp_dir.h"
 
 namespace {
 

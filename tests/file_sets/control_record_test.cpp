@@ -3,30 +3,34 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "file_set_fixture.h"
 #include "file_sets/filtu.h"
+#include "support/fake_sleep.h"
 
 namespace file_set_test {
 namespace {
 
 using ::testing::ElementsAre;
 
-rt::FakeClock* g_clock = nullptr;
-void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
-
 class ControlRecordTest : public FileSetTest {
  protected:
   void SetUp() override {
     FileSetTest::SetUp();
     start_station(1, {{1, "Sample"}});
-    g_clock = &screen().clock();
-    rt::set_hold_sleeper(fake_sleep);
+    sleep_.emplace(screen().clock());
+  }
+  void TearDown() override {
+    sleep_.reset();
+    FileSetTest::TearDown();
   }
   // Renames the only set to "Shop" in FILTU.
   void rename_set() {
     keys().key(key::kEnter).type("Shop  ").key(key::kEnter).key(key::kEsc);
     FILTU();
   }
+  std::optional<rt_test::ScopedFakeSleep> sleep_;
 };
 
 TEST_F(ControlRecordTest, SavingASetReadsTheControlRecordAgain) {

@@ -25,7 +25,6 @@
 #include "data/ntc.h"
 #include "data/sch.h"
 #include "data/supplied_files.h"
-#include "data/temp_home.h"
 #include "file_sets/fil_stp.h"
 #include "file_sets/file_sets_procedures.h"
 #include "platform/screen/headless_screen.h"
@@ -34,6 +33,9 @@
 #include "platform/value/date.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
+#include "support/screen_text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/registry/registry.h"
 
 namespace file_set_test {
@@ -62,20 +64,11 @@ class FileSetTest : public TempHome {
     ASSERT_TRUE(data::install_supplied_files()) << rt::error_text();
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
     ctx::centre_action_messages();
-    ctx::REQUEST = ctx::kNone;
-    HLP::REC.clear();
-    cfm_reset();
     C_FILMGR(0, 0);
-    ui::clear_procedures();
     register_file_sets_procedures();
   }
   void TearDown() override {
     main_.reset();
-    cfm_reset();
-    rt::set_fatal_handler(nullptr);
-    rt::set_wait_interval(-1);
-    rt::set_hold_sleeper(nullptr);
-    ctx::REQUEST = ctx::kNone;
     screen_.reset();
     TempHome::TearDown();
   }
@@ -177,17 +170,12 @@ class FileSetTest : public TempHome {
   }
 
   // True when some display row, at some key read, held `needle` (UTF-8).
-  bool ever_seen(const std::string& needle) {
-    for (const rt::CellGrid& g : keys().seen())
-      for (int row = 1; row <= rt::kRows; ++row)
-        if (rt::HeadlessDriver::text_of(g, row, 1, rt::kCols).find(needle) != std::string::npos)
-          return true;
-    return false;
-  }
+  bool ever_seen(const std::string& needle) { return rt_test::ever_seen(keys(), needle); }
 
   std::vector<std::string> fatal_texts;
 
  private:
+  rt_test::ScopedUiState state_;
   std::unique_ptr<rt::HeadlessScreen> screen_;
   std::unique_ptr<CfmActivation> main_;
 };

@@ -15,9 +15,9 @@
 #include "file_set_fixture.h"
 #include "file_sets/fil_del.h"
 #include "file_sets/filtu.h"
-#include "platform/store/child_process.h"
 #include "platform/store/test_engine.h"
 #include "platform/system/home.h"
+#include "support/child_process.h"
 
 namespace file_set_test {
 namespace {

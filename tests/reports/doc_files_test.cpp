@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "data/temp_home.h"
 #include "platform/system/file_size_limit.h"
 #include "platform/system/home.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "reports/doc_texts.h"
 #include "reports/text_encoding.h"
+#include "support/temp_home.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "data/temp_home.h"
 #include "platform/screen/display.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
 #include "platform/system/home.h"
 #include "platform/value/cp437.h"
 #include "reports/line_index.h"
+#include "support/temp_home.h"
 
 namespace {
 

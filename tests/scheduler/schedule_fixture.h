@@ -18,12 +18,13 @@
 #include "data/flt.h"
 #include "data/ntc.h"
 #include "data/sch.h"
-#include "data/temp_home.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/value/clock.h"
 #include "platform/value/date.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/browse/tag_set.h"
 #include "ui/calendar/view_range.h"
 
@@ -45,12 +46,8 @@ class ScheduleTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    ctx::REQUEST = 0;
-    ctx::TAG_SET.free();
-    FLT::REC.clear();
     contacts::SHOW_MODE = "A";
     VIEW_FROM = VIEW_TO = 0;
-    cfm_reset();
     for (rt::File* f : {&SCH::FILE, &CON::FILE, &NTC::FILE, &CNT::FILE, &FLT::FILE}) {
       f->create();
       ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
@@ -58,13 +55,6 @@ class ScheduleTest : public TempHome {
     add_contact(1, "Smith", "Acme");
     add_contact(2, "Adams", "Zenith");
   }
-  void TearDown() override {
-    cfm_reset();
-    ctx::REQUEST = 0;
-    FLT::REC.clear();
-    TempHome::TearDown();
-  }
-
   int32_t today() { return rt::today(); }
 
   static void add_contact(int32_t number, const char* last, const char* company) {
@@ -102,6 +92,7 @@ class ScheduleTest : public TempHome {
   // No key for a while: a batch or run goes on to its end instead of taking the script's
   // fallback Esc as the user stopping it.
   void quiet() { keys().no_key_for(1000); }
+  rt_test::ScopedUiState state_;
   rt::HeadlessScreen screen;
 };
 

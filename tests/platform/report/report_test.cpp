@@ -9,8 +9,8 @@
 #include "platform/system/file_size_limit.h"
 #include "platform/system/home.h"
 #include "platform/system/port_settings.h"
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
+#include "support/temp_dir.h"
 
 namespace rt {
 namespace {

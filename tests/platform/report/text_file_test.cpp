@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/system/file_size_limit.h"
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
+#include "support/temp_dir.h"
 
 namespace rt {
 namespace {

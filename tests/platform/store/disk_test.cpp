@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/store/child_process.h"
 #include "platform/store/store_fixture.h"
+#include "support/child_process.h"
 
 namespace rt_test {
 namespace {

@@ -1,9 +1,10 @@
 // Holds between stations: in one process, across processes, and the wait for held records.
 #include <gtest/gtest.h>
 
-#include "platform/store/child_process.h"
 #include "platform/store/store_fixture.h"
 #include "platform/value/clock.h"
+#include "support/child_process.h"
+#include "support/fake_sleep.h"
 
 namespace rt_test {
 namespace {
@@ -68,19 +69,13 @@ TEST_F(StoreTest, HeldRecordRefusesOtherHoldersAndWriters) {
 }
 
 // The waits pass fake time: the sleeper moves the fake clock on by what it was asked to sleep.
-rt::FakeClock* g_clock = nullptr;
-void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
-
 class WaitTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    g_clock = &clock_;
     rt::set_clock(&clock_);
-    rt::set_hold_sleeper(fake_sleep);
   }
   void TearDown() override {
-    rt::set_hold_sleeper(nullptr);
     rt::set_clock(nullptr);
     StoreTest::TearDown();
   }
@@ -93,6 +88,7 @@ class WaitTest : public StoreTest {
     return clock_.monotonic_hundredths() - start;
   }
   rt::FakeClock clock_;
+  ScopedFakeSleep sleep_{clock_};
 };
 
 TEST_F(WaitTest, HoldingReadsWaitForTheirTimeoutOrTheWaitInterval) {
@@ -121,7 +117,7 @@ TEST_F(WaitTest, HoldingReadsWaitForTheirTimeoutOrTheWaitInterval) {
 People* g_holder = nullptr;
 int g_naps = 0;
 void release_after_three_naps(int64_t hundredths) {
-  g_clock->advance(hundredths);
+  ScopedFakeSleep::sleep(hundredths);
   if (++g_naps == 3) g_holder->FILE.release();
 }
 

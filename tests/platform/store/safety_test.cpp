@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/store/child_process.h"
 #include "platform/store/store_fixture.h"
 #include "platform/store/test_engine.h"
 #include "platform/store/transaction_log.h"
+#include "support/child_process.h"
 
 namespace rt_test {
 namespace {

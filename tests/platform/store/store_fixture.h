@@ -8,9 +8,9 @@
 
 #include "platform/store/file.h"
 #include "platform/system/home.h"
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
 #include "platform/value/record.h"
+#include "support/temp_dir.h"
 
 namespace rt_test {
 

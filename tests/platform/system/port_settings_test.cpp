@@ -6,7 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "platform/system/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace rt {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
+#include "support/temp_dir.h"
 
 namespace rt {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/temp_dir.h"
 #include "platform/value/error.h"
+#include "support/temp_dir.h"
 
 namespace rt {
 namespace {

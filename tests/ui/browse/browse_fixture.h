@@ -12,11 +12,12 @@
 
 #include "data/cfm.h"
 #include "data/context.h"
-#include "data/temp_home.h"
 #include "data/zip.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
+#include "support/temp_home.h"
+#include "support/ui_state.h"
 #include "ui/browse/browse.h"
 #include "ui/browse/tag_set.h"
 
@@ -51,19 +52,13 @@ class BrowseTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    cfm_reset();
     // The fixture fills the files before the browse opens them through the file manager.
     set_cfm_message([this](const std::string& text) { cfm_messages.push_back(text); });
-    ctx::REQUEST = 0;
-    ctx::TAG_SET.free();
     ZIP::FILE.create();
     ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   }
   void TearDown() override {
     other.close();
-    ctx::REQUEST = 0;
-    set_cfm_message(nullptr);
-    cfm_reset();
     TempHome::TearDown();
   }
 
@@ -175,6 +170,7 @@ class BrowseTest : public TempHome {
   }
   const rt::CellGrid& last_seen() { return keys().seen().back(); }
 
+  rt_test::ScopedUiState state_;
   rt::HeadlessScreen screen;
   rt::Record other_rec{"ZIP", ZIP::REC.size()};
   rt::File other{ZIP::FILE.def(), other_rec, ZIP::FILE.keys()};

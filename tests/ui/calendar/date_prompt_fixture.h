@@ -9,24 +9,18 @@
 
 #include "data/cfm.h"
 #include "data/cnt.h"
-#include "data/temp_home.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/value/date.h"
 #include "platform/value/error.h"
+#include "support/screen_text.h"
+#include "support/temp_home.h"
 
 class DatePromptTest : public TempHome {
  protected:
   void SetUp() override {
     TempHome::SetUp();
-    cfm_reset();
     CFM_SETFILE(CNT::FILE, "CONTROL", -3);
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
-    CNT::REC.clear();
-  }
-  void TearDown() override {
-    rt::set_fatal_handler(nullptr);
-    cfm_reset();
-    TempHome::TearDown();
   }
 
   rt::HeadlessDriver& keys() { return screen.driver(); }
@@ -53,13 +47,7 @@ class DatePromptTest : public TempHome {
   }
 
   // True when some screen the user saw showed `text` on one of its rows.
-  bool was_shown(const std::string& text) {
-    for (const rt::CellGrid& grid : keys().seen())
-      for (int row = 1; row <= rt::kRows; ++row)
-        if (rt::HeadlessDriver::text_of(grid, row, 1, rt::kCols).find(text) != std::string::npos)
-          return true;
-    return false;
-  }
+  bool was_shown(const std::string& text) { return rt_test::ever_seen(keys(), text); }
 
   rt::HeadlessScreen screen;
   std::vector<std::string> fatal_texts;

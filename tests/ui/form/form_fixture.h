@@ -12,7 +12,6 @@
 #include "data/context.h"
 #include "data/fil.h"
 #include "data/hlp.h"
-#include "data/temp_home.h"
 #include "data/zip.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
@@ -20,6 +19,8 @@
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
+#include "support/screen_text.h"
+#include "support/temp_home.h"
 #include "ui/form/form.h"
 
 namespace ui_test {
@@ -85,8 +86,6 @@ class FormTest : public TempHome {
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
     ctx::centre_action_messages();
     ctx::STATUS_MESSAGE = "before";
-    HLP::REC.clear();  // no help message remembered from an earlier test
-    cfm_reset();
     C_FILMGR(0, 0);  // every file registered, as at start-up
     for (rt::File* f : {&ZIP::FILE, &FIL::FILE}) {
       f->create();
@@ -98,14 +97,6 @@ class FormTest : public TempHome {
     CFM_CHECK(ZIP::FILE, "zip", caller_level, "CALLER");
     CFM_CHECK(FIL::FILE, "FIL", caller_level, "CALLER");
   }
-  void TearDown() override {
-    cfm_reset();
-    rt::set_fatal_handler(nullptr);
-    rt::set_wait_interval(-1);
-    rt::set_hold_sleeper(nullptr);
-    TempHome::TearDown();
-  }
-
   rt::HeadlessDriver& keys() { return screen.driver(); }
 
   // Adds a zip code record and leaves it in the buffer as the current record.
@@ -163,13 +154,7 @@ class FormTest : public TempHome {
   }
 
   // True when some row of the display, at some key read, held `needle` (UTF-8).
-  bool ever_seen(const std::string& needle) {
-    for (const rt::CellGrid& g : keys().seen())
-      for (int row = 1; row <= rt::kRows; ++row)
-        if (rt::HeadlessDriver::text_of(g, row, 1, rt::kCols).find(needle) != std::string::npos)
-          return true;
-    return false;
-  }
+  bool ever_seen(const std::string& needle) { return rt_test::ever_seen(keys(), needle); }
 
   rt::HeadlessScreen screen;
   int caller_level = 0;

@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/store/child_process.h"
+#include "support/child_process.h"
+#include "support/fake_sleep.h"
 #include "ui/form/form_fixture.h"
 
 namespace ui_test {
@@ -172,14 +173,10 @@ TEST_F(SharingTest, ChangingARecordAnotherStationDeletedSavesItAnewOnlyWhenAsked
   EXPECT_NE(ZIP::FILE.pointer(), 0u);
 }
 
-rt::FakeClock* g_clock = nullptr;
-void fake_sleep(int64_t hundredths) { g_clock->advance(hundredths); }
-
 TEST_F(SharingTest, ARecordHeldElsewhereIsWaitedForThenReportedAndNothingIsLost) {
   rt_test::Child station = other_station(albany);
   ASSERT_EQ(ask(station, "hold"), "done");
-  g_clock = &screen.clock();
-  rt::set_hold_sleeper(fake_sleep);
+  rt_test::ScopedFakeSleep sleep(screen.clock());
   rt::set_wait_interval(2);
   int64_t waited = -1;
   std::string stored_while_held;

@@ -3,19 +3,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "data/all_files.h"
 #include "data/cfm.h"
 #include "data/context.h"
 #include "data/hlp.h"
 #include "platform/screen/headless_fixture.h"
-#include "platform/system/home.h"
 #include "platform/value/error.h"
+#include "support/screen_text.h"
+#include "support/temp_home.h"
 #include "ui/help/help_display.h"
 #include "ui/help/help_message.h"
 
@@ -24,13 +24,8 @@ namespace help::testing {
 class HelpTest : public rt::testing::HeadlessTest {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ordyle-help-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::filesystem::create_directories(dir_ / "DATA");
-    close_all();
+    home_.emplace();
     cfm_reset();
-    rt::set_home(dir_);
     set_help_file("Ordyle.HLP");
     EDIT_MODE = "N";
     HLP::REC.clear();
@@ -38,15 +33,10 @@ class HelpTest : public rt::testing::HeadlessTest {
     ctx::MODEL_NAME = "VeltoMenu";
   }
   void TearDown() override {
-    close_all();
+    home_.reset();
     cfm_reset();
-    std::filesystem::remove_all(dir_);
     EXPECT_TRUE(fatal_texts.empty()) << fatal_texts.front();
   }
-  static void close_all() {
-    for (rt::File* f : data::all_files()) f->close();
-  }
-
   // Adds a message to the help file and forgets it in memory, as a fresh start would. The file is
   // left closed, as the file manager leaves it when no procedure uses it.
   uint32_t add(const std::string& proc, const std::string& label, const std::string& line1,
@@ -100,16 +90,12 @@ class HelpTest : public rt::testing::HeadlessTest {
         return true;
     return false;
   }
-  bool seen_anywhere(const std::string& text) {
-    for (int row = 1; row <= 25; ++row)
-      if (seen(row, text)) return true;
-    return false;
-  }
+  bool seen_anywhere(const std::string& text) { return rt_test::ever_seen(keys(), text); }
 
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return home_->dir(); }
 
  private:
-  std::filesystem::path dir_;
+  std::optional<rt_test::ProgramHome> home_;
 };
 
 }  // namespace help::testing

@@ -164,7 +164,7 @@ TEST_F(VeltohelpTest, EveryWayOfSavingWritesAndLeavingDoesNot) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    close_all();
+    rt_test::ProgramHome::close_all();
     std::filesystem::remove_all(dir() / "VHL_HELP.DAT");
     for (const auto& e : std::filesystem::directory_iterator(dir()))
       std::filesystem::remove_all(e.path());

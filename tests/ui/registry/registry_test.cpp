@@ -9,6 +9,7 @@
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
 #include "platform/value/error.h"
+#include "support/ui_state.h"
 #include "ui/shared/not_built.h"
 
 namespace {
@@ -29,15 +30,11 @@ const ui::Procedure kTable[] = {
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::clear_procedures();
     ui::register_procedures(kTable);
     plain_calls = 0;
     rt::set_fatal_handler([this](const std::string& text) { stops.push_back(text); });
   }
-  void TearDown() override {
-    rt::set_fatal_handler(nullptr);
-    ui::clear_procedures();
-  }
+  rt_test::ScopedUiState state_;
   std::vector<std::string> stops;
 };
 
