@@ -1,0 +1,101 @@
+// Two stations on one home, each a program in its own terminal: adds at the same moment both
+// saved, and a change saved over the other station's change that keeps the typing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/tmux_session.h"
+
+namespace e2e {
+namespace {
+
+// From the main menu through the Show menu into the name list.
+::testing::AssertionResult open_name_list(const TmuxSession& station) {
+  if (auto ok = station.wait_for("Name List"); !ok) return ok;
+  station.send_keys({"Enter"});
+  if (auto ok = station.wait_for("Contacts by Last Name"); !ok) return ok;
+  station.send_keys({"Enter"});
+  return ::testing::AssertionSuccess();
+}
+
+// Types a contact into the open add form: company, first and last name (saved by the caller).
+void type_contact(const TmuxSession& station, const std::string& company, const std::string& first,
+                  const std::string& last) {
+  station.type(company);
+  station.send_keys({"Enter"});
+  station.type(first);
+  station.send_keys({"Enter", "Enter"});  // past the middle initial
+  station.type(last);
+}
+
+TEST(TwoStationsJourney, SimultaneousAddsAndCrossedChangesLoseNothing) {
+  TempHome home;
+  const SessionOptions options{{ordyle_binary()}, home.environment(), home.path().string()};
+  TmuxSession a(options);
+  ASSERT_TRUE(open_name_list(a));  // the first start fills the new home before the second
+  ASSERT_TRUE(a.wait_for("Adding a new record"));
+  type_contact(a, "Acme Tools", "Alice", "Baker");
+  a.send_keys({"F2"});
+  ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Tools"));
+  a.send_keys({"Ins"});
+  ASSERT_TRUE(a.wait_for("Adding a new record"));
+  type_contact(a, "Delta Foods", "Bob", "Carter");
+  a.send_keys({"F2"});
+  ASSERT_TRUE(a.wait_for("Carter, Bob: Delta Foods"));
+
+  TmuxSession b(options);
+  ASSERT_TRUE(open_name_list(b));
+  ASSERT_TRUE(b.wait_for("Carter, Bob: Delta Foods"));
+
+  // Both add a contact at once: both forms show number 3; the second save takes number 4.
+  a.send_keys({"Ins"});
+  b.send_keys({"Ins"});
+  ASSERT_TRUE(a.wait_for("Contact Number:        3"));
+  ASSERT_TRUE(b.wait_for("Contact Number:        3"));
+  type_contact(a, "Eagle Mills", "Dora", "Dunn");
+  type_contact(b, "Fir Trading", "Ed", "Evans");
+  a.send_keys({"F2"});
+  ASSERT_TRUE(a.wait_for("Dunn, Dora: Eagle Mills"));
+  b.send_keys({"F2"});
+  ASSERT_TRUE(b.wait_for("Number taken: saved as 4"));
+  EXPECT_TRUE(b.screen().contains("Contact Number:        4")) << b.screen().dump();
+  b.send_keys({"Enter"});  // the next key ends the form
+  ASSERT_TRUE(b.wait_for("Evans, Ed: Fir Trading"));
+  ASSERT_TRUE(b.wait_for("Dunn, Dora: Eagle Mills"));
+
+  // Both change Baker: A the company, B the first name. B's save is refused with "Changed by
+  // another station" and shows A's company under B's typing; saving again writes both.
+  for (const TmuxSession* station : {&a, &b}) {
+    station->send_keys({"Home", "Enter"});  // Baker is the first in the list
+    ASSERT_TRUE(station->wait_for("Editing an existing record"));
+    ASSERT_TRUE(station->wait_for("Last:Baker"));
+  }
+  a.type("Acme Farms");
+  b.send_keys({"Enter"});
+  b.type("Alicia");
+  a.send_keys({"F2"});
+  ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Farms"));
+  b.send_keys({"F2"});
+  ASSERT_TRUE(b.wait_for("Changed by another station"));
+  EXPECT_TRUE(b.wait_for("Company   :Acme Farms"));
+  EXPECT_TRUE(b.screen().contains("Name First:Alicia")) << b.screen().dump();
+  b.send_keys({"F2"});
+  ASSERT_TRUE(b.wait_for("Baker, Alicia: Acme Farms"));
+
+  // A program started afresh finds every contact as the two stations left them.
+  a.send_keys({"F7"});
+  ASSERT_TRUE(a.wait_until_gone("Contacts by Last Name"));
+  a.send_keys({"Escape"});
+  ASSERT_TRUE(a.wait_for("Exit this Program Please"));
+  a.send_keys({"Enter"});
+  ASSERT_TRUE(a.wait_for_exit(0));
+  TmuxSession again(options);
+  ASSERT_TRUE(open_name_list(again));
+  ASSERT_TRUE(again.wait_for("Baker, Alicia: Acme Farms"));
+  EXPECT_TRUE(again.wait_for("Dunn, Dora: Eagle Mills"));
+  EXPECT_TRUE(again.wait_for("Carter, Bob: Delta Foods"));
+  EXPECT_TRUE(again.wait_for("Evans, Ed: Fir Trading"));
+}
+
+}  // namespace
+}  // namespace e2e
