@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kDescriptionWidth = 21;
-constexpr int kNotesSearched = 255;  // the note search looks at the start of the notes only
 
 std::string upper_clip(const rt::Var& v) { return rt::upper(v.clip()); }
 
@@ -63,8 +62,7 @@ bool CONFILT() {
   if (!FLT::ZIPE.blank() && zip > rt::upper(FLT::ZIPE.str())) return false;
 
   if (!FLT::COMFILT.blank() && !contains(FLT::COMFILT, CON::COMMENT.str())) return false;
-  if (!FLT::MEMFILT.blank() &&
-      !contains(FLT::MEMFILT, std::string_view(CON::MEMO).substr(0, kNotesSearched)))
-    return false;
+  // The whole notes: a text written further down is as much a match as one near the top.
+  if (!FLT::MEMFILT.blank() && !contains(FLT::MEMFILT, CON::MEMO)) return false;
   return true;
 }

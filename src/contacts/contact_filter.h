@@ -34,7 +34,7 @@ bool contact_shown();
 // current filter (the filter file's record buffer) sets; blank conditions are skipped and letter
 // case is ignored. In order: the flag (FLT:FLAGGED 'Y' wants CON:NFLAG set, 'N' clear), the
 // category codes FLT:TC1..TC10 against CON:C1..C10, the zip range FLT:ZIPB..FLT:ZIPE (text
-// comparison, either end optional), FLT:COMFILT within CON:COMMENT, and FLT:MEMFILT within the
-// first 255 characters of the notes. It does not look at FLT:FILECODE. Reads only the two
+// comparison, either end optional), FLT:COMFILT within CON:COMMENT, and FLT:MEMFILT anywhere in
+// the notes. It does not look at FLT:FILECODE. Reads only the two
 // buffers; changes nothing.
 bool CONFILT();
