@@ -5,7 +5,8 @@
 
 namespace contacts {
 
-// CONTU, CONCOMTU, CONLU, CON_MK and CONF with their help identifiers. Static data; register it
+// The lists, the picker, the flag toggle, the form, the filter list and forms, and the flag and
+// deletion batches, with their help identifiers. Static data; register it
 // with ui::register_procedures().
 ui::ProcedureTable contacts_procedures();
 
