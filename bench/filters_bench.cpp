@@ -1,0 +1,98 @@
+// The filter batches and the Filtered name list on 1,000,000 contacts: "Flag Contacts" (and
+// "Unflag", which puts the file back as it was) on a filter that passes about 1% of the contacts,
+// and PgDn in the Filtered list when about 1 contact in 1,000 passes. The filters are zip ranges
+// over the million-contact file, whose zip codes are drawn evenly from 10000 to 99998 for four
+// contacts in five.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "bench/million_contacts.h"
+#include "contacts/contu.h"
+#include "contacts/flag_batches.h"
+#include "data/cfm.h"
+#include "data/con.h"
+#include "data/flt.h"
+#include "platform/screen/headless_screen.h"
+#include "platform/screen/keys.h"
+#include "platform/value/text.h"
+
+namespace {
+
+namespace k = rt::key;
+
+// A contact filter passing the zip codes from 10000 to `last`.
+void zip_filter(const char* last) {
+  FLT::REC.clear();
+  FLT::FILECODE = "C";
+  FLT::CODE = "BENCH";
+  FLT::FLAGGED = "A";
+  FLT::ZIPB = "10000";
+  FLT::ZIPE = last;
+}
+
+// Milliseconds of one call of `procedure` on the headless screen with `script`; `counted` gets
+// the second counter of a batch window as the user saw it at the last key.
+double run_ms(void (*procedure)(), const std::function<void(rt::HeadlessDriver&)>& script,
+              std::string* counted = nullptr) {
+  bench::million_contacts().close();
+  rt::HeadlessScreen screen;
+  script(screen.driver());
+  cfm_reset();
+  const auto start = std::chrono::steady_clock::now();
+  procedure();
+  const auto end = std::chrono::steady_clock::now();
+  if (counted && !screen.driver().seen().empty())
+    *counted = rt::clip(rt::HeadlessDriver::text_of(screen.driver().seen().back(), 14, 57, 8));
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// 10000..11124 is 1,125 of the 89,999 zip codes, held by 4/5 of the contacts: about 1%.
+void BM_FlagContactsOnePercent(benchmark::State& state) {
+  double flag_ms = 0, unflag_ms = 0;
+  std::string flagged, unflagged;
+  const auto end_key = [](rt::HeadlessDriver& d) { d.key(k::kEnter); };
+  for (auto _ : state) {
+    zip_filter("11124");
+    const double ms = run_ms(CONFLTMK, end_key, &flagged);
+    unflag_ms += run_ms(CONFLTUM, end_key, &unflagged);
+    flag_ms += ms;
+    state.SetIterationTime(ms / 1000.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["flag_ms"] = flag_ms / n;
+  state.counters["unflag_ms"] = unflag_ms / n;
+  state.counters["flagged"] = std::stod(flagged.empty() ? "0" : flagged);
+  state.counters["unflagged"] = std::stod(unflagged.empty() ? "0" : unflagged);
+}
+BENCHMARK(BM_FlagContactsOnePercent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 10000..10111 is 112 zip codes: about 1 contact in 1,000. Each PgDn goes on from the page's
+// last row, reading about 11,000 contacts for 11 rows.
+void BM_FilteredContuPgDn(benchmark::State& state) {
+  constexpr int kPages = 20;
+  double open_ms = 0, keys_ms = 0;
+  for (auto _ : state) {
+    zip_filter("10111");
+    const double bare = run_ms(CONTU, [](rt::HeadlessDriver& d) {
+      d.keys({'F', k::kEsc, k::kEsc});
+    });
+    zip_filter("10111");
+    const double with_keys = run_ms(CONTU, [](rt::HeadlessDriver& d) {
+      d.key('F');
+      for (int i = 0; i < kPages; ++i) d.key(k::kPgDn);
+      d.keys({k::kEsc, k::kEsc});
+    });
+    open_ms += bare;
+    keys_ms += with_keys - bare;
+    state.SetIterationTime((with_keys - bare) / 1000.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["filtered_open_ms"] = open_ms / n;
+  state.counters["ms_per_pgdn"] = keys_ms / n / kPages;
+}
+BENCHMARK(BM_FilteredContuPgDn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
