@@ -1,4 +1,5 @@
-// The contacts procedures called by name: the lists, the picker, the flag toggle and the form.
+// The contacts procedures called by name: the lists, the picker, the flag toggle, the form, the
+// filters and the flag and deletion batches.
 #pragma once
 
 #include "ui/registry/registry.h"

@@ -9,7 +9,7 @@
 #include "platform/screen/screen_desc.h"
 #include "platform/value/text.h"
 #include "ui/form/form.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace {
 
