@@ -5,6 +5,7 @@
 // contacts in five.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -44,8 +45,10 @@ double run_ms(void (*procedure)(), const std::function<void(rt::HeadlessDriver&)
   const auto start = std::chrono::steady_clock::now();
   procedure();
   const auto end = std::chrono::steady_clock::now();
-  if (counted && !screen.driver().seen().empty())
+  if (counted && !screen.driver().seen().empty()) {
     *counted = rt::clip(rt::HeadlessDriver::text_of(screen.driver().seen().back(), 14, 57, 8));
+    std::erase(*counted, ',');  // the counter groups its digits
+  }
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 

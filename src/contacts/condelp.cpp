@@ -55,6 +55,7 @@ void CONDELP() {
   rt::display();
   CON::FILE.clear();
   CON::FILE.set_start();
+  CON::FILE.request_cache(CON::BY_NUMBER, 0);  // read ahead: one search per batch of contacts
   for (;;) {
     if (quit_asked()) break;
     CON::FILE.next();
@@ -70,6 +71,7 @@ void CONDELP() {
   }
   if (rt::error_code() != rt::kNoError && rt::error_code() != rt::kRecordNotAvailable)
     data::stop_on_file_error(CON::FILE);
+  CON::FILE.release_cache();
   rt::clear_error();
   rt::accept();  // a window without input fields waits for one key
   rt::close_screen();

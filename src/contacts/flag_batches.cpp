@@ -56,6 +56,7 @@ void run(const FlagBatch& b) {
   rt::display();
   CON::FILE.clear();
   CON::FILE.set_start();
+  CON::FILE.request_cache(CON::BY_NUMBER, 0);  // read ahead: one search per batch of contacts
   for (CON::FILE.next(); rt::error_code() == rt::kNoError; CON::FILE.next()) {
     ++records_read;
     if (!wants_change(b)) continue;
@@ -69,6 +70,7 @@ void run(const FlagBatch& b) {
     }
   }
   if (rt::error_code() != rt::kRecordNotAvailable) data::stop_on_file_error(CON::FILE);
+  CON::FILE.release_cache();
   rt::clear_error();
   rt::display();
   rt::accept();  // a window without input fields waits for one key
