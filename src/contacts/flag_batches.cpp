@@ -7,7 +7,6 @@
 #include "contacts/contact_filter.h"
 #include "data/cfm.h"
 #include "data/con.h"
-#include "data/context.h"
 #include "data/file_error.h"
 #include "data/flt.h"
 #include "platform/screen/field_loop.h"

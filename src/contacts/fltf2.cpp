@@ -2,7 +2,6 @@
 #include "contacts/fltf2.h"
 
 #include <array>
-#include <string>
 
 #include "contacts/codlup.h"
 #include "contacts/criteria_pause.h"
