@@ -55,6 +55,7 @@ void CONDELP() {
   rt::display();
   CON::FILE.clear();
   CON::FILE.set_start();
+  contacts::ContactWrites writes;
   CON::FILE.request_cache(CON::BY_NUMBER, 0);  // read ahead: one search per batch of contacts
   for (;;) {
     if (quit_asked()) break;

@@ -69,9 +69,12 @@ void CONPT() {
   ctx::TAG_SET.entry = {};
   ctx::TAG_SET.sort(ctx::by_key_position);
   CON::FILE.clear();
-  for (const ctx::TagEntry& tag : ctx::TAG_SET) {
-    if (contacts::stop_asked()) break;
-    contacts::apply(tag.pointer);
+  {
+    contacts::ContactWrites writes;
+    for (const ctx::TagEntry& tag : ctx::TAG_SET) {
+      if (contacts::stop_asked()) break;
+      contacts::apply(tag.pointer);
+    }
   }
   ctx::TAG_SET.entry = {};
   ctx::TAG_SET.sort(ctx::by_pointer);

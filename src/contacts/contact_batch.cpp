@@ -11,14 +11,42 @@
 namespace contacts {
 namespace {
 
+constexpr uint32_t kCommitStep = 100;
+// A first try at holding a contact: long enough for a station that is only saving it.
+constexpr double kQuickHold = 0.05;
+
+bool batching = false;
+
+void commit_pending() {
+  CON::FILE.end_batch();
+  if (rt::error_code() != rt::kNoError) data::stop_on_file_error(CON::FILE);
+}
+
+// The message box, with nothing left pending while it waits for the user.
+void tell(const std::string& text) {
+  if (batching) commit_pending();
+  MESSAGE(text);
+  if (batching) CON::FILE.begin_batch(kCommitStep);
+  rt::clear_error();
+}
+
 // Reads the contact first without a hold, so that the buffer names it should the holding read
 // then fail; kChanged means the contact is read and held.
 ContactStep read_held(uint32_t pointer) {
   CON::FILE.get(pointer);
-  if (rt::error_code() == rt::kRecordNotFound) return ContactStep::kGone;
   if (rt::error_code() == rt::kNoError) {
-    CON::FILE.hold();
+    CON::FILE.hold(kQuickHold);
     CON::FILE.get(pointer);
+  }
+  if (rt::error_code() == rt::kRecordHeld) {
+    if (batching) commit_pending();
+    CON::FILE.hold();  // the wait interval
+    CON::FILE.get(pointer);
+    const int code = rt::error_code();
+    const std::string text = rt::error_text();
+    if (code == rt::kRecordHeld) MESSAGE(held_text());  // nothing pending: committed above
+    if (batching) CON::FILE.begin_batch(kCommitStep);
+    rt::set_error(code, text);
   }
   switch (rt::error_code()) {
     case rt::kNoError:
@@ -26,7 +54,6 @@ ContactStep read_held(uint32_t pointer) {
     case rt::kRecordNotFound:
       return ContactStep::kGone;
     case rt::kRecordHeld:
-      MESSAGE(held_text());
       rt::clear_error();
       return ContactStep::kHeld;
     default:
@@ -49,6 +76,16 @@ ContactStep written(rt::File& file) {
 }
 
 }  // namespace
+
+ContactWrites::ContactWrites() {
+  CON::FILE.begin_batch(kCommitStep);
+  batching = true;
+}
+
+ContactWrites::~ContactWrites() {
+  batching = false;
+  commit_pending();
+}
 
 std::string held_text() {
   return CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() + ": held by another station";
@@ -83,9 +120,8 @@ ContactStep delete_contact(uint32_t pointer, const std::function<bool()>& wanted
       return ContactStep::kSkipped;
     }
     CON::FILE.release();
-    MESSAGE(CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() +
-            ": a schedule item is held by another station");
-    rt::clear_error();
+    tell(CON::LASTNAME.clip() + ", " + CON::FIRSTNAME.clip() +
+         ": a schedule item is held by another station");
     return ContactStep::kHeld;
   }
   CON::FILE.erase();

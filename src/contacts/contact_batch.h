@@ -30,6 +30,19 @@ ContactStep change_contact(uint32_t pointer, const std::function<bool()>& wanted
 // change_contact(); the schedule file must be in use.
 ContactStep delete_contact(uint32_t pointer, const std::function<bool()>& wanted);
 
+// While one lives, the contacts file's writes commit a hundred at a time instead of one by one
+// (a crash loses at most those; one commit per contact made "Flag Contacts" on a million contacts
+// wait on the disk). Before change_contact() and delete_contact() wait for a contact another
+// station holds they commit what is pending, so that the other station is not kept from the
+// writes it may need to make before it lets go. A failing commit is a fatal stop naming the file.
+class ContactWrites {
+ public:
+  ContactWrites();
+  ~ContactWrites();
+  ContactWrites(const ContactWrites&) = delete;
+  ContactWrites& operator=(const ContactWrites&) = delete;
+};
+
 // "Adams, Ann: held by another station" for the contact in the buffer.
 std::string held_text();
 
