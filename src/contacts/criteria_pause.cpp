@@ -15,10 +15,10 @@ rt::String<1> pause_marker;
 }  // namespace
 
 std::vector<rt::ScreenField> criteria_pause(int row, int col) {
-  const rt::Colour bright = rt::Colour::inherit().with_bright();
   rt::ScreenField pause = rt::pause_field(row, col + 7);
   pause.var = pause_marker.ref();
-  return {rt::text(row, col, "Press <"), rt::text(row, col + 7, "ENTER", bright.with_blink()),
+  return {rt::text(row, col, "Press <"),
+          rt::text(row, col + 7, "ENTER", rt::Colour::inherit().with_blink()),
           rt::text(row, col + 12, "> to Continue"), pause};
 }
 

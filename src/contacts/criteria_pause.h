@@ -8,7 +8,7 @@
 
 namespace contacts {
 
-// The field's texts at (row, col), "ENTER" bright and blinking, and the field itself on the
+// The field's texts at (row, col), "ENTER" blinking, and the field itself on the
 // "ENTER" (the criteria forms' last data field).
 std::vector<rt::ScreenField> criteria_pause(int row, int col);
 

@@ -15,10 +15,11 @@
 namespace {
 
 constexpr int kPromptCol = 3;
+constexpr int kColonCol = 22;
 constexpr int kFieldCol = 24;
-constexpr int kFirstCategoryRow = 5;
 
 struct Category {
+  int row;
   rt::StrField* name;  // CNT:Cn, the category's name
   rt::StrField* code;  // FLT:TCn
   const char* field;   // field name
@@ -27,11 +28,16 @@ struct Category {
 
 // clang-format off
 const std::array<Category, 10> kCategories = {{
-    {&CNT::C1, &FLT::TC1, "TC1", "C1"}, {&CNT::C2, &FLT::TC2, "TC2", "C2"},
-    {&CNT::C3, &FLT::TC3, "TC3", "C3"}, {&CNT::C4, &FLT::TC4, "TC4", "C4"},
-    {&CNT::C5, &FLT::TC5, "TC5", "C5"}, {&CNT::C6, &FLT::TC6, "TC6", "C6"},
-    {&CNT::C7, &FLT::TC7, "TC7", "C7"}, {&CNT::C8, &FLT::TC8, "TC8", "C8"},
-    {&CNT::C9, &FLT::TC9, "TC9", "C9"}, {&CNT::C10, &FLT::TC10, "TC10", "C10"},
+    { 5, &CNT::C1,  &FLT::TC1,  "TC1",  "C1"},
+    { 6, &CNT::C2,  &FLT::TC2,  "TC2",  "C2"},
+    { 7, &CNT::C3,  &FLT::TC3,  "TC3",  "C3"},
+    { 8, &CNT::C4,  &FLT::TC4,  "TC4",  "C4"},
+    { 9, &CNT::C5,  &FLT::TC5,  "TC5",  "C5"},
+    {10, &CNT::C6,  &FLT::TC6,  "TC6",  "C6"},
+    {11, &CNT::C7,  &FLT::TC7,  "TC7",  "C7"},
+    {12, &CNT::C8,  &FLT::TC8,  "TC8",  "C8"},
+    {13, &CNT::C9,  &FLT::TC9,  "TC9",  "C9"},
+    {14, &CNT::C10, &FLT::TC10, "TC10", "C10"},
 }};
 // clang-format on
 
@@ -57,12 +63,10 @@ rt::ScreenDesc criteria_window() {
     rt::menu_item    ( 4, kFieldCol + 4,  "Yes"),
     rt::menu_item    ( 4, kFieldCol + 8,  "No"),
   };
-  for (size_t n = 0; n < kCategories.size(); ++n) {
-    const int row = kFirstCategoryRow + static_cast<int>(n);
-    const Category& c = kCategories[n];
-    s.fields.push_back(rt::display_field(row, kPromptCol, "@s15", *c.name));
-    s.fields.push_back(rt::text         (row, kPromptCol + 19, ":"));
-    s.fields.push_back(rt::entry_field  (row, kFieldCol, "@s6", *c.code, c.field,
+  for (const Category& c : kCategories) {
+    s.fields.push_back(rt::display_field(c.row, kPromptCol, "@s15", *c.name));
+    s.fields.push_back(rt::text         (c.row, kColonCol, ":"));
+    s.fields.push_back(rt::entry_field  (c.row, kFieldCol, "@s6", *c.code, c.field,
                                          Opt::kUpper | text));
   }
   const std::array<rt::ScreenField, 8> tail = {
