@@ -45,7 +45,7 @@ class FilterFormsTest : public BatchTest {
   }
   // The criteria form called by the list, which has the filter file in use.
   void run_criteria(void (*form)(), uint8_t request) {
-    for (rt::File* f : {&SCH::FILE, &CNT::FILE, &COD::FILE}) f->close();
+    for (rt::File* f : {&SCH::FILE, &FLT::FILE, &CNT::FILE, &COD::FILE}) f->close();
     CFM_CHECK(FLT::FILE, FLT::FILE.label(), caller_level, "CALLER");
     ctx::REQUEST = request;
     form();
@@ -148,7 +148,7 @@ TEST_F(FilterFormsTest, AbandonedCriteriaGoBackToTheFilterForm) {
 }
 
 TEST_F(FilterFormsTest, ThePauseFieldSavesOnEnterOnlyAndEscGoesBack) {
-  for (rt::File* f : {&SCH::FILE, &CNT::FILE, &COD::FILE}) f->close();
+  for (rt::File* f : {&SCH::FILE, &FLT::FILE, &CNT::FILE, &COD::FILE}) f->close();
   CFM_CHECK(FLT::FILE, FLT::FILE.label(), caller_level, "CALLER");
   current("C", "AAA");
   for (int i = 0; i < 15; ++i) keys().key(key::kEnter);  // to the pause field
