@@ -91,6 +91,8 @@ TEST(FiltersJourney, AFilterOnACodeFlagsItsContactsAndDeletingTheFlaggedKeepsThe
     session.type("Important people");
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("Zip Code - First")) << session.screen().dump();
+    EXPECT_TRUE(session.wait_for("Flagged: All lets any contact through"))
+        << session.screen().dump();
     session.send_keys({"Enter"});  // Flagged: All
     session.type("vip");
     session.send_keys({"Enter", "F2"});
