@@ -36,29 +36,22 @@ rt::ScreenDesc progress_window() {
   // clang-format on
 }
 
-// A waiting Esc asks whether to stop; other keys are dropped.
-bool quit_asked() {
+// A waiting Esc asks whether to stop, with nothing pending meanwhile; other keys are dropped.
+bool quit_asked(contacts::ContactWrites& writes) {
   if (!rt::key_waiting() || rt::ask_key() != rt::key::kEsc) return false;
+  writes.commit();
   return ASK_OK("Quit Deletions") == 1;
 }
 
-}  // namespace
-
-void CONDELP() {
-  CfmActivation files("CONDELP");
-  files.check(CON::FILE);
-  files.check(SCH::FILE);
-  if (!ASK_OK("Deleted Flagged Contacts") || !ASK_OK("Proceed With Deletions")) return;
-
-  deleted = 0;
-  rt::open_screen(progress_window());
-  rt::display();
+// Every contact in record-number order until the end or a quit; the writes are committed when it
+// returns.
+void delete_flagged() {
+  contacts::ContactWrites writes;
   CON::FILE.clear();
   CON::FILE.set_start();
-  contacts::ContactWrites writes;
   CON::FILE.request_cache(CON::BY_NUMBER, 0);  // read ahead: one search per batch of contacts
   for (;;) {
-    if (quit_asked()) break;
+    if (quit_asked(writes)) break;
     CON::FILE.next();
     if (rt::error_code() != rt::kNoError) break;
     if (CON::NFLAG.blank()) continue;
@@ -73,6 +66,20 @@ void CONDELP() {
   if (rt::error_code() != rt::kNoError && rt::error_code() != rt::kRecordNotAvailable)
     data::stop_on_file_error(CON::FILE);
   CON::FILE.release_cache();
+}
+
+}  // namespace
+
+void CONDELP() {
+  CfmActivation files("CONDELP");
+  files.check(CON::FILE);
+  files.check(SCH::FILE);
+  if (!ASK_OK("Deleted Flagged Contacts") || !ASK_OK("Proceed With Deletions")) return;
+
+  deleted = 0;
+  rt::open_screen(progress_window());
+  rt::display();
+  delete_flagged();
   rt::clear_error();
   rt::accept();  // a window without input fields waits for one key
   rt::close_screen();

@@ -82,6 +82,11 @@ ContactWrites::ContactWrites() {
   batching = true;
 }
 
+void ContactWrites::commit() {
+  commit_pending();
+  CON::FILE.begin_batch(kCommitStep);
+}
+
 ContactWrites::~ContactWrites() {
   batching = false;
   commit_pending();

@@ -39,6 +39,8 @@ class ContactWrites {
  public:
   ContactWrites();
   ~ContactWrites();
+  // Commits what is pending now (before the batch waits for the user).
+  void commit();
   ContactWrites(const ContactWrites&) = delete;
   ContactWrites& operator=(const ContactWrites&) = delete;
 };

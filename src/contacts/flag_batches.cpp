@@ -46,16 +46,11 @@ bool wants_change(const FlagBatch& b) {
   return !b.filtered || CONFILT();
 }
 
-void run(const FlagBatch& b) {
-  CfmActivation files(b.name);
-  files.check(CON::FILE);
-  files.check(FLT::FILE);
-  records_read = changed = 0;
-  rt::open_screen(counting_window(b.counted));
-  rt::display();
+// Every contact in record-number order; the writes are committed when it returns.
+void pass(const FlagBatch& b) {
+  contacts::ContactWrites writes;
   CON::FILE.clear();
   CON::FILE.set_start();
-  contacts::ContactWrites writes;
   CON::FILE.request_cache(CON::BY_NUMBER, 0);  // read ahead: one search per batch of contacts
   for (CON::FILE.next(); rt::error_code() == rt::kNoError; CON::FILE.next()) {
     ++records_read;
@@ -71,6 +66,16 @@ void run(const FlagBatch& b) {
   }
   if (rt::error_code() != rt::kRecordNotAvailable) data::stop_on_file_error(CON::FILE);
   CON::FILE.release_cache();
+}
+
+void run(const FlagBatch& b) {
+  CfmActivation files(b.name);
+  files.check(CON::FILE);
+  files.check(FLT::FILE);
+  records_read = changed = 0;
+  rt::open_screen(counting_window(b.counted));
+  rt::display();
+  pass(b);
   rt::clear_error();
   rt::display();
   rt::accept();  // a window without input fields waits for one key
