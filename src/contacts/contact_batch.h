@@ -17,7 +17,7 @@ enum class ContactStep {
 };
 
 // Reads contact record `pointer` under a hold (waiting the wait interval for another station's
-// hold); when `wanted` holds for the contact as stored, applies `change` to the buffer and
+// hold, and passing over a contact deleted meanwhile); when `wanted` holds for the contact as stored, applies `change` to the buffer and
 // rewrites it. A held contact is reported with held_text() in the message box. Any other storage
 // failure is a fatal stop naming the file. On return no hold remains; the buffer holds the
 // contact as read (and changed).
@@ -25,9 +25,8 @@ ContactStep change_contact(uint32_t pointer, const std::function<bool()>& wanted
                            const std::function<void()>& change);
 
 // Deletes contact record `pointer`, when `wanted` holds for it as stored, with exactly its
-// schedule items (which another station may
-// hold: then the contact and its items stay, and the message box says so). Holds and errors as
-// change_contact(); the schedule file must be in use.
+// schedule items. When another station holds one of them the contact and its items stay and the
+// message box says so. Holds and errors as change_contact(); the schedule file must be in use.
 ContactStep delete_contact(uint32_t pointer, const std::function<bool()>& wanted);
 
 // While one lives, the contacts file's writes commit a hundred at a time instead of one by one
