@@ -121,7 +121,7 @@ TEST_F(FilterFormsTest, ANewScheduleFilterGoesOnIntoTheScheduleCriteria) {
 
 TEST_F(FilterFormsTest, AKindAndCodeThatExistAreRefused) {
   keys().key(key::kIns).type("AAA").key(key::kEnter);    // refused: stays in the code field
-  keys().keys({key::kCtrlEsc, key::kEnter, key::kEsc});  // Yes to "Abandon changes"
+  keys().key(key::kCtrlEsc).type("Y").key(key::kEsc);  // Yes to "Abandon changes"
   run(CODFLTN);
   EXPECT_FALSE(ever_seen("Zip Code - First"));
   EXPECT_EQ(filters().size(), 3u);

@@ -7,7 +7,7 @@
 
 #include "contacts/batch_fixture.h"
 #include "platform/screen/screens.h"
-#include "platform/store/child_process.h"
+#include "support/child_process.h"
 
 namespace batch_test {
 namespace {
