@@ -2,18 +2,60 @@
 #include "reports/reports_procedures.h"
 
 #include <array>
+#include <string>
 
+#include "reports/get_cpy.h"
+#include "reports/printer_setup/printer.h"
+#include "reports/printr_ready.h"
+#include "reports/route_file.h"
 #include "reports/show_file.h"
+#include "reports/vupntr.h"
+#include "reports/write_file.h"
 
 namespace reports {
 namespace {
 
-// SHOW_FILE(file, flag): the text viewer.
-void show_file(ui::Arguments& args) { SHOW_FILE(args.empty() ? "" : args[0], 1); }
+std::string arg(const ui::Arguments& args, size_t i) { return i < args.size() ? args[i] : ""; }
+int32_t number_arg(const ui::Arguments& args, size_t i) {
+  const std::string text = arg(args, i);
+  return text.empty() ? 0 : std::stoi(text);
+}
+
+void show_file(ui::Arguments& args) { SHOW_FILE(arg(args, 0), 1); }
+void route_file(ui::Arguments& args) {
+  ROUTE_FILE(arg(args, 0), static_cast<uint8_t>(number_arg(args, 1)));
+}
+int32_t ask_route(ui::Arguments&) { return ASK_ROUTE(); }
+int32_t prnt_file(ui::Arguments& args) { return PRNT_FILE(arg(args, 0)); }
+void copy_file(ui::Arguments& args) { COPY_FILE(arg(args, 0)); }
+int32_t write_file(ui::Arguments& args) {
+  return WRITE_FILE(arg(args, 0), arg(args, 1), number_arg(args, 2));
+}
+int32_t get_cpy(ui::Arguments&) { return GET_CPY(); }
+// The name comes back in the first argument.
+void get_filename(ui::Arguments& args) {
+  if (args.empty()) args.emplace_back();
+  args[0] = GET_FILENAME();
+}
+int32_t printr_ready(ui::Arguments&) { return PRINTR_READY(); }
+int32_t ready(ui::Arguments& args) { return READY(arg(args, 0)); }
 
 // clang-format off
-constexpr std::array<ui::Procedure, 1> kProcedures = {{
-    {"SHOW_FILE", show_file, "SHOW_FILE", "text viewer: a text file shown full screen"},
+constexpr std::array<ui::Procedure, 14> kProcedures = {{
+    {"SHOW_FILE",    show_file,    "SHOW_FILE", "text viewer: a text file shown full screen"},
+    {"ROUTE_FILE",   route_file,   "Route",     "Destination window: a report to printer, screen or disk"},
+    {"ASK_ROUTE",    ask_route,    "Route",     "Destination asked before a report is built"},
+    {"PRNT_FILE",    prnt_file,    "GET_CPY2",  "prints a file: copies, pages and printer asked"},
+    {"COPY_FILE",    copy_file,    "Get_cpy2",  "copies a file to a disk file with the printer's strings"},
+    {"WRITE_FILE",   write_file,   "WRITE_FILE", "sends a file to a port or disk file, tokens replaced"},
+    {"GET_CPY",      get_cpy,      "GET_CPY2",  "copies, page range and printer slot window"},
+    {"GET_FILENAME", get_filename, "Get_cpy2",  "disk file name and printer slot window"},
+    {"PRINTR_READY", printr_ready, "Prnt_err",  "printer ready test with Retry/Cancel"},
+    {"UPDCNFG",      UPDCNFG,      "Updcnfg",   "the four printer slots form"},
+    {"VUPNTR",       VUPNTR,       "Vupntr",    "printer definition look-up"},
+    {"VUPORT",       VUPORT,       "Vuport",    "port look-up"},
+    {"PRINTER",      PRINTER,      "Printer",   "printer-definition editor: printers, ports, tokens"},
+    {"READY",        ready,        "READY",     "device ready test by the port's destination"},
 }};
 // clang-format on
 

@@ -2,12 +2,14 @@
 #include "platform/system/printer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/system/com_ports.h"
 #include "platform/system/os_error.h"
 #include "platform/system/process.h"
 #include "platform/value/error.h"
@@ -153,6 +155,56 @@ std::unique_ptr<Output> open_printer_output(int port) {
     return nullptr;
   }
   return open_printer_output(port_settings().printers[port], port_label(port));
+}
+
+std::unique_ptr<Output> open_port_output(std::string_view device_name) {
+  if (const int port = printer_port_number(device_name); port >= 0) {
+    return open_printer_output(port);
+  }
+  if (const int port = serial_port_number(device_name); port >= 0) {
+    const std::string& device = port_settings().serial[port];
+    auto out = open_device(device, "COM" + std::to_string(port + 1) + " (device " + device + ")");
+    if (!out) set_error(error_code(), error_text() + " (port COM" + std::to_string(port + 1) + ")");
+    return out;
+  }
+  set_error(kDeviceNotReady, "No such port: " + std::string(device_name));
+  return nullptr;
+}
+
+bool port_ready(std::string_view device_name) {
+  if (const int port = printer_port_number(device_name); port >= 0) {
+    const uint8_t status = printer_status(port);
+    return (status & kPrinterNotBusy) &&
+           !(status & (kPrinterTimeOut | kPrinterIoError | kPrinterOutOfPaper));
+  }
+  if (const int port = serial_port_number(device_name); port >= 0) {
+    const uint16_t word = serial_status(port);
+    return (word & 0x3000) != 0 && (word & 0x0060) != 0;
+  }
+  return false;
+}
+
+std::unique_ptr<Output> open_regular_file_output(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                  0666);
+  if (fd < 0) {
+    set_os_error(errno == ELOOP ? EACCES : errno, "open", path.string());
+    return nullptr;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    set_error(kPermissionDenied, "Not a regular file: " + path.string());
+    return nullptr;
+  }
+  if (ftruncate(fd, 0) != 0) {
+    const int err = errno;
+    ::close(fd);
+    set_os_error(err, "open", path.string());
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd_output(fd, path.string());
 }
 
 uint8_t printer_status_from_lpstat(const std::string& queue, int exit_status,

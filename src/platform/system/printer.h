@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/system/output.h"
 #include "platform/system/port_settings.h"
@@ -28,6 +30,21 @@ std::unique_ptr<Output> open_printer_output(const PrinterDestination& destinatio
 // The same for port 0..3 (LPT1..LPT4) of the settings in force; another number fails with
 // kDeviceNotReady.
 std::unique_ptr<Output> open_printer_output(int port);
+
+// A print job on a port by its DOS name ("LPT2", "PRN", "COM1"; case and a trailing ':' ignored):
+// a printer port as above, a serial port's device written directly. Null with the error set
+// (naming the port) for any other name or when the destination cannot be opened.
+std::unique_ptr<Output> open_port_output(std::string_view device_name);
+
+// Whether a port by its DOS name takes output now, asked of the destination it is mapped to: a
+// printer port is ready unless its status (below) lacks "not busy" or has time-out, I/O error
+// or out of paper; a serial port when its status word (com_ports.h) shows a sender ready
+// (0x3000) and a line up (0x0060). Any other name is not ready.
+bool port_ready(std::string_view device_name);
+
+// A file for disk output: created empty, or emptied. A symbolic link is not followed and a name
+// that is not a regular file (a device, a pipe, a folder) is refused with kPermissionDenied.
+std::unique_ptr<Output> open_regular_file_output(const std::filesystem::path& path);
 
 // The status byte from what the destination says now: a queue from `lpstat -l -p QUEUE`
 // (enabled -> ready; disabled -> I/O error; empty media -> out of paper; unknown or lpstat

@@ -1,0 +1,189 @@
+// GET_CPY and GET_FILENAME: how many copies of which pages on which printer, or which disk file.
+#include "reports/get_cpy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+
+#include "data/context.h"
+#include "platform/screen/display.h"
+#include "platform/screen/screen_desc.h"
+#include "platform/screen/screens.h"
+#include "platform/system/home.h"
+#include "platform/value/text.h"
+#include "platform/value/variables.h"
+#include "reports/print_setup.h"
+#include "reports/printer_slots.h"
+
+namespace reports {
+namespace {
+
+constexpr uint8_t kWindow = 0x2F;   // white on green
+constexpr uint8_t kWarning = 0x24;  // red on green
+const rt::Colour kKeys = rt::Colour(0x2E);
+
+// A page field: "First" or "Last" stand for 0, as does a blank one; -1 when not a number.
+int32_t page_number(const rt::Var& field) {
+  const std::string text = rt::clip(rt::upper(field.clip()));
+  if (text.empty() || text == "FIRST" || text == "LAST") return 0;
+  int32_t n = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && end == text.data() + text.size() && n >= 0 ? n : -1;
+}
+
+void show_page(rt::String<5>& field, int32_t n, const char* zero) {
+  field = n == 0 ? std::string(zero) : std::to_string(n);
+}
+
+}  // namespace
+}  // namespace reports
+
+int32_t GET_CPY() {
+  using namespace reports;
+  enum Field { kSentinel = 1, kCopies, kFrom, kTo, kPrinter, kPause };
+  uint8_t copies = 1;
+  rt::String<5> from, to;
+  rt::String<1> letter;
+  rt::String<5> last(std::to_string(RPT_LASTPAGE));
+  show_page(from, 0, "First");
+  show_page(to, 0, "Last");
+  read_slots(letter);
+  rt::ScreenDesc s{.rows = 16, .cols = 51, .row = 5, .col = 15, .colour = kWindow,
+                   .help = "GET_CPY2"};
+  const rt::Opt number = rt::Opt::kTrimLeft | rt::Opt::kOvertype;
+  // clang-format off
+  s.fields = {
+    rt::box(          1,  1, 16, 51, {.line = rt::BoxLine::kDouble}),
+    rt::stop_field(   2,  3),
+    rt::text(         2,  4, "How Many Copies?"),
+    rt::entry_field(  2, 22, "@n1", rt::ref(copies), "COPIES", rt::Opt::kRequired),
+    rt::text(         2, 25, "(1 to 9)"),
+    rt::text(         3,  4, "Print From Page"),
+    rt::entry_field(  3, 22, "@s5", from, "FROMPAGE", number),
+    rt::text(         4,  4, "To Page"),
+    rt::entry_field(  4, 22, "@s5", to, "TOPAGE", number),
+    rt::text(         5,  4, "Last Page is"),
+    rt::display_field(5, 22, "@s5", last),
+    rt::text(         6,  4, "Use Printer"),
+    rt::text(         6, 22, "(A to D)"),
+    rt::text(         7,  8, "Printer"),
+    rt::text(         7, 31, "Port"),
+  };
+  for (rt::ScreenField& f : slot_fields(8, 4, letter)) s.fields.push_back(f);
+  s.fields.push_back(rt::pause_field(13, 14));
+  s.fields.push_back(rt::text(13, 14, "Press ENTER to Continue"));
+  s.fields.push_back(rt::text(14,  3, "F1 Help", kKeys));
+  s.fields.push_back(rt::text(14, 17, "F4 Change Printers", kKeys));
+  s.fields.push_back(rt::text(14, 40, "ESC Quit", kKeys));
+  // clang-format on
+  rt::open_screen(s);
+  rt::display();
+  AskWindow ask;
+  ask.pause = kPause;
+  ask.next = [](int field) { return field == kCopies && RPT_LASTPAGE == 0 ? kPrinter : field + 1; };
+  ask.check = [&](int field) {
+    switch (field) {
+      case kCopies:
+        return copies >= 1 && copies <= 9;
+      case kFrom: {
+        const int32_t n = page_number(from);
+        if (n < 0 || n > RPT_LASTPAGE) return false;
+        RPT_FROMPAGE = n;
+        show_page(from, n, "First");
+        rt::display();
+        return true;
+      }
+      case kTo: {
+        const int32_t n = page_number(to);
+        if (n < 0 || (n != 0 && (n < RPT_FROMPAGE || n > RPT_LASTPAGE))) return false;
+        RPT_TOPAGE = n;
+        show_page(to, n, "Last");
+        rt::display();
+        return true;
+      }
+      case kPrinter:
+        return take_slot(letter);
+    }
+    return true;
+  };
+  if (RPT_LASTPAGE == 0) RPT_FROMPAGE = RPT_TOPAGE = 0;
+  const bool accepted = run_ask_window(ask);
+  rt::close_screen();
+  if (!accepted) {
+    RPT_FROMPAGE = RPT_TOPAGE = 0;
+    return 0;
+  }
+  keep_default_slot(letter);
+  return copies;
+}
+
+std::string GET_FILENAME() {
+  using namespace reports;
+  enum Field { kSentinel = 1, kName, kPrinter, kPause };
+  rt::String<30> name;
+  rt::String<30> note;
+  rt::String<1> letter;
+  read_slots(letter);
+  rt::ScreenDesc s{.rows = 12, .cols = 51, .row = 6, .col = 15, .colour = kWindow,
+                   .help = "Get_cpy2"};
+  // clang-format off
+  s.fields = {
+    rt::box(          1,  1, 12, 51, {.line = rt::BoxLine::kDouble}),
+    rt::display_field(2, 16, "@s30", note, rt::Colour(kWarning)),
+    rt::stop_field(   3,  3),
+    rt::text(         3,  4, "File Name"),
+    rt::entry_field(  3, 16, "@s30", name, "FILENAME", rt::Opt::kRequired | rt::Opt::kOvertype),
+    rt::text(         4,  4, "Use Printer"),
+    rt::text(         4, 16, "(A to D)"),
+  };
+  for (rt::ScreenField& f : slot_fields(5, 4, letter)) s.fields.push_back(f);
+  s.fields.push_back(rt::pause_field(10, 14));
+  s.fields.push_back(rt::text(10, 14, "Press ENTER to Continue"));
+  s.fields.push_back(rt::text(11,  3, "F1 Help", kKeys));
+  s.fields.push_back(rt::text(11, 17, "F4 Change Printers", kKeys));
+  s.fields.push_back(rt::text(11, 40, "ESC Quit", kKeys));
+  // clang-format on
+  rt::open_screen(s);
+  rt::display();
+  AskWindow ask;
+  ask.pause = kPause;
+  ask.pause_needs_enter = true;
+  ask.check = [&](int field) {
+    if (field == kPrinter) return take_slot(letter);
+    if (field != kName) return true;
+    const std::string typed = name.clip();
+    bool ok = true;
+    if (rt::upper(typed) == rt::upper(RPT_FILE.clip())) {
+      ok = false;
+    } else if (typed.empty()) {
+      note = rt::center("Please enter a filename.", 30);
+      ok = false;
+    } else {
+      const std::string path = rt::home_path(typed).string();
+      const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      const int err = errno;
+      struct stat st {};
+      const bool regular = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+      if (fd >= 0) ::close(fd);
+      if (regular) {
+        note = "File will be overwritten";
+      } else if (err == ENOENT && ::access(rt::home_path(typed).parent_path().c_str(), W_OK) == 0) {
+        note = "File will be created";
+      } else {
+        note = "Bad filename; Please re-enter!";
+        ok = false;
+      }
+    }
+    rt::display();
+    return ok;
+  };
+  const bool accepted = run_ask_window(ask);
+  rt::close_screen();
+  if (!accepted) return "";
+  keep_default_slot(letter);
+  ctx::REQUEST = ctx::kNone;
+  return name.clip();
+}
