@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 
 #include "data/context.h"
 #include "platform/screen/display.h"
@@ -25,17 +24,15 @@ constexpr uint8_t kWindow = 0x2F;   // white on green
 constexpr uint8_t kWarning = 0x24;  // red on green
 const rt::Colour kKeys = rt::Colour(0x2E);
 
-// A page field: "First" or "Last" stand for 0, as does a blank one; -1 when not a number.
-int32_t page_number(const rt::Var& field) {
-  const std::string text = rt::clip(rt::upper(field.clip()));
-  if (text.empty() || text == "FIRST" || text == "LAST") return 0;
-  int32_t n = -1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  return ec == std::errc() && end == text.data() + text.size() && n >= 0 ? n : -1;
-}
+constexpr int kPageCol = 22;
+constexpr int kFromRow = 3;
+constexpr int kToRow = 4;
 
-void show_page(rt::String<5>& field, int32_t n, const char* zero) {
-  field = n == 0 ? std::string(zero) : std::to_string(n);
+// A page number of 0 shows as the word it stands for.
+void show_page_words(int32_t from, int32_t to) {
+  const rt::Position origin = rt::screen_origin();
+  if (from == 0) rt::show(origin.row + kFromRow - 1, origin.col + kPageCol - 1, "First");
+  if (to == 0) rt::show(origin.row + kToRow - 1, origin.col + kPageCol - 1, "Last ");
 }
 
 }  // namespace
@@ -45,15 +42,11 @@ int32_t GET_CPY() {
   using namespace reports;
   enum Field { kSentinel = 1, kCopies, kFrom, kTo, kPrinter, kPause };
   uint8_t copies = 1;
-  rt::String<5> from, to;
+  int32_t from = 0, to = 0;
   rt::String<1> letter;
-  rt::String<5> last(std::to_string(RPT_LASTPAGE));
-  show_page(from, 0, "First");
-  show_page(to, 0, "Last");
   read_slots(letter);
   rt::ScreenDesc s{.rows = 16, .cols = 51, .row = 5, .col = 15, .colour = kWindow,
                    .help = "GET_CPY2"};
-  const rt::Opt number = rt::Opt::kTrimLeft | rt::Opt::kOvertype;
   // clang-format off
   s.fields = {
     rt::box(          1,  1, 16, 51, {.line = rt::BoxLine::kDouble}),
@@ -62,11 +55,11 @@ int32_t GET_CPY() {
     rt::entry_field(  2, 22, "@n1", rt::ref(copies), "COPIES", rt::Opt::kRequired),
     rt::text(         2, 25, "(1 to 9)"),
     rt::text(         3,  4, "Print From Page"),
-    rt::entry_field(  3, 22, "@s5", from, "FROMPAGE", number),
+    rt::entry_field(  3, 22, "@n5_", rt::ref(from), "FROMPAGE"),
     rt::text(         4,  4, "To Page"),
-    rt::entry_field(  4, 22, "@s5", to, "TOPAGE", number),
+    rt::entry_field(  4, 22, "@n5_", rt::ref(to), "TOPAGE"),
     rt::text(         5,  4, "Last Page is"),
-    rt::display_field(5, 22, "@s5", last),
+    rt::display_field(5, 22, "@n5_", rt::ref(RPT_LASTPAGE)),
     rt::text(         6,  4, "Use Printer"),
     rt::text(         6, 22, "(A to D)"),
     rt::text(         7,  8, "Printer"),
@@ -83,27 +76,20 @@ int32_t GET_CPY() {
   rt::display();
   AskWindow ask;
   ask.pause = kPause;
+  ask.before_accept = [&] { show_page_words(from, to); };
   ask.next = [](int field) { return field == kCopies && RPT_LASTPAGE == 0 ? kPrinter : field + 1; };
   ask.check = [&](int field) {
     switch (field) {
       case kCopies:
         return copies >= 1 && copies <= 9;
-      case kFrom: {
-        const int32_t n = page_number(from);
-        if (n < 0 || n > RPT_LASTPAGE) return false;
-        RPT_FROMPAGE = n;
-        show_page(from, n, "First");
-        rt::display();
+      case kFrom:
+        if (from < 0 || from > RPT_LASTPAGE) return false;
+        RPT_FROMPAGE = from;
         return true;
-      }
-      case kTo: {
-        const int32_t n = page_number(to);
-        if (n < 0 || (n != 0 && (n < RPT_FROMPAGE || n > RPT_LASTPAGE))) return false;
-        RPT_TOPAGE = n;
-        show_page(to, n, "Last");
-        rt::display();
+      case kTo:
+        if (to != 0 && (to < RPT_FROMPAGE || to > RPT_LASTPAGE)) return false;
+        RPT_TOPAGE = to;
         return true;
-      }
       case kPrinter:
         return take_slot(letter);
     }
@@ -170,7 +156,7 @@ std::string GET_FILENAME() {
       if (fd >= 0) ::close(fd);
       if (regular) {
         note = "File will be overwritten";
-      } else if (err == ENOENT && ::access(rt::home_path(typed).parent_path().c_str(), W_OK) == 0) {
+      } else if (fd < 0 && err == ENOENT && ::access(rt::home_path(typed).parent_path().c_str(), W_OK) == 0) {
         note = "File will be created";
       } else {
         note = "Bad filename; Please re-enter!";

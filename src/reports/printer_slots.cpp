@@ -84,6 +84,7 @@ bool run_ask_window(const AskWindow& window) {
   rt::alert(rt::key::f(4));
   rt::select_field(window.sentinel + 1);
   for (;;) {
+    if (window.before_accept) window.before_accept();
     const int field = rt::accept();
     const int key = rt::last_key();
     if (key == rt::key::kCtrlEsc) return false;

@@ -29,6 +29,8 @@ struct AskWindow {
   std::function<bool(int field)> check;
   // The field after a completed one.
   std::function<int(int field)> next = [](int field) { return field + 1; };
+  // Run before the loop waits in a field (to show what the fields alone cannot); may be empty.
+  std::function<void()> before_accept;
   // The pause field ends only on Enter or Ctrl-Enter (other keys beep).
   bool pause_needs_enter = false;
 };

@@ -78,8 +78,11 @@ void reset() {
   RPT_TOPAGE = 0;
 }
 
-int32_t fail(std::string_view what) {
-  MESSAGE(std::string(what) + ": " + rt::error_text());
+// Tells what failed, naming `destination` unless the error's own text does.
+int32_t fail(std::string_view what, const std::string& destination = "") {
+  const std::string cause = rt::error_text();
+  const bool named = destination.empty() || cause.find(destination) != std::string::npos;
+  MESSAGE(std::string(what) + (named ? "" : " on " + destination) + ": " + cause);
   reset();
   return 0;
 }
@@ -138,7 +141,7 @@ int32_t WRITE_FILE(std::string_view source_name, std::string_view destination_na
   const TokenText tokens = [](int n) { return GETCTLSTR(n); };
   for (int copy = 0; copy < RPT_COPIES; ++copy) {
     std::unique_ptr<rt::Output> out = open_destination(destination, printer != 0);
-    if (!out) return fail("Cannot print to " + destination);
+    if (!out) return fail("Not printed", destination);
     const int64_t before = copy * source.size();
     const KeepGoing keep_going = [&](int64_t done) {
       progress.show(before + done);
@@ -152,7 +155,7 @@ int32_t WRITE_FILE(std::string_view source_name, std::string_view destination_na
       return 0;
     }
     if (outcome == CopyOutcome::kFailed || !out->close()) {
-      return fail("Not printed on " + out->name());
+      return fail("Not printed", out->name());
     }
   }
   progress.show(total);
