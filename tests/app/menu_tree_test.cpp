@@ -42,7 +42,7 @@ const std::map<std::string, Expected> kTree = {
   {"RPTM", {{"Contact Profile", "Schedule Profile", "Report Writer", "Manual", "Read Me",
              "Packing List", "Warranty", "License", "History", "Quorvane Software"},
             {"CONPROR", "SCHPROR", "EXTRPTW", "", "", "", "", "", "", ""}}},
-  {"Destination", {{"Printer", "Screen"}, {"PRNT_FILE", "SHOW_FILE"}}},
+  {"Destination", {{"Printer", "Screen", "Disk"}, {"PRNT_FILE", "SHOW_FILE", "COPY_FILE"}}},
   {"FILM", {{"Select File Set", "Edit File Set"}, {"FILTUNS", "FILTU"}}},
   {"SETUP", {{"Names", "Actions", "Documents/Letters", "Labels", "Code Categories", "1", "2", "3",
               "4", "5", "6", "7", "8", "9", "0", "Zip Codes", "Modem", "Printer"},

@@ -178,7 +178,7 @@ Menu menu_tree() {
       .column = 24,
       .items = {"Contact Profile", "Schedule Profile", "Report Writer", "Manual", "Read Me",
                 "Packing List", "Warranty", "License", "History", "Quorvane Software"},
-      .above = {{.name = "Destination", .opened_by = 4, .items = {"Printer", "Screen"}}}};
+      .above = {{.name = "Destination", .opened_by = 4, .items = {"Printer", "Screen", "Disk"}}}};
   const Menu files{
       .name = "Files", .opened_by = 6, .column = 24, .items = {"Select File Set", "Edit File Set"}};
   // The items 1 .. 9, 0 show the names of the code categories beside them, "Undefined" in a new

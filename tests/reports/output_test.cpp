@@ -248,3 +248,27 @@ TEST_F(OutputTest, ReadyAsksTheDestinationAPortIsMappedTo) {
 
 }  // namespace
 }  // namespace output_test
+
+namespace output_test {
+namespace {
+
+TEST_F(OutputTest, F4ChangesTheSlotsWithLookUpsOfPrintersAndPorts) {
+  write_report("\a\x01text\r\n");
+  keys().key(key::f(4));                                  // from the copies field
+  keys().key(key::kEnter).key(key::kEnter);               // slot A as it is
+  keys().type("Ep").key(key::kEnter);                     // no such printer: the list opens
+  keys().key(key::kEnter);                                // on Epson ESC/P: chosen
+  keys().type("LPT2").key(key::kEnter);                   // a port that exists
+  keys().key(key::kCtrlEnter);                            // save the slots
+  keys().key(key::kEnter).type("B").key(key::kEnter);     // 1 copy, slot B, the pause
+  keys().no_key_for(1);
+  EXPECT_EQ(PRNT_FILE("RP31234.TMP"), 1) << screens_seen(keys());
+  EXPECT_EQ(port_output(2), "\x1b@text\r\n");
+  CFG::FILE.get(1u);
+  EXPECT_EQ(CFG::NAME_B.clip(), "Epson ESC/P");
+  EXPECT_EQ(CFG::PORT_B.clip(), "LPT2");
+  EXPECT_TRUE(saw_anywhere("Select a Printer"));
+}
+
+}  // namespace
+}  // namespace output_test

@@ -1,5 +1,5 @@
 // RPTM: the Reporter menu, its seven documents and the Destination window that prints or shows
-// one of them.
+// one of them or copies it to a file.
 #include "app/menus/menu_style.h"
 #include "app/menus/menu_tree.h"
 #include "app/menus/menus.h"
@@ -40,6 +40,13 @@ bool view_document() {
   return false;
 }
 
+// A copy on disk, with the chosen printer's control strings; the window stays.
+bool copy_document() {
+  ui::Arguments args{rt::clip(reports::RPT_FILE.str())};
+  ui::call_procedure("COPY_FILE", args);
+  return false;
+}
+
 }  // namespace
 
 const ui::MenuDesc& rptm_menu() {
@@ -75,12 +82,14 @@ const ui::MenuDesc& destination_menu() {
         rt::text(8, 37, "ESC Quit", rt::Colour(kCaptionColour)),
     };
     m.items = {
-        item(5, 12, 9, "Printer", "PRNT_FILE"),
-        item(5, 27, 8, "Screen",  "SHOW_FILE"),
+        item(5, 9,  9, "Printer", "PRNT_FILE"),
+        item(5, 21, 8, "Screen",  "SHOW_FILE"),
+        item(5, 32, 6, "Disk",    "COPY_FILE"),
     };
     // clang-format on
     m.items[0].action = print_document;
     m.items[1].action = view_document;
+    m.items[2].action = copy_document;
     return m;
   }();
   return menu;

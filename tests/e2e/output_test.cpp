@@ -1,0 +1,70 @@
+// Report output as a new user meets it: a document of the Reporter menu viewed on the screen and
+// then copied to a disk file through the same Destination window.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "e2e/tmux_session.h"
+
+namespace e2e {
+namespace {
+
+std::string read(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class OutputJourney : public ::testing::Test {
+ protected:
+  TempHome home_;
+};
+
+TEST_F(OutputJourney, ADocumentIsViewedOnTheScreenAndThenCopiedToDisk) {
+  TmuxSession session(SessionOptions{{ordyle_binary()}, home_.environment(), home_.path().string()});
+  ASSERT_TRUE(session.wait_for("File: Sample"));
+  session.type("R");
+  ASSERT_TRUE(session.wait_for("Packing List"));
+  session.type("P");
+  ASSERT_TRUE(session.wait_for("Destination"));
+
+  session.type("S");
+  ASSERT_TRUE(session.wait_for("File: PACKING.LST")) << session.screen().dump();
+  ASSERT_TRUE(session.wait_for("*Finished*"));
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until_gone("File: PACKING.LST"));
+  ASSERT_TRUE(session.wait_for("Destination"));
+
+  session.type("D");
+  ASSERT_TRUE(session.wait_for("File Name")) << session.screen().dump();
+  session.type("packing.txt");
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for("File will be created")) << session.screen().dump();
+  session.send_keys({"Enter"});  // printer slot A: Plain Text
+  session.send_keys({"Enter"});  // Press ENTER to Continue
+  ASSERT_TRUE(session.wait_until_gone("File Name"));
+  ASSERT_TRUE(session.wait_for("Destination")) << "the window stays for another destination";
+
+  const std::filesystem::path copy = home_.ordyle_home() / "PACKING.TXT";
+  const std::string document = read(home_.ordyle_home() / "DOC" / "PACKING.LST");
+  ASSERT_FALSE(document.empty());
+  EXPECT_EQ(read(copy), document);
+
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until_gone("Destination"));
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until_gone("Packing List"));
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_for("Exit this Program Please"));
+  session.send_keys({"Enter"});
+  EXPECT_TRUE(session.wait_for_exit(0));
+  EXPECT_TRUE(std::filesystem::exists(home_.ordyle_home() / "DOC" / "PACKING.LST"))
+      << "a document is never deleted as a work file";
+}
+
+}  // namespace
+}  // namespace e2e
