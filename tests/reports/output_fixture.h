@@ -23,7 +23,7 @@
 #include "platform/system/port_settings.h"
 #include "platform/value/error.h"
 #include "reports/print_setup.h"
-#include "ui/procedures/registry.h"
+#include "ui/registry/registry.h"
 
 namespace output_test {
 
