@@ -64,6 +64,18 @@ TEST_F(OutputTest, ShippedDefinitionIsEditedInNotation) {
   EXPECT_TRUE(fatal_texts.empty());
 }
 
+TEST_F(OutputTest, AFullWidthControlStringSurvivesTheForm) {
+  ASSERT_TRUE(find_printer("Epson ESC/P"));
+  std::string longest;
+  for (int i = 0; i < 20; ++i) longest += "\x1b\x9b";  // 40 bytes, 120 characters of notation
+  *PRN::CODE(2) = longest;
+  PRN::FILE.put();
+  keys().key(key::kEnter).key(key::kCtrlEnter).key(key::kEsc);  // Epson is first: save as shown
+  reports::printer_setup::edit_printers();
+  ASSERT_TRUE(find_printer("Epson ESC/P"));
+  EXPECT_EQ(code_of_token(2), longest);
+}
+
 TEST_F(OutputTest, UnreadableNotationIsRefusedAndNothingStored) {
   keys().keys({key::kDown, key::kDown, key::kEnter, key::kEnter});
   keys().type("\\q").key(key::kCtrlEnter);  // token 1: not a sequence

@@ -15,7 +15,8 @@
 namespace reports::printer_setup {
 namespace {
 
-constexpr int kNotationWidth = 34;
+// Room for the longest notation of a 40-byte string ("\xHH" per byte); the field scrolls.
+constexpr int kNotationWidth = 160;
 constexpr int kLeftTokens = 18;  // tokens 1..18 on the left, 19..35 on the right
 
 // The notation of each token's control string while the form is open; index n - 1.
