@@ -70,10 +70,12 @@ TEST_F(OutputTest, AFullWidthControlStringSurvivesTheForm) {
   for (int i = 0; i < 20; ++i) longest += "\x1b\x9b";  // 40 bytes, 120 characters of notation
   *PRN::CODE(2) = longest;
   PRN::FILE.put();
-  keys().key(key::kEnter).key(key::kCtrlEnter).key(key::kEsc);  // Epson is first: save as shown
+  keys().key(key::kEnter).key(key::kEnter);  // Epson is first; to token 1
+  keys().type("\\eE").key(key::kCtrlEnter).key(key::kEsc);
   reports::printer_setup::edit_printers();
   ASSERT_TRUE(find_printer("Epson ESC/P"));
-  EXPECT_EQ(code_of_token(2), longest);
+  EXPECT_EQ(code_of_token(1), "\x1b" "E") << "saved";
+  EXPECT_EQ(code_of_token(2), longest) << "kept whole";
 }
 
 TEST_F(OutputTest, UnreadableNotationIsRefusedAndNothingStored) {
