@@ -112,7 +112,7 @@ class Source {
 
 std::unique_ptr<rt::Output> open_destination(const std::string& destination, bool printer) {
   return printer ? rt::open_port_output(destination)
-                 : rt::open_regular_file_output(rt::home_path(destination));
+                 : rt::open_file_output(rt::home_path(destination), /*append=*/false);
 }
 
 }  // namespace

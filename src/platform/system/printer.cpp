@@ -2,7 +2,6 @@
 #include "platform/system/printer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -182,29 +181,6 @@ bool port_ready(std::string_view device_name) {
     return (word & 0x3000) != 0 && (word & 0x0060) != 0;
   }
   return false;
-}
-
-std::unique_ptr<Output> open_regular_file_output(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
-                  0666);
-  if (fd < 0) {
-    set_os_error(errno == ELOOP ? EACCES : errno, "open", path.string());
-    return nullptr;
-  }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    set_error(kPermissionDenied, "Not a regular file: " + path.string());
-    return nullptr;
-  }
-  if (ftruncate(fd, 0) != 0) {
-    const int err = errno;
-    ::close(fd);
-    set_os_error(err, "open", path.string());
-    return nullptr;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd_output(fd, path.string());
 }
 
 uint8_t printer_status_from_lpstat(const std::string& queue, int exit_status,

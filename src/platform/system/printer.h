@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -41,10 +40,6 @@ std::unique_ptr<Output> open_port_output(std::string_view device_name);
 // or out of paper; a serial port when its status word (com_ports.h) shows a sender ready
 // (0x3000) and a line up (0x0060). Any other name is not ready.
 bool port_ready(std::string_view device_name);
-
-// A file for disk output: created empty, or emptied. A symbolic link is not followed and a name
-// that is not a regular file (a device, a pipe, a folder) is refused with kPermissionDenied.
-std::unique_ptr<Output> open_regular_file_output(const std::filesystem::path& path);
 
 // The status byte from what the destination says now: a queue from `lpstat -l -p QUEUE`
 // (enabled -> ready; disabled -> I/O error; empty media -> out of paper; unknown or lpstat
