@@ -45,8 +45,8 @@ int32_t GET_CPY() {
   int32_t from = 0, to = 0;
   rt::String<1> letter;
   read_slots(letter);
-  rt::ScreenDesc s{.rows = 16, .cols = 51, .row = 5, .col = 15, .colour = kWindow,
-                   .help = "GET_CPY2"};
+  rt::ScreenDesc s{
+      .rows = 16, .cols = 51, .row = 5, .col = 15, .colour = kWindow, .help = "GET_CPY2"};
   // clang-format off
   s.fields = {
     rt::box(          1,  1, 16, 51, {.line = rt::BoxLine::kDouble}),
@@ -113,8 +113,8 @@ std::string GET_FILENAME() {
   rt::String<30> note;
   rt::String<1> letter;
   read_slots(letter);
-  rt::ScreenDesc s{.rows = 12, .cols = 51, .row = 6, .col = 15, .colour = kWindow,
-                   .help = "Get_cpy2"};
+  rt::ScreenDesc s{
+      .rows = 12, .cols = 51, .row = 6, .col = 15, .colour = kWindow, .help = "Get_cpy2"};
   // clang-format off
   s.fields = {
     rt::box(          1,  1, 12, 51, {.line = rt::BoxLine::kDouble}),
@@ -156,7 +156,8 @@ std::string GET_FILENAME() {
       if (fd >= 0) ::close(fd);
       if (regular) {
         note = "File will be overwritten";
-      } else if (fd < 0 && err == ENOENT && ::access(rt::home_path(typed).parent_path().c_str(), W_OK) == 0) {
+      } else if (fd < 0 && err == ENOENT &&
+                 ::access(rt::home_path(typed).parent_path().c_str(), W_OK) == 0) {
         note = "File will be created";
       } else {
         note = "Bad filename; Please re-enter!";

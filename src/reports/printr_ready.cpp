@@ -23,8 +23,8 @@ constexpr int kRetry = 1;  // menu items
 
 rt::ScreenDesc not_ready_window(const rt::String<35>& line) {
   const rt::SelectedColour bar(kBar);
-  rt::ScreenDesc s{.rows = 9, .cols = 39, .row = 9, .col = 21, .colour = kWindow,
-                   .help = "Prnt_err"};
+  rt::ScreenDesc s{
+      .rows = 9, .cols = 39, .row = 9, .col = 21, .colour = kWindow, .help = "Prnt_err"};
   // clang-format off
   s.fields = {
     rt::box(          1,  1, 9, 39, {.line = rt::BoxLine::kDouble}),

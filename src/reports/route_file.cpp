@@ -29,8 +29,8 @@ class DestinationWindow {
  public:
   DestinationWindow() {
     const rt::SelectedColour bar(kBar);
-    rt::ScreenDesc s{.rows = 8, .cols = 47, .row = 9, .col = 18, .colour = kWindow,
-                     .help = "Route"};
+    rt::ScreenDesc s{
+        .rows = 8, .cols = 47, .row = 9, .col = 18, .colour = kWindow, .help = "Route"};
     // clang-format off
     s.fields = {
       rt::box(      1,  1, 8, 47, {.line = rt::BoxLine::kDouble}),

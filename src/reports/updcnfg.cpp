@@ -76,8 +76,7 @@ bool check_slot_field(ui::Form& form, rt::StrField& field, const Lookup& lookup,
 }
 
 rt::ScreenDesc slots_window() {
-  rt::ScreenDesc s{.rows = 14, .cols = 43, .row = 6, .col = 19, .colour = 0x1F,
-                   .help = "Updcnfg"};
+  rt::ScreenDesc s{.rows = 14, .cols = 43, .row = 6, .col = 19, .colour = 0x1F, .help = "Updcnfg"};
   const rt::Opt name = rt::Opt::kTrimLeft | rt::Opt::kOvertype;
   const rt::Opt port = name | rt::Opt::kUpper;
   // clang-format off

@@ -131,8 +131,7 @@ int32_t WRITE_FILE(std::string_view source_name, std::string_view destination_na
   if (!source.open(rt::home_path(source_file).string())) return fail("Cannot read the report");
   const int64_t total = source.size() * RPT_COPIES;
   ByteRange range{0, source.size()};
-  if (!page_byte_range(source.fd(), source.size(), RPT_FROMPAGE, RPT_TOPAGE, RPT_LASTPAGE,
-                       range)) {
+  if (!page_byte_range(source.fd(), source.size(), RPT_FROMPAGE, RPT_TOPAGE, RPT_LASTPAGE, range)) {
     return fail("Cannot read the report");
   }
   CfmActivation files("WRITE_FILE");

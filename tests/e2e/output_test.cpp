@@ -25,7 +25,8 @@ class OutputJourney : public ::testing::Test {
 };
 
 TEST_F(OutputJourney, ADocumentIsViewedOnTheScreenAndThenCopiedToDisk) {
-  TmuxSession session(SessionOptions{{ordyle_binary()}, home_.environment(), home_.path().string()});
+  TmuxSession session(
+      SessionOptions{{ordyle_binary()}, home_.environment(), home_.path().string()});
   ASSERT_TRUE(session.wait_for("File: Sample"));
   session.type("R");
   ASSERT_TRUE(session.wait_for("Packing List"));

@@ -55,11 +55,11 @@ class PrivateCups {
                                       << "\nLogLevel warn\n<Location />\n  Order allow,deny\n"
                                          "  Allow all\n</Location>\n";
     std::ofstream(dir / "cups-files.conf")
-        << "User lp\nGroup lp\nSystemGroup root\nServerRoot " << dir.string()
-        << "\nRequestRoot " << (dir / "spool").string() << "\nTempDir " << (dir / "spool").string()
-        << "\nCacheDir " << (dir / "cache").string() << "\nStateDir " << (dir / "state").string()
-        << "\nErrorLog " << (dir / "logs/error_log").string() << "\nAccessLog "
-        << (dir / "logs/access_log").string() << "\nPageLog " << (dir / "logs/page_log").string()
+        << "User lp\nGroup lp\nSystemGroup root\nServerRoot " << dir.string() << "\nRequestRoot "
+        << (dir / "spool").string() << "\nTempDir " << (dir / "spool").string() << "\nCacheDir "
+        << (dir / "cache").string() << "\nStateDir " << (dir / "state").string() << "\nErrorLog "
+        << (dir / "logs/error_log").string() << "\nAccessLog " << (dir / "logs/access_log").string()
+        << "\nPageLog " << (dir / "logs/page_log").string()
         << "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n";
     const int watch = inotify_init1(IN_CLOEXEC);
     inotify_add_watch(watch, dir.c_str(), IN_CREATE);
@@ -81,8 +81,9 @@ class PrivateCups {
     close(watch);
     if (!fs::exists(socket)) return "cupsd made no socket within 20 seconds";
     setenv("CUPS_SERVER", socket.c_str(), 1);
-    const rt::CapturedRun added = rt::run_captured(
-        {"lpadmin", "-p", "PDF", "-E", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+    const rt::CapturedRun added =
+        rt::run_captured({"lpadmin", "-p", "PDF", "-E", "-v", "cups-pdf:/", "-m",
+                          "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
     if (added.status != 0) return "lpadmin could not add the PDF queue: " + added.output;
     return "";
   }
@@ -133,7 +134,8 @@ TEST_F(CupsPrintTest, CopiesOfAPageRangeArePrintedAsPdfPages) {
   for (const fs::path& pdf : made) {
     const rt::CapturedRun info = rt::run_captured({"pdfinfo", pdf.string()});
     EXPECT_NE(info.output.find("Pages:           2\n"), std::string::npos)
-        << pdf << ": pages 2 and 3 only\n" << info.output;
+        << pdf << ": pages 2 and 3 only\n"
+        << info.output;
     fs::remove(pdf);
   }
 }

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include "output_fixture.h"
+#include "platform/system/com_ports.h"
 #include "reports/get_cpy.h"
 #include "reports/printr_ready.h"
 #include "reports/route_file.h"
-#include "platform/system/com_ports.h"
 #include "reports/write_file.h"
 
 namespace output_test {
@@ -150,8 +150,8 @@ TEST_F(OutputTest, FileNameWindowRefusesNamesThatCannotBeCreated) {
 
 TEST_F(OutputTest, ScreenThenPrinterViewsThenPrintsAndDeletesTheWorkFile) {
   write_report(kReport);
-  keys().type("S");                                           // the viewer
-  keys().key(key::kEsc);                                      // back to the window
+  keys().type("S");       // the viewer
+  keys().key(key::kEsc);  // back to the window
   keys().type("P").key(key::kEnter).key(key::kEnter).key(key::kEnter);
   keys().no_key_for(1);
   ROUTE_FILE("RP31234.TMP");
@@ -203,9 +203,9 @@ TEST_F(OutputTest, FailingDestinationsAreToldAndTheWorkFileStaysForAnother) {
     write_report(kReport);
     write_report("", "OUT.TXT");
     k.type("P").key(key::kEnter).type("B").key(key::kEnter);  // print on slot B
-    k.no_key_for(1).key(key::kEnter);                           // the message, then the window
+    k.no_key_for(1).key(key::kEnter);                         // the message, then the window
     k.type("D").type("OUT.TXT").key(key::kEnter).key(key::kEnter).key(key::kEnter);
-    k.no_key_for(1).key(key::kEsc);                             // copied; quit
+    k.no_key_for(1).key(key::kEsc);  // copied; quit
     ROUTE_FILE("RP31234.TMP");
     const std::string seen = screens_seen(k);
     EXPECT_NE(seen.find(c.destination), std::string::npos) << c.what << "\n" << seen;
@@ -230,7 +230,7 @@ TEST_F(OutputTest, ReadyAsksTheDestinationAPortIsMappedTo) {
     const char* device;
     int ready;
   };
-  const Case cases[] = {{"LPT1", 1}, {"lpt1:", 1}, {"PRN", 1}, {"LPT2", 0}, {"LPT5", 0},
+  const Case cases[] = {{"LPT1", 1}, {"lpt1:", 1}, {"PRN", 1},  {"LPT2", 0}, {"LPT5", 0},
                         {"COM1", 1}, {"AUX", 1},   {"COM2", 0}, {"CON", 0}};
   for (const Case& c : cases) EXPECT_EQ(READY(c.device), c.ready) << c.device;
 
@@ -254,13 +254,13 @@ namespace {
 
 TEST_F(OutputTest, F4ChangesTheSlotsWithLookUpsOfPrintersAndPorts) {
   write_report("\a\x01text\r\n");
-  keys().key(key::f(4));                                  // from the copies field
-  keys().key(key::kEnter).key(key::kEnter);               // slot A as it is
-  keys().type("Ep").key(key::kEnter);                     // no such printer: the list opens
-  keys().key(key::kEnter);                                // on Epson ESC/P: chosen
-  keys().type("LPT2").key(key::kEnter);                   // a port that exists
-  keys().key(key::kCtrlEnter);                            // save the slots
-  keys().key(key::kEnter).type("B").key(key::kEnter);     // 1 copy, slot B, the pause
+  keys().key(key::f(4));                               // from the copies field
+  keys().key(key::kEnter).key(key::kEnter);            // slot A as it is
+  keys().type("Ep").key(key::kEnter);                  // no such printer: the list opens
+  keys().key(key::kEnter);                             // on Epson ESC/P: chosen
+  keys().type("LPT2").key(key::kEnter);                // a port that exists
+  keys().key(key::kCtrlEnter);                         // save the slots
+  keys().key(key::kEnter).type("B").key(key::kEnter);  // 1 copy, slot B, the pause
   keys().no_key_for(1);
   EXPECT_EQ(PRNT_FILE("RP31234.TMP"), 1) << screens_seen(keys());
   EXPECT_EQ(port_output(2), "\x1b@text\r\n");

@@ -66,19 +66,26 @@ std::string pages_text(int32_t from, int32_t to, int32_t last, const std::string
 }
 
 TEST(PageRangeTest, PagesByFormFeedsNotPrecededByBel) {
-  const std::string three = "one\r\n\f" "two\a\ftoken\r\n\f" "three\r\n";  // page 3 has no FF
+  const std::string three =
+      "one\r\n\f"
+      "two\a\ftoken\r\n\f"
+      "three\r\n";  // page 3 has no FF
   struct Case {
     int32_t from, to, last;
     std::string pages;
   };
   const Case cases[] = {
-      {0, 0, 3, three},                                   // all
-      {1, 1, 3, "one\r\n\f"},                              // the first page with its break
-      {2, 2, 3, "two\a\ftoken\r\n\f"},                     // BEL + FF stays inside page 2
-      {2, 3, 3, "two\a\ftoken\r\n\f" "three\r\n"},         // to the last page: to the end
-      {3, 0, 3, "three\r\n"},                              // from page 3 to the end
-      {2, 5, 0, "two\a\ftoken\r\n\f" "three\r\n"},         // a range past the file's end
-      {0, 1, 0, "one\r\n\f"},                              // last page unknown, from 0 = 1
+      {0, 0, 3, three},                 // all
+      {1, 1, 3, "one\r\n\f"},           // the first page with its break
+      {2, 2, 3, "two\a\ftoken\r\n\f"},  // BEL + FF stays inside page 2
+      {2, 3, 3,
+       "two\a\ftoken\r\n\f"
+       "three\r\n"},           // to the last page: to the end
+      {3, 0, 3, "three\r\n"},  // from page 3 to the end
+      {2, 5, 0,
+       "two\a\ftoken\r\n\f"
+       "three\r\n"},           // a range past the file's end
+      {0, 1, 0, "one\r\n\f"},  // last page unknown, from 0 = 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pages_text(c.from, c.to, c.last, three), c.pages)
@@ -90,7 +97,9 @@ TEST(PageRangeTest, BelEndingOneBlockProtectsTheFormFeedOpeningTheNext) {
   std::string bytes(254, 'x');
   bytes += '\a';  // byte 255 ends the first block
   bytes += '\f';  // byte 256 opens the second: a token, not a page break
-  bytes += "still page 1\f" "page 2";
+  bytes +=
+      "still page 1\f"
+      "page 2";
   EXPECT_EQ(pages_text(2, 2, 3, bytes), "page 2");
   EXPECT_EQ(pages_text(1, 1, 3, bytes), bytes.substr(0, bytes.size() - 6));
 }
@@ -113,8 +122,7 @@ std::string copy(const std::string& bytes, const std::map<int, std::string>& str
 }
 
 TEST(CopyWithTokensTest, TokensBecomeTheirControlStrings) {
-  const std::map<int, std::string> strings = {
-      {1, "\x1b@"}, {12, "\f"}, {4, "\x1bM   "}, {5, ""}};
+  const std::map<int, std::string> strings = {{1, "\x1b@"}, {12, "\f"}, {4, "\x1bM   "}, {5, ""}};
   struct Case {
     const char* what;
     std::string in, out;
@@ -124,8 +132,15 @@ TEST(CopyWithTokensTest, TokensBecomeTheirControlStrings) {
       {"token replaced", "\a\x01Hello", "\x1b@Hello"},
       {"BEL + FF sends token 12, not the FF itself", "a\a\fb", "a\fb"},
       {"trailing blanks dropped", "\a\x04x", "\x1bMx"},
-      {"empty control string sends nothing", "a\a\x05" "b", "ab"},
-      {"token 0 and 36 send nothing", std::string("a\a\0b\a\x24" "c", 7), "abc"},
+      {"empty control string sends nothing",
+       "a\a\x05"
+       "b",
+       "ab"},
+      {"token 0 and 36 send nothing",
+       std::string("a\a\0b\a\x24"
+                   "c",
+                   7),
+       "abc"},
       {"a BEL ending the file sends nothing", "end\a", "end"},
   };
   for (const Case& c : cases) {
@@ -162,9 +177,9 @@ TEST(CopyWithTokensTest, CancelAndWriteFailureStopTheCopy) {
 
   StringOutput full;
   full.fail_after = 1;
-  EXPECT_EQ(reports::copy_with_tokens(file.fd(), {0, 1000}, full, none,
-                                      [](int64_t) { return true; }),
-            CopyOutcome::kFailed);
+  EXPECT_EQ(
+      reports::copy_with_tokens(file.fd(), {0, 1000}, full, none, [](int64_t) { return true; }),
+      CopyOutcome::kFailed);
   EXPECT_EQ(rt::error_text(), "WRITE FAULT: full");
 }
 

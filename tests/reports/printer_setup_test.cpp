@@ -51,10 +51,10 @@ bool find_printer(const char* name) {
 TEST_F(OutputTest, ShippedDefinitionIsEditedInNotation) {
   // Plain Text is first by name (Epson, HP, Plain): Down twice, Enter changes it.
   keys().keys({key::kDown, key::kDown, key::kEnter});
-  keys().key(key::kEnter);            // from the name to token 1
+  keys().key(key::kEnter);               // from the name to token 1
   keys().type("\\e@").key(key::kEnter);  // token 1: reset
-  keys().key(key::kCtrlEnter);        // save
-  keys().key(key::kEsc);              // leave the list
+  keys().key(key::kCtrlEnter);           // save
+  keys().key(key::kEsc);                 // leave the list
   reports::printer_setup::edit_printers();
   ASSERT_TRUE(find_printer("Plain Text"));
   EXPECT_EQ(code_of_token(1), "\x1b@");
@@ -74,14 +74,17 @@ TEST_F(OutputTest, AFullWidthControlStringSurvivesTheForm) {
   keys().type("\\eE").key(key::kCtrlEnter).key(key::kEsc);
   reports::printer_setup::edit_printers();
   ASSERT_TRUE(find_printer("Epson ESC/P"));
-  EXPECT_EQ(code_of_token(1), "\x1b" "E") << "saved";
+  EXPECT_EQ(code_of_token(1),
+            "\x1b"
+            "E")
+      << "saved";
   EXPECT_EQ(code_of_token(2), longest) << "kept whole";
 }
 
 TEST_F(OutputTest, UnreadableNotationIsRefusedAndNothingStored) {
   keys().keys({key::kDown, key::kDown, key::kEnter, key::kEnter});
-  keys().type("\\q").key(key::kCtrlEnter);  // token 1: not a sequence
-  keys().key(key::kEsc);                    // the message
+  keys().type("\\q").key(key::kCtrlEnter);     // token 1: not a sequence
+  keys().key(key::kEsc);                       // the message
   keys().key(key::kCtrlEsc).key(key::kEnter);  // abandon the form, yes
   keys().key(key::kEsc);
   reports::printer_setup::edit_printers();

@@ -44,10 +44,10 @@ rt::ScreenDesc definition_window() {
       rt::text(3, 42, "Token  Control string"),
   };
   for (int n = 1; n <= PRN::CODES; ++n) {
-    s.fields.push_back(rt::text(token_row(n), token_col(n) + 1, rt::right(std::to_string(n), 2),
-                                label));
-    s.fields.push_back(rt::entry_field(token_row(n), token_col(n) + 4, "@s34",
-                                       notations()[n - 1], "TOKEN" + std::to_string(n), text));
+    s.fields.push_back(
+        rt::text(token_row(n), token_col(n) + 1, rt::right(std::to_string(n), 2), label));
+    s.fields.push_back(rt::entry_field(token_row(n), token_col(n) + 4, "@s34", notations()[n - 1],
+                                       "TOKEN" + std::to_string(n), text));
   }
   s.fields.push_back(rt::stop_field(23, 78));
   s.fields.push_back(rt::pause_field(23, 78));
@@ -72,9 +72,9 @@ ui::WriteStep store_codes(ui::Form& form) {
       return ui::WriteStep::kStay;
     }
     if (bytes->size() > code.size()) {
-      form.refuse("Token " + std::to_string(n) + ": at most " + std::to_string(code.size()) +
-                      " characters",
-                  &typed);
+      form.refuse(
+          "Token " + std::to_string(n) + ": at most " + std::to_string(code.size()) + " characters",
+          &typed);
       return ui::WriteStep::kStay;
     }
     code = *bytes;
