@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "data/context.h"
 #include "platform/screen/display.h"
@@ -33,6 +34,32 @@ void show_page_words(int32_t from, int32_t to) {
   const rt::Position origin = rt::screen_origin();
   if (from == 0) rt::show(origin.row + kFromRow - 1, origin.col + kPageCol - 1, "First");
   if (to == 0) rt::show(origin.row + kToRow - 1, origin.col + kPageCol - 1, "Last ");
+}
+
+// Whether the disk file `typed` can be written, with the note the window shows about it.
+bool check_file_name(const std::string& typed, rt::String<30>& note) {
+  if (rt::upper(typed) == rt::upper(RPT_FILE.clip())) return false;
+  if (typed.empty()) {
+    note = rt::center("Please enter a filename.", 30);
+    return false;
+  }
+  // A link is not followed, and only a regular file may be overwritten.
+  const std::filesystem::path path = rt::home_path(typed);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int err = errno;
+  struct stat st {};
+  const bool regular = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (fd >= 0) ::close(fd);
+  if (regular) {
+    note = "File will be overwritten";
+    return true;
+  }
+  if (fd < 0 && err == ENOENT && ::access(path.parent_path().c_str(), W_OK) == 0) {
+    note = "File will be created";
+    return true;
+  }
+  note = "Bad filename; Please re-enter!";
+  return false;
 }
 
 }  // namespace
@@ -140,30 +167,7 @@ std::string GET_FILENAME() {
   ask.check = [&](int field) {
     if (field == kPrinter) return take_slot(letter);
     if (field != kName) return true;
-    const std::string typed = name.clip();
-    bool ok = true;
-    if (rt::upper(typed) == rt::upper(RPT_FILE.clip())) {
-      ok = false;
-    } else if (typed.empty()) {
-      note = rt::center("Please enter a filename.", 30);
-      ok = false;
-    } else {
-      const std::string path = rt::home_path(typed).string();
-      const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-      const int err = errno;
-      struct stat st {};
-      const bool regular = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-      if (fd >= 0) ::close(fd);
-      if (regular) {
-        note = "File will be overwritten";
-      } else if (fd < 0 && err == ENOENT &&
-                 ::access(rt::home_path(typed).parent_path().c_str(), W_OK) == 0) {
-        note = "File will be created";
-      } else {
-        note = "Bad filename; Please re-enter!";
-        ok = false;
-      }
-    }
+    const bool ok = check_file_name(name.clip(), note);
     rt::display();
     return ok;
   };
