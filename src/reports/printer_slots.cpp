@@ -71,10 +71,10 @@ bool take_slot(const rt::String<1>& letter) {
 }
 
 void keep_default_slot(const rt::String<1>& letter) {
-  read_record();
-  CFG::PRINTER = letter;
   CfmActivation files("CFG");
   files.check(CFG::FILE);
+  CFG::FILE.get(1u);
+  CFG::PRINTER = letter;
   CFG::FILE.put();
 }
 
