@@ -21,7 +21,7 @@ constexpr int kSentinel = 1;  // field numbers
 constexpr int kMenu = 2;
 constexpr int kRetry = 1;  // menu items
 
-rt::ScreenDesc not_ready_window(const rt::String<35>& line) {
+rt::ScreenDesc not_ready_window(const rt::String<35>& line, const rt::String<35>& destination) {
   const rt::SelectedColour bar(kBar);
   rt::ScreenDesc s{
       .rows = 9, .cols = 39, .row = 9, .col = 21, .colour = kWindow, .help = "Prnt_err"};
@@ -29,6 +29,7 @@ rt::ScreenDesc not_ready_window(const rt::String<35>& line) {
   s.fields = {
     rt::box(          1,  1, 9, 39, {.line = rt::BoxLine::kDouble}),
     rt::display_field(3,  3, "@s35", line),
+    rt::display_field(4,  3, "@s35", destination),
     rt::text(         5, 13, "Select Action"),
     rt::stop_field(   6,  3),
     rt::menu_field(   6, 12, {}, {}, bar),
@@ -47,7 +48,9 @@ int32_t PRINTR_READY() {
   const std::string port = reports::RPT_PORT.clip();
   if (rt::port_ready(port)) return 1;
   const rt::String<35> shown(rt::center("PRINTER (" + port + ") Not Ready", 35));
-  rt::open_screen(not_ready_window(shown));
+  // The end of a long path says more than its start.
+  const rt::String<35> destination(rt::center(rt::right(rt::describe_port(port), 35), 35));
+  rt::open_screen(not_ready_window(shown, destination));
   rt::display();
   rt::alert(rt::key::kCtrlEsc);
   rt::select_field(kMenu);

@@ -242,6 +242,11 @@ TEST_F(OutputTest, ReadyAsksTheDestinationAPortIsMappedTo) {
   EXPECT_EQ(PRINTR_READY(), 0);
   EXPECT_TRUE(saw_anywhere("PRINTER (COM2) Not Ready"));
   EXPECT_TRUE(saw_anywhere("Retry"));
+  reports::RPT_PORT = "LPT2";  // a device that cannot be opened: the window says which
+  keys().key(key::kEsc);
+  EXPECT_EQ(PRINTR_READY(), 0);
+  EXPECT_TRUE(saw_anywhere("PRINTER (LPT2) Not Ready"));
+  EXPECT_TRUE(saw_anywhere("/no-such-lp")) << screens_seen(keys());
   rt::serial_close_all();
   close(master);
 }

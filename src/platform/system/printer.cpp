@@ -170,6 +170,16 @@ std::unique_ptr<Output> open_port_output(std::string_view device_name) {
   return nullptr;
 }
 
+std::string describe_port(std::string_view device_name) {
+  if (const int port = printer_port_number(device_name); port >= 0) {
+    return describe(port_settings().printers[port]);
+  }
+  if (const int port = serial_port_number(device_name); port >= 0) {
+    return "device " + port_settings().serial[port];
+  }
+  return "";
+}
+
 bool port_ready(std::string_view device_name) {
   if (const int port = printer_port_number(device_name); port >= 0) {
     const uint8_t status = printer_status(port);

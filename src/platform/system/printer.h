@@ -35,6 +35,10 @@ std::unique_ptr<Output> open_printer_output(int port);
 // (naming the port) for any other name or when the destination cannot be opened.
 std::unique_ptr<Output> open_port_output(std::string_view device_name);
 
+// Where a port by its DOS name leads, for messages: "queue OFFICE", "device /dev/ttyS0"; "" for
+// another name.
+std::string describe_port(std::string_view device_name);
+
 // Whether a port by its DOS name takes output now, asked of the destination it is mapped to: a
 // printer port is ready unless its status (below) lacks "not busy" or has time-out, I/O error
 // or out of paper; a serial port when its status word (com_ports.h) shows a sender ready
