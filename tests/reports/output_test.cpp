@@ -277,3 +277,33 @@ TEST_F(OutputTest, F4ChangesTheSlotsWithLookUpsOfPrintersAndPorts) {
 
 }  // namespace
 }  // namespace output_test
+
+namespace output_test {
+namespace {
+
+TEST_F(OutputTest, AskRouteBeforeTheReportThenRouteFileUsesTheAnswers) {
+  keys().type("P").key(key::kEnter).key(key::kEnter).key(key::kEnter);  // 1 copy on slot A
+  EXPECT_EQ(ASK_ROUTE(), 1);
+  EXPECT_EQ(RPT_COPIES, 1);
+  write_report(kReport);  // the report is built after the question
+  keys().no_key_for(1);
+  ROUTE_FILE("RP31234.TMP", reports::RPT_ROUTE);  // prints without asking again
+  EXPECT_EQ(port_output(1), "Page one\r\n\fPage two\r\n\fPage three\fstill three\r\n");
+  EXPECT_FALSE(work_file_exists());
+
+  keys().type("D").type("DISK.TXT").key(key::kEnter).key(key::kEnter).key(key::kEnter);
+  EXPECT_EQ(ASK_ROUTE(), 3);
+  EXPECT_EQ(reports::RPT_DISKFILE.clip(), "DISK.TXT");
+  write_report(kReport);
+  keys().no_key_for(1).key(key::kEsc);  // copied; then the window, left
+  ROUTE_FILE("RP31234.TMP", reports::RPT_ROUTE);
+  EXPECT_EQ(read(dir() / "DISK.TXT"), "Page one\r\n\fPage two\r\n\fPage three\fstill three\r\n");
+
+  keys().type("P").key(key::kCtrlEsc);  // the copies window quit: no route
+  EXPECT_EQ(ASK_ROUTE(), 0);
+  keys().key(key::kEsc);
+  EXPECT_EQ(ASK_ROUTE(), 0);
+}
+
+}  // namespace
+}  // namespace output_test
