@@ -2,6 +2,7 @@
 // and the file-name window: copies and page ranges, the chosen printer's control strings, disk
 // output, refused names, destinations that fail, Esc while printing and the ready tests.
 #include <fcntl.h>
+#include <termios.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -280,6 +281,30 @@ TEST_F(OutputTest, F4ChangesTheSlotsWithLookUpsOfPrintersAndPorts) {
 
 namespace output_test {
 namespace {
+
+TEST_F(OutputTest, AReportPrintsOnASerialPortsDevice) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  termios raw{};
+  tcgetattr(master, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(master, TCSANOW, &raw);
+  rt::PortSettings ports = rt::port_settings();
+  ports.serial[0] = ptsname(master);
+  rt::set_port_settings(ports);
+  set_slot_b("Epson ESC/P", "COM1");
+  write_report("\a\x01on the line\r\n");
+  keys().key(key::kEnter).type("B").key(key::kEnter).no_key_for(1);
+  EXPECT_EQ(PRNT_FILE("RP31234.TMP"), 1) << screens_seen(keys());
+  char got[64] = {};
+  fcntl(master, F_SETFL, O_NONBLOCK);  // written already: nothing to wait for
+  EXPECT_EQ(::read(master, got, sizeof got), 15);
+  EXPECT_EQ(std::string(got), "\x1b@on the line\r\n");
+  rt::serial_close_all();
+  close(master);
+}
 
 TEST_F(OutputTest, AskRouteBeforeTheReportThenRouteFileUsesTheAnswers) {
   keys().type("P").key(key::kEnter).key(key::kEnter).key(key::kEnter);  // 1 copy on slot A

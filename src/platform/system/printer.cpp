@@ -83,12 +83,15 @@ std::unique_ptr<Output> open_queue(const std::string& queue, const std::string& 
   return std::make_unique<QueueOutput>(fd, queue, name);
 }
 
+// Opened without waiting (a serial line without carrier would hold the open), then written
+// with waits as usual.
 std::unique_ptr<Output> open_device(const std::string& path, const std::string& name) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     set_os_error(errno, "open", path);
     return nullptr;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd_output(fd, name);
 }
 
