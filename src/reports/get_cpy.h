@@ -13,6 +13,3 @@ int32_t GET_CPY();
 // created is refused ("Bad filename; Please re-enter!"). Returns the name; "" when the user
 // quits.
 std::string GET_FILENAME();
-
-// UPDCNFG: the four printer slots (an update form on the configuration record, request code 2).
-void UPDCNFG();

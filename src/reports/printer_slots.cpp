@@ -10,7 +10,7 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/error.h"
-#include "reports/get_cpy.h"
+#include "reports/updcnfg.h"
 #include "reports/print_setup.h"
 
 namespace reports {

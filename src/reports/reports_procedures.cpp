@@ -9,6 +9,7 @@
 #include "reports/printr_ready.h"
 #include "reports/route_file.h"
 #include "reports/show_file.h"
+#include "reports/updcnfg.h"
 #include "reports/vupntr.h"
 #include "reports/write_file.h"
 

@@ -1,6 +1,7 @@
 // UPDCNFG: the four printer slots, each a printer definition and a port that must exist.
+#include "reports/updcnfg.h"
+
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "data/cfg.h"
@@ -12,7 +13,6 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screen_desc.h"
 #include "platform/value/error.h"
-#include "reports/get_cpy.h"
 #include "reports/vupntr.h"
 #include "ui/form/form.h"
 
