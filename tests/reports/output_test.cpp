@@ -2,12 +2,13 @@
 // and the file-name window: copies and page ranges, the chosen printer's control strings, disk
 // output, refused names, destinations that fail, Esc while printing and the ready tests.
 #include <fcntl.h>
-#include <termios.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "output_fixture.h"
 #include "platform/system/com_ports.h"
+#include "platform/value/text.h"
 #include "reports/get_cpy.h"
 #include "reports/printr_ready.h"
 #include "reports/route_file.h"
@@ -87,6 +88,18 @@ TEST_F(OutputTest, UnknownLastPageSkipsThePageFields) {
   EXPECT_EQ(PRNT_FILE("RP31234.TMP"), 1);
   EXPECT_EQ(port_output(1), "Page one\r\n\fPage two\r\n\fPage three\fstill three\r\n");
   EXPECT_EQ(keys().beeps(), 0);
+}
+
+TEST_F(OutputTest, APrinterWithoutADefinitionPrintsEveryTokenAsNothing) {
+  write_report(kReport);
+  reports::RPT_PRINTER = "Gone Printer";
+  RPT_COPIES = 1;
+  keys().no_key_for(1);
+  EXPECT_EQ(WRITE_FILE("RP31234.TMP", "LPT1", 1), 1);
+  EXPECT_EQ(port_output(1), "Page one\r\n\fPage two\r\n\fPage threestill three\r\n");
+  EXPECT_EQ(rt::clip(GETCTLSTR(12)), "");
+  reports::RPT_PRINTER = "Plain Text";  // another printer is read again
+  EXPECT_EQ(rt::clip(GETCTLSTR(12)), "\f");
 }
 
 TEST_F(OutputTest, QuittingTheCopiesWindowPrintsNothing) {
