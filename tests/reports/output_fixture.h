@@ -16,7 +16,7 @@
 #include "data/por.h"
 #include "data/prn.h"
 #include "data/supplied_files.h"
-#include "data/temp_home.h"
+#include "support/temp_home.h"
 #include "data/tok.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"

@@ -156,7 +156,9 @@ TEST_F(OutputTest, FileNameWindowRefusesNamesThatCannotBeCreated) {
     bool shown = false;
     for (const rt::CellGrid& g : k.seen())
       shown |= rt::HeadlessDriver::text_of(g, 7, 1, 80).find(c.shown) != std::string::npos;
-    if (!c.shown.empty()) EXPECT_TRUE(shown) << c.typed << "\n" << screens_seen(k);
+    if (!c.shown.empty()) {
+      EXPECT_TRUE(shown) << c.typed << "\n" << screens_seen(k);
+    }
     EXPECT_EQ(k.beeps(), c.shown.starts_with("File") ? 0 : 1) << c.typed;
   }
   EXPECT_FALSE(std::filesystem::exists(dir() / "NEW.TXT")) << "nothing written before output";
