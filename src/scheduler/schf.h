@@ -15,7 +15,12 @@ void SCHFN();
 void SCHF();
 void SCH1F();
 
-// The notes of the item in the buffer, edited with the memo editor ED_MEMSC (called by name with
-// the notes, their size and the file label) and written when they changed.
+// The notes form over the item in SCH's buffer: edits SCH::MEMO in the memo editor and writes
+// nothing (request 3 ends it at once). The request code is 0 afterwards.
 void SCH_MEMO();
+
+// From the schedule item menu, on the current item: the notes form with request 2; when the
+// notes were changed and kept, asks "Save Notes" and on Yes rewrites the item as the file holds
+// it now. When another station changed the notes meanwhile (or deleted the item), the message
+// box says "Changed by another station" and nothing is written. The request code is given back.
 void SCHMEMN();
