@@ -137,7 +137,8 @@ const std::vector<EditorKey>& editor_keys() {
         [](Session& s) { s.text.mark_line(); return true; }},
     {{key::alt('C')},   "Alt-C",           "copy the block to the cursor",
         [](Session& s) { return s.text.copy_block(); }},
-    {{key::alt('M')},   "Alt-M",           "move the block to the cursor",
+    // A terminal's Alt-M arrives as Ctrl-M (Enter comes as itself).
+    {{key::alt('M'), key::ctrl('M')}, "Alt-M", "move the block to the cursor",
         [](Session& s) { return s.text.move_block(); }},
     {{key::alt('D')},   "Alt-D",           "delete the block",
         [](Session& s) { return s.text.delete_block(); }},
