@@ -4,6 +4,7 @@
 #include <array>
 
 #include "scheduler/flag_runs.h"
+#include "scheduler/repeat_items.h"
 #include "scheduler/schedule_tables.h"
 #include "scheduler/schf.h"
 #include "scheduler/schhist.h"
@@ -13,7 +14,7 @@ namespace scheduler {
 namespace {
 
 // clang-format off
-constexpr std::array<ui::Procedure, 30> kProcedures = {{
+constexpr std::array<ui::Procedure, 32> kProcedures = {{
     {"SCHTU",    SCHTU,    "Schtu",    "schedule by first date within the view range"},
     {"SCHDEDTU", SCHDEDTU, "Schdedtu", "schedule by deadline"},
     {"SCHPERTU", SCHPERTU, "Schpertu", "schedule by person"},
@@ -44,6 +45,8 @@ constexpr std::array<ui::Procedure, 30> kProcedures = {{
     {"SCHDAYN",  SCHDAYN,  "",         "Update Scheduled Date: moves the tagged items to a day"},
     {"SCHHISN",  SCHHISN,  "",         "Add to History File: the tagged items become history"},
     {"SCHDELN",  SCHDELN,  "",         "Delete: deletes the tagged items"},
+    {"SCHREPRP", SCHREPRP, "",         "Repeat Items: every contact's periodic templates"},
+    {"SCHREPTR", SCHREPTR, "",         "Schedule Repeat Items: the contact's periodic templates"},
 }};
 // clang-format on
 
