@@ -11,7 +11,7 @@ void SCHREPRP();
 // SCH:NUMBER when it is called, all five kinds; no closing message.
 //
 // Both pass over action-plan steps. Each copy is the template with SCH:DATE1 the occurrence,
-// SCH:FLAG blank and no recurrence bit; the template keeps everything but SCH:LASTPER, which
-// becomes the last date added, so that a second run over the period adds nothing. Esc or
-// Ctrl-Esc stops after the current template; the items added stay.
+// SCH:FLAG blank, no recurrence bit and SCH:LASTPER 0; the template keeps everything but
+// SCH:LASTPER, which becomes the last date added, so that a second run over the period adds
+// nothing. Esc or Ctrl-Esc stops after the current template; the items added stay.
 void SCHREPTR();
