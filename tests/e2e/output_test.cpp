@@ -50,11 +50,6 @@ TEST_F(OutputJourney, ADocumentIsViewedOnTheScreenAndThenCopiedToDisk) {
   ASSERT_TRUE(session.wait_until_gone("File Name"));
   ASSERT_TRUE(session.wait_for("Destination")) << "the window stays for another destination";
 
-  const std::filesystem::path copy = home_.ordyle_home() / "PACKING.TXT";
-  const std::string document = read(home_.ordyle_home() / "DOC" / "PACKING.LST");
-  ASSERT_FALSE(document.empty());
-  EXPECT_EQ(read(copy), document);
-
   session.send_keys({"Escape"});
   ASSERT_TRUE(session.wait_until_gone("Destination"));
   session.send_keys({"Escape"});
@@ -62,7 +57,12 @@ TEST_F(OutputJourney, ADocumentIsViewedOnTheScreenAndThenCopiedToDisk) {
   session.send_keys({"Escape"});
   ASSERT_TRUE(session.wait_for("Exit this Program Please"));
   session.send_keys({"Enter"});
-  EXPECT_TRUE(session.wait_for_exit(0));
+  ASSERT_TRUE(session.wait_for_exit(0));
+  // Read once the program has ended: the Destination window stood under the file-name window the
+  // whole time, so its return does not say that the copy is complete.
+  const std::string document = read(home_.ordyle_home() / "DOC" / "PACKING.LST");
+  ASSERT_FALSE(document.empty());
+  EXPECT_EQ(read(home_.ordyle_home() / "PACKING.TXT"), document);
   EXPECT_TRUE(std::filesystem::exists(home_.ordyle_home() / "DOC" / "PACKING.LST"))
       << "a document is never deleted as a work file";
 }
