@@ -1,0 +1,170 @@
+// The item forms through their keys: a new item for the current contact, the type menu's choice
+// in both forms, the time that skips the time code, and a date or time that does not exist
+// refused in its field with nothing written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/cod.h"
+#include "platform/screen/field_loop.h"
+#include "platform/screen/keys.h"
+#include "schedule_fixture.h"
+#include "scheduler/schf.h"
+
+namespace scheduler_test {
+namespace {
+
+namespace k = rt::key;
+
+std::vector<int> typed(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class ItemFormTest : public ScheduleTest {
+ protected:
+  void SetUp() override {
+    ScheduleTest::SetUp();
+    // The files are in use by a caller, as a table that calls a form has them.
+    for (rt::File* f : {&SCH::FILE, &CON::FILE, &NTC::FILE, &CNT::FILE, &FLT::FILE}) f->close();
+    C_FILMGR(0, 0);
+    COD::FILE.create();
+    const int level = CFM_INIT("CALLER");
+    for (rt::File* f : {&SCH::FILE, &CON::FILE, &COD::FILE, &CNT::FILE})
+      CFM_CHECK(*f, f->label(), level, "CALLER");
+    rt::set_notice_handler([this](std::string_view text) {
+      if (!text.empty()) notices.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    rt::set_notice_handler(nullptr);
+    ScheduleTest::TearDown();
+  }
+  // Runs `form` on item `pointer` (0: a new item) with `typed_keys`.
+  void run(void (*form)(), uint32_t pointer, const std::vector<int>& typed_keys) {
+    if (pointer != 0) {
+      ASSERT_TRUE(read(pointer));
+      ctx::REQUEST = ctx::kChange;
+    } else {
+      SCH::FILE.clear();
+      ctx::REQUEST = ctx::kAdd;
+    }
+    for (int key : typed_keys) keys().key(key);
+    form();
+    EXPECT_EQ(keys().keys_left(), 0u);
+    EXPECT_EQ(keys().runouts(), 0);
+  }
+  std::vector<std::string> notices;
+};
+
+struct NamedForm {
+  const char* name;
+  void (*run)();
+};
+const NamedForm kForms[] = {{"SCHF", SCHF}, {"SCH1F", SCH1F}};
+
+TEST_F(ItemFormTest, ANewItemBelongsToTheCurrentContactIsDatedTodayAndATimeClearsTheTimeCode) {
+  for (const NamedForm& f : kForms) {
+    SCOPED_TRACE(f.name);
+    CON::NUMBER = 2;
+    SCH::FILE.clear();
+    // Status: the menu opens on "-", Enter keeps it; the first date stays today's; the deadline
+    // typed; a time of day, after which the time code is passed over.
+    const std::vector<int> typing = std::vector<int>{k::kEnter, k::kEnter, k::kEnter} +
+                                    typed("01/08/00") + std::vector<int>{k::kEnter} +
+                                    typed("09:30") +
+                                    std::vector<int>{k::kEnter, k::kEnter, k::kEnter, k::kEnter} +
+                                    typed("Call") + std::vector<int>{k::kCtrlEnter};
+    run(f.run, 0, typing);
+    ASSERT_EQ(ctx::REQUEST, 0);
+    ASSERT_TRUE(read(SCH::FILE.pointer()));
+    EXPECT_EQ(SCH::NUMBER.integer(), 2);
+    EXPECT_EQ(SCH::DATE1.integer(), today());
+    EXPECT_EQ(SCH::DATE2.integer(), rt::date(8, 1, 2000));
+    EXPECT_EQ(SCH::TIME1.clip(), "09:30");
+    EXPECT_TRUE(SCH::TIME2.blank());
+    EXPECT_EQ(SCH::SUBCOM.clip(), "Call") << "the time code is passed over after a time";
+    EXPECT_EQ(SCH::FLAGS.integer(), 0);
+    SCH::FILE.erase();
+
+    // A time typed over an item's time code clears the code.
+    const uint32_t p = add({1, today(), "coded"});
+    ASSERT_TRUE(read(p));
+    SCH::TIME2 = "M";
+    SCH::FILE.put();
+    run(f.run, p,
+        std::vector<int>(4, k::kEnter) + typed("10:00") +
+            std::vector<int>{k::kEnter, k::kCtrlEnter});
+    ASSERT_TRUE(read(p));
+    EXPECT_EQ(SCH::TIME1.clip(), "10:00");
+    EXPECT_TRUE(SCH::TIME2.blank());
+  }
+}
+
+TEST_F(ItemFormTest, TheTypeMenuSetsTheStatusAndItsBitAndLeavesTheOtherBits) {
+  // clang-format off
+  struct Case { const char* what; const char* flag; int64_t flags; std::vector<int> keys;
+                const char* want_flag; int64_t want; };
+  const Case cases[] = {
+      {"Weekly over Annual",          "A", 8,       {k::kEnter, 'W'},           "W", 1},
+      {"History twice stays 64",      "H", 64,      {k::kEnter, k::kEnter},     "H", 64},
+      {"arrows from '-' to Annual",   "",  32,      {k::kEnter, k::kDown, k::kDown, k::kDown,
+                                                     k::kEnter},                "A", 32 | 8},
+      {"'-' clears DOM and Weekly",   "D", 256 | 1, {k::kEnter, k::kHome, k::kEnter}, "",  0},
+      {"a letter typed, menu left",   "",  8 | 32,  {'m', k::kEnter, k::kEsc},  "M", 32 | 2},
+  };
+  // clang-format on
+  for (const NamedForm& f : kForms) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ": " + c.what);
+      const uint32_t p = add({1, today(), c.what, c.flag, c.flags});
+      run(f.run, p, c.keys + std::vector<int>{k::kCtrlEnter});
+      EXPECT_EQ(ctx::REQUEST, 0);
+      ASSERT_TRUE(read(p));
+      EXPECT_EQ(SCH::FLAG.clip(), c.want_flag);
+      EXPECT_EQ(SCH::FLAGS.integer(), c.want);
+      EXPECT_EQ(SCH::SUBCOM.clip(), c.what);
+    }
+  }
+}
+
+TEST_F(ItemFormTest, ADateOrTimeThatDoesNotExistIsRefusedInItsFieldAndNothingIsWritten) {
+  const std::vector<int> to_date1 = {k::kEnter, k::kEnter};  // the status and its menu
+  const std::vector<int> to_time1 = to_date1 + std::vector<int>{k::kEnter, k::kEnter};
+  // clang-format off
+  struct Case { const char* what; std::vector<int> keys; const char* notice; };
+  const Case cases[] = {
+      {"30 February",       to_date1 + typed("02/30/00"),                        "Invalid date"},
+      {"month 13",          to_date1 + typed("13/01/00"),                        "Invalid date"},
+      {"deadline 31 April", to_date1 + std::vector<int>{k::kEnter} + typed("04/31/00"),
+                                                                                  "Invalid date"},
+      {"hour 25",           to_time1 + typed("25:00"),                           "Invalid time"},
+      {"minute 60",         to_time1 + typed("12:60"),                           "Invalid time"},
+  };
+  // clang-format on
+  const uint32_t p = add({1, rt::date(3, 1, 2000), "kept", "", 0, rt::date(9, 1, 2000)});
+  ASSERT_TRUE(read(p));
+  SCH::TIME1 = "08:15";
+  SCH::FILE.put();
+  for (const NamedForm& f : kForms) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ": " + c.what);
+      notices.clear();
+      const int beeps = keys().beeps();
+      // Enter is refused twice, the field kept; Ctrl-Esc leaves the form.
+      run(f.run, p, c.keys + std::vector<int>{k::kEnter, k::kEnter, k::kCtrlEsc});
+      EXPECT_EQ(ctx::REQUEST, ctx::kChange) << "abandoned, not saved";
+      EXPECT_EQ(notices, (std::vector<std::string>{c.notice, c.notice}));
+      EXPECT_GE(keys().beeps(), beeps + 2);
+      ASSERT_TRUE(read(p));
+      EXPECT_EQ(SCH::DATE1.integer(), rt::date(3, 1, 2000));
+      EXPECT_EQ(SCH::DATE2.integer(), rt::date(9, 1, 2000));
+      EXPECT_EQ(SCH::TIME1.clip(), "08:15");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace scheduler_test
