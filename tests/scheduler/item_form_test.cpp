@@ -1,8 +1,12 @@
 // The item forms through their keys: a new item for the current contact, the type menu's choice
-// in both forms, the time that skips the time code, and a date or time that does not exist
-// refused in its field with nothing written.
+// in both forms, the time that skips the time code, a date or time that does not exist refused
+// in its field with nothing written, and an item another station puts into history while the
+// form is open.
+#include "scheduler/item_form.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,8 @@
 #include "platform/screen/keys.h"
 #include "schedule_fixture.h"
 #include "scheduler/schf.h"
+#include "scheduler/schhist.h"
+#include "support/child_process.h"
 
 namespace scheduler_test {
 namespace {
@@ -34,6 +40,7 @@ class ItemFormTest : public ScheduleTest {
     const int level = CFM_INIT("CALLER");
     for (rt::File* f : {&SCH::FILE, &CON::FILE, &COD::FILE, &CNT::FILE})
       CFM_CHECK(*f, f->label(), level, "CALLER");
+    ctx::centre_action_messages();  // as start-up sets them
     rt::set_notice_handler([this](std::string_view text) {
       if (!text.empty()) notices.emplace_back(text);
     });
@@ -164,6 +171,60 @@ TEST_F(ItemFormTest, ADateOrTimeThatDoesNotExistIsRefusedInItsFieldAndNothingIsW
       EXPECT_EQ(SCH::TIME1.clip(), "08:15");
     }
   }
+}
+
+// The other station: "history" presses Ctrl-H on item `pointer` (no deadline: straight into
+// history), "read" tells the item as stored as "status|bits|comment".
+rt_test::Child other_station(uint32_t pointer) {
+  return rt_test::Child([pointer](int up, int down) {
+    for (std::string word = rt_test::hear(down); !word.empty(); word = rt_test::hear(down)) {
+      SCH::FILE.get(pointer);
+      if (word == "history" && rt::error_code() == 0) SCHHIST();
+      if (rt::error_code() != 0) {
+        rt_test::tell(up, rt::error_text());
+      } else if (word == "read") {
+        rt_test::tell(up, SCH::FLAG.clip() + "|" + std::to_string(SCH::FLAGS.integer()) + "|" +
+                              SCH::SUBCOM.clip());
+      } else {
+        rt_test::tell(up, "done");
+      }
+    }
+  });
+}
+
+TEST_F(ItemFormTest, HistoryMarkedByAnotherStationMeanwhileIsKeptWithTheUsersChange) {
+  const uint32_t p = add({1, today(), "Call back", "", 32});
+  SCH::FILE.close();  // no connection is carried into the other station
+  rt_test::Child station = other_station(p);
+  ASSERT_TRUE(station.started());
+  const auto ask = [&](const char* word) {
+    station.send(word);
+    return station.read_line();
+  };
+  ui::FormDesc form = scheduler::item_form("SCHF", scheduler::panel_screen());
+  form.start = [&, inner = form.start](ui::Form& f) {
+    inner(f);
+    EXPECT_EQ(ask("history"), "done");  // Ctrl-H there while the form is open here
+  };
+  std::vector<std::string> statuses;
+  form.display = [&, inner = form.display](ui::Form& f) {
+    statuses.push_back(rt::clip(rt::left(ctx::STATUS_MESSAGE.str())));
+    inner(f);
+  };
+  // The status and its menu, the dates, the time, its code, task, person and document passed;
+  // the comment typed; saved (refused), saved again.
+  const std::vector<int> typing = std::vector<int>(9, k::kEnter) + typed("Called back") +
+                                  std::vector<int>{k::kCtrlEnter, k::kCtrlEnter};
+  ASSERT_TRUE(read(p));
+  ctx::REQUEST = ctx::kChange;
+  for (int key : typing) keys().key(key);
+  ui::run_form(form);
+
+  EXPECT_EQ(ctx::REQUEST, 0);
+  EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Changed by another station"),
+            statuses.end());
+  EXPECT_EQ(ask("read"), "H|96|Called back") << "their history, my comment";
+  EXPECT_EQ(keys().keys_left(), 0u);
 }
 
 }  // namespace
