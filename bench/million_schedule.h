@@ -1,0 +1,23 @@
+// The benchmarks' file of 2,000,000 schedule items (the schedule file's layout and keys) over the
+// million contacts, built once under the bench data folder beside the contacts file and kept.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/store/file.h"
+
+namespace bench {
+
+constexpr uint32_t kScheduleItems = 2'000'000;
+
+// The day the items are dated around: the headless screen's today.
+int32_t schedule_today();
+
+// SCH::FILE on the file of schedule items (DATA\SCH_BIG), open, built first when it is missing
+// or incomplete: two items a contact on average, a tenth of them history (dated in the past
+// year), 1% periodic templates, the rest open items from a year back to a year ahead, a quarter
+// with a deadline and a third with a time of day. Ends the program with a message when it cannot
+// be built.
+rt::File& million_schedule();
+
+}  // namespace bench

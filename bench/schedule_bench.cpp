@@ -1,0 +1,88 @@
+// The schedule tables on 1,000,000 contacts and 2,000,000 items, run on the headless screen as a
+// user drives them: opening "1st Date" (SCHTU through its menu entry), PgDn in it, and opening
+// the schedule of a contact (SCHCONTU, as the contact list's action menu does with the contact in
+// the buffer), and opening the Update Schedule view. Each figure is the best of its runs; PgDn is a
+// run with its keys less a run without them, divided by the keys.
+//
+// The files are the benchmarks' million-contact and schedule files (bench/million_contacts.h,
+// bench/million_schedule.h), built on first use and kept for later runs.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "bench/million_contacts.h"
+#include "bench/million_schedule.h"
+#include "data/cfm.h"
+#include "data/con.h"
+#include "data/sch.h"
+#include "platform/screen/headless_screen.h"
+#include "platform/screen/keys.h"
+#include "scheduler/schedule_tables.h"
+#include "ui/calendar/view_range.h"
+
+namespace {
+
+namespace k = rt::key;
+
+constexpr int kKeysPerRun = 100;
+
+// Both files pointed at the big ones (built when missing) and closed, so that the tables open
+// them through the file manager.
+void use_big_files() {
+  bench::million_schedule().close();
+  bench::million_contacts().close();
+}
+
+// Seconds of one run of `table` with `script`; Ctrl-Esc leaves.
+double run_table(void (*table)(), const std::function<void(rt::HeadlessDriver&)>& script) {
+  rt::HeadlessScreen screen;  // today is the day the items are dated around
+  script(screen.driver());
+  screen.driver().key(k::kCtrlEsc);
+  cfm_reset();
+  VIEW_FROM = VIEW_TO = 0;
+  const auto start = std::chrono::steady_clock::now();
+  table();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void none(rt::HeadlessDriver&) {}
+void into_list(rt::HeadlessDriver& d) { d.key(k::kEnter); }  // the Show menu's "All"
+
+// A contact the list's action menu would open the schedule of.
+void contact_table() {
+  CON::NUMBER = 424242;
+  SCHTUN();
+}
+
+void opening(benchmark::State& state, void (*table)()) {
+  use_big_files();
+  for (auto _ : state) state.SetIterationTime(run_table(table, none));
+}
+
+void BM_OpenFirstDate(benchmark::State& state) { opening(state, SCHTUNS); }
+BENCHMARK(BM_OpenFirstDate)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Update Schedule mode: the range of the last 90 days, where the history lies thickest.
+void BM_OpenUpdateSchedule(benchmark::State& state) { opening(state, SCHUPN); }
+BENCHMARK(BM_OpenUpdateSchedule)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OpenContactSchedule(benchmark::State& state) { opening(state, contact_table); }
+BENCHMARK(BM_OpenContactSchedule)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FirstDatePgDn(benchmark::State& state) {
+  use_big_files();
+  double base = 1e9;
+  for (int i = 0; i < 5; ++i) base = std::min(base, run_table(SCHTUNS, into_list));
+  for (auto _ : state) {
+    const double t = run_table(SCHTUNS, [](rt::HeadlessDriver& d) {
+      into_list(d);
+      for (int i = 0; i < kKeysPerRun; ++i) d.key(k::kPgDn);
+    });
+    state.SetIterationTime(std::max(0.0, t - base) / kKeysPerRun);
+  }
+}
+BENCHMARK(BM_FirstDatePgDn)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
