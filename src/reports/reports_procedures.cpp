@@ -7,6 +7,7 @@
 #include "reports/get_cpy.h"
 #include "reports/printer_setup/printer.h"
 #include "reports/printr_ready.h"
+#include "reports/prt_memo.h"
 #include "reports/route_file.h"
 #include "reports/show_file.h"
 #include "reports/updcnfg.h"
@@ -42,7 +43,7 @@ int32_t printr_ready(ui::Arguments&) { return PRINTR_READY(); }
 int32_t ready(ui::Arguments& args) { return READY(arg(args, 0)); }
 
 // clang-format off
-constexpr std::array<ui::Procedure, 14> kProcedures = {{
+constexpr std::array<ui::Procedure, 16> kProcedures = {{
     {"SHOW_FILE",    show_file,    "SHOW_FILE", "text viewer: a text file shown full screen"},
     {"ROUTE_FILE",   route_file,   "Route",     "Destination window: a report to printer, screen or disk"},
     {"ASK_ROUTE",    ask_route,    "Route",     "Destination asked before a report is built"},
@@ -57,6 +58,8 @@ constexpr std::array<ui::Procedure, 14> kProcedures = {{
     {"VUPORT",       VUPORT,       "Vuport",    "port look-up"},
     {"PRINTER",      PRINTER,      "Printer",   "printer-definition editor: printers, ports, tokens"},
     {"READY",        ready,        "READY",     "device ready test by the port's destination"},
+    {"PRT_MEMO",     PRT_MEMO,     "PRT_MEMO",  "plain print of the current document as stored"},
+    {"NTCRM",        NTCRM,        "Ntcrm",     "print menu of the document editor: as stored or merged"},
 }};
 // clang-format on
 
