@@ -11,6 +11,8 @@
 #include "output_fixture.h"
 #include "platform/value/cp437.h"
 #include "platform/value/text.h"
+#include "reports/reports_procedures.h"
+#include "ui/memo/ed_memsc.h"
 
 namespace output_test {
 namespace {
@@ -177,6 +179,22 @@ TEST_F(PrtMemoTest, FormOnlyPrintsWithoutMerging) {
   keys().no_key_for(1).key(key::kEsc);
   NTCRM();
   EXPECT_NE(disk_output().find(text_line("Dear {Name},")), std::string::npos);
+}
+
+TEST_F(PrtMemoTest, CtrlPInTheEditorPrintsTheStoredTextAndTheEditGoesOn) {
+  ui::register_procedures(reports::reports_procedures());
+  ui::memo::editor_settings() = {.window_row = 5, .window_col = 3, .context = "NTC"};
+  keys().type("Hello ").key(key::ctrl('P')).key(key::kEnter);  // "Form Only"
+  to_disk();
+  keys().no_key_for(1).key(key::kEsc);   // copied; the Destination window left
+  keys().type("again ").key(key::f(2));  // back in the editor, which keeps the text
+  ED_MEMSC(NTC::MEMO, NTC::MEMO_SIZE, NTC::FILE);
+
+  const std::string out = disk_output();
+  EXPECT_NE(out.find(text_line("Dear {Name},")), std::string::npos) << out;
+  EXPECT_EQ(out.find("Hello"), std::string::npos);
+  EXPECT_EQ(NTC::MEMO.substr(0, 24), "Hello again Dear {Name},");
+  EXPECT_EQ(stored_memo(), letter());
 }
 
 TEST_F(PrtMemoTest, ADocumentNotStoredPrintsNothing) {
