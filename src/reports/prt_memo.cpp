@@ -119,13 +119,13 @@ std::vector<std::string> printed_lines(const std::string& text) {
   for (size_t at = 0; at < text.size(); at += kLineWidth)
     lines.push_back(text.substr(at, kLineWidth));
   while (lines.size() > 1 && rt::clip(lines.back()).empty()) lines.pop_back();
-  if (lines.empty()) lines.emplace_back();
   return lines;
 }
 
 std::vector<std::string> blank_lines(int n) { return std::vector<std::string>(n, ""); }
 
-// Builds the pages into the work file. False when the user cancelled (the report closed).
+// Builds the pages into the work file. False when the user cancelled or the file could not be
+// written (the report closed).
 bool build_report(Progress& progress, int32_t& pages) {
   rt::String<kLineWidth> line;
   // clang-format off
@@ -144,15 +144,17 @@ bool build_report(Progress& progress, int32_t& pages) {
       rt::SectionField::text(1, kTextColumn, rt::ref(line), kLineWidth)});
   // clang-format on
   pages = 0;
-  int32_t line_count = 0;
   rt::Report report({.page_length = 50,
                      .header = &header,
                      .footer = &footer,
-                     .line_counter = rt::ref(line_count),
                      .page_counter = rt::ref(pages),
                      .device = rt::ref(RPT_FILE)});
-  report.open();
-
+  if (!report.open()) {  // the work file was made just before: not sent elsewhere instead
+    const std::string why = rt::error_text();
+    report.close();
+    MESSAGE("Cannot write the report file " + work_file_name() + ": " + why);
+    return false;
+  }
   progress.show(1);  // the document, the one record read
   if (cancel_asked()) {
     report.close();
