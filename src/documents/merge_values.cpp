@@ -58,11 +58,12 @@ std::string one_line_address(const rt::Var& address1, const rt::Var& address2, c
     return line.blank() ? line.clip() : line.clip() + ",";
   };
   const Place p = place_of(zip);
-  const std::string lines = rt::left(with_comma(address1) + " " + with_comma(address2) + " " + p.city);
+  const std::string lines =
+      rt::left(with_comma(address1) + " " + with_comma(address2) + " " + p.city);
   return rt::clip(rt::left(lines + ", " + p.state + " " + zipfour.clip()));
 }
 
-// The long date ("January 5, 1995"); blank for no date.
+// The long date of the report headings ("January 05, 1995"); blank for no date.
 std::string long_date(int32_t day) {
   if (day == 0) return "";
   return rt::clip(rt::left(rt::format(rt::Picture::parse("@d4"), rt::Value(day))));
@@ -135,7 +136,7 @@ const std::vector<Rule>& rules() {
       {"Person",           [] { return code_description(CON::PERSON); }},
       {"Action",           [] { return code_description(CON::ACTION); }},
       {"Notes",            [] { return unwrapped_notes(CON::MEMO, CON::MEMO_SIZE); }},
-      {"Schedule Comment", [] { return SCH::COMMENT.clip(); }},
+      {"Schedule Comment", [] { return rt::clip(rt::left(SCH::COMMENT.str())); }},
       {"Schedule Notes",   [] { return unwrapped_notes(SCH::MEMO, SCH::MEMO_SIZE); }},
       {"FF",               [] { return std::string("\f"); }},
   };

@@ -24,7 +24,8 @@ bool soft_line_end(std::string_view line, std::string_view next, int width) {
 
 std::string unwrap(std::string_view fixed, int width) {
   std::vector<std::string_view> lines;
-  for (size_t at = 0; at < fixed.size(); at += width) lines.push_back(clip(fixed.substr(at, width)));
+  for (size_t at = 0; at < fixed.size(); at += width)
+    lines.push_back(clip(fixed.substr(at, width)));
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::string text;
   for (size_t n = 0; n < lines.size(); ++n) {

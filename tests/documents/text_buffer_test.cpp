@@ -30,8 +30,7 @@ TEST(TextBufferTest, UnwrapKeepsTheLineEndsThatBelongToTheText) {
       {"a line the next word fitted on keeps its end", {"Pat", "Main St"}, "Pat\nMain St"},
       {"a blank line separates paragraphs", {"one two", "", "three"}, "one two\n\nthree"},
       {"an indented line starts anew", {"one two", "  three"}, "one two\n  three"},
-      {"a name broken by the wrap is whole again", {"Dear {Mgt", "Address}"},
-       "Dear {Mgt Address}"},
+      {"a name broken by the wrap is whole again", {"Dear {Mgt", "Address}"}, "Dear {Mgt Address}"},
       {"trailing blank lines go", {"one", "", ""}, "one"},
       {"an empty memo", {}, ""},
   };
@@ -103,9 +102,8 @@ TEST(TextBufferTest, WordWrapFillsFixedLines) {
 }
 
 TEST(TextBufferTest, UnwrapThenWrapGivesBackAnUnchangedMemo) {
-  const std::string letter =
-      memo({"Pat Lee", "Main St", "", "Dear Pat,", "", "one two", "three four", "five", "",
-            "  Yours"});
+  const std::string letter = memo(
+      {"Pat Lee", "Main St", "", "Dear Pat,", "", "one two", "three four", "five", "", "  Yours"});
   EXPECT_EQ(word_wrap(unwrap(letter, kWidth), kWidth, 20), letter);
 }
 
