@@ -210,7 +210,7 @@ TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
       "ACTPN",    "ASCEXP",  "ASCIMP",  "CNTMODEF", "CONACTPN", "CONDIAL",  "CONENVP",
       "CONENVRB", "CONLABP", "CONPROR", "CONRPTM",  "EXTRPTW",  "MEMF",     "NTCIMPP",
       "NTCLU",    "NTCPB",   "NTCRB",   "SCHADD",   "SCHCONR",  "SCHCONRB", "SCHCONTR",
-      "SCHDEDR",  "SCHLIST", "SCHNTC",  "SCHNTCIM", "SCHNTCP",  "SCHPROR",  "SEL_VAR"};
+      "SCHDEDR",  "SCHLIST", "SCHNTC",  "SCHNTCIM", "SCHNTCP",  "SCHPROR"};
   const std::vector<std::string> unbuilt =
       ui::unbuilt_procedures(app::menus::reachable_procedures());
   std::string listing;

@@ -1,0 +1,6 @@
+// SEL_VAR: the "Select Field" list of the merge variables of one group.
+#pragma once
+
+// Lists the variables of group ui::memo::VAR_GROUP in name order for selection (ctx::REQUEST 4):
+// Enter returns the chosen variable in VAR::REC with ctx::REQUEST 0, Esc keeps 4.
+void SEL_VAR();
