@@ -52,4 +52,9 @@ const ui::BrowseDesc& sel_var_desc() {
 
 }  // namespace
 
-void SEL_VAR() { ui::browse(sel_var_desc()); }
+void SEL_VAR() {
+  // The list opens at the variable in the buffer: the last one picked when it is of this group,
+  // else at the group's first.
+  if (VAR::GROUP != ui::memo::VAR_GROUP) VAR::REC.clear();
+  ui::browse(sel_var_desc());
+}

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/menus/app_procedures.h"
+#include "app/menus/menus.h"
 #include "data/cfm.h"
 #include "data/context.h"
 #include "data/supplied_files.h"
@@ -66,6 +68,28 @@ TEST_F(SelVarTest, TypingLocatesAndEscChoosesNothing) {
   pick("O", {key::kEsc});
   EXPECT_EQ(ctx::REQUEST, ctx::kSelect);
   EXPECT_TRUE(rt_test::ever_seen(keys(), "Complimentary close", before));
+}
+
+// The editor's merge key opens VARM: a group, then a variable, leaves the variable in braces for
+// the editor to insert; leaving the list without one keeps the text as it was.
+TEST_F(SelVarTest, TheMergeVariableMenuLeavesTheChosenVariableInBraces) {
+  app::register_all_procedures();
+  struct Case {
+    std::initializer_list<int> keys;
+    const char* insert;
+  };
+  const Case cases[] = {
+      {{key::kDown, key::kEnter, 'Z', key::kEnter}, "{Zo}"},
+      {{key::kEnter, key::kEnter}, "{Action}"},
+      {{key::kDown, key::kDown, key::kEnter, key::kEsc, key::kEsc}, "before"},
+  };
+  for (const Case& c : cases) {
+    for (int k : c.keys) keys().key(k);
+    ui::memo::INSERT_TEXT = "before";
+    VARM();
+    EXPECT_EQ(rt::clip(ui::memo::INSERT_TEXT.str()), c.insert);
+    EXPECT_EQ(keys().keys_left(), 0u) << c.insert;
+  }
 }
 
 }  // namespace
