@@ -2,6 +2,7 @@
 #include "documents/merge_values.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,7 +17,6 @@
 #include "data/tok.h"
 #include "data/zip.h"
 #include "documents/text_buffer.h"
-#include "ext/grp_pp.h"
 #include "platform/value/clock.h"
 #include "platform/value/error.h"
 #include "platform/value/picture.h"
@@ -33,10 +33,23 @@ struct Place {
   std::string state;
 };
 
+// Puts a record buffer back as it was when the look-up that borrows it ends, so that the merge
+// leaves the caller's zip code and code records in place.
+class KeptRecord {
+ public:
+  explicit KeptRecord(rt::Record& record) : record_(record), bytes_(record.data(), record.size()) {}
+  ~KeptRecord() { std::memcpy(record_.data(), bytes_.data(), bytes_.size()); }
+
+ private:
+  rt::Record& record_;
+  std::string bytes_;
+};
+
 // City and state of a zip code; both blank for a code the zip file does not hold.
 Place place_of(const rt::Var& zip) {
-  ZIP::FILE.clear();
   if (zip.blank()) return {};
+  const KeptRecord kept(ZIP::REC);
+  ZIP::FILE.clear();
   ZIP::ZIP = zip;
   ZIP::FILE.get(ZIP::KZIP);
   const int code = rt::error_code();
@@ -77,6 +90,7 @@ std::string deadline_date(const rt::Var& days) {
 // The description of a code; the code itself when the codes file does not hold it.
 std::string code_description(const rt::Var& code) {
   if (code.blank()) return "";
+  const KeptRecord kept(COD::REC);
   COD::FILE.clear();
   COD::CODE = code;
   COD::FILE.get(COD::KCODE);
@@ -89,10 +103,6 @@ std::string code_description(const rt::Var& code) {
 std::string full_name() {
   const std::string initial = CON::MI.blank() ? "" : CON::MI.clip() + ". ";
   return rt::clip(rt::left(CON::FIRSTNAME.clip() + " " + initial + CON::LASTNAME.clip()));
-}
-
-std::string unwrapped_notes(std::string& memo, int32_t size) {
-  return unwrap(std::string_view(memo_bytes(memo, size).data(), size), kLineWidth);
 }
 
 using Rule = std::pair<std::string_view, std::function<std::string()>>;
@@ -135,9 +145,9 @@ const std::vector<Rule>& rules() {
       {"Amount 2",         [] { return CON::AMOUNT2.str(); }},
       {"Person",           [] { return code_description(CON::PERSON); }},
       {"Action",           [] { return code_description(CON::ACTION); }},
-      {"Notes",            [] { return unwrapped_notes(CON::MEMO, CON::MEMO_SIZE); }},
+      {"Notes",            [] { return unwrap(CON::MEMO, kLineWidth); }},
       {"Schedule Comment", [] { return rt::clip(rt::left(SCH::COMMENT.str())); }},
-      {"Schedule Notes",   [] { return unwrapped_notes(SCH::MEMO, SCH::MEMO_SIZE); }},
+      {"Schedule Notes",   [] { return unwrap(SCH::MEMO, kLineWidth); }},
       {"FF",               [] { return std::string("\f"); }},
   };
   // clang-format on

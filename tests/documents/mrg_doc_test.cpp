@@ -127,6 +127,8 @@ TEST_F(MrgDocTest, EveryKindOfVariableGetsItsValue) {
       {"{Zx}{Zo}{SU}", "\a#\a\"\a\x01"},
       {"page{FF}", "page\f"},
   };
+  ZIP::REC.clear();
+  ZIP::ZIP = "55555";  // the caller's zip code record, which the look-ups must leave alone
   for (const Case& c : cases) {
     std::string text = doc({c.line});
     EXPECT_EQ(MRG_DOC(text), MergeEnd::kMerged) << c.line;
@@ -136,6 +138,7 @@ TEST_F(MrgDocTest, EveryKindOfVariableGetsItsValue) {
   std::string text = doc({"{Name}"});
   MRG_DOC(text);
   EXPECT_EQ(lines_of(text), std::vector<std::string>{"Pat Lee"});
+  EXPECT_EQ(ZIP::ZIP.clip(), "55555");
   // The notes come in as running text with their paragraphs.
   text = doc({"Notes: {Notes} End"});
   MRG_DOC(text);
