@@ -6,7 +6,9 @@
 // blank line, before a blank or indented line, and after any line that the next line's first word
 // would still have fitted on (an address line, a closing). A line end that only the word wrap of
 // the editor made (the next word did not fit) becomes one blank, so that a paragraph re-wraps
-// as one and a name broken over two lines ("{Mgt" / "Address}") is whole again.
+// as one and a name broken over two lines ("{Mgt" / "Address}") is whole again. The running
+// text is a std::string: its size() is the text length (GRP_LEN), and its capacity limit is
+// the buffer size each call is given.
 #pragma once
 
 #include <cstddef>
