@@ -10,11 +10,12 @@ namespace {
 constexpr uint8_t kWindowColour = 0x1A;    // light green on blue
 constexpr uint8_t kSelectedColour = 0x70;  // black on light grey
 
-// The stored document merged for the contact in the buffers. The merge changes only the copy
-// read for printing: print_document gives the record buffer back afterwards, so the text being
-// edited, and the form's memo that would be saved, keep their variables.
+// The stored document merged for the contact in the buffers (MRG_DOC gives 0 when the user
+// stopped the merge: nothing is printed). The merge changes only the copy read for printing:
+// print_document gives the record buffer back afterwards, so the text being edited, and the
+// form's memo that would be saved, keep their variables.
 bool merge_and_print() {
-  print_document([] { ui::call_procedure("MRG_DOC"); });
+  print_document([] { return ui::call_procedure("MRG_DOC") != 0; });
   return true;
 }
 

@@ -174,7 +174,7 @@ bool build_report(Progress& progress, int32_t& pages) {
 
 }  // namespace
 
-void print_document(const std::function<void()>& prepare) {
+void print_document(const std::function<bool()>& prepare) {
   const ctx::HelpContext help("PRT_MEMO", "VeltoReport");
   CfmActivation act("PRT_MEMO");
   act.check(NTC::FILE);
@@ -200,9 +200,9 @@ void print_document(const std::function<void()>& prepare) {
       MESSAGE("Cannot create the report file " + work_file_name() + ": " + rt::error_text());
       return;
     }
-    if (prepare) prepare();
+    const bool printing = !prepare || prepare();
     const AppendingWorkFile appending;
-    if (!build_report(progress, pages)) {
+    if (!printing || !build_report(progress, pages)) {
       std::error_code ignored;
       std::filesystem::remove(rt::home_path(work_file_name()), ignored);
       return;

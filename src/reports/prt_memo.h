@@ -19,7 +19,8 @@ void NTCRM();
 namespace reports {
 
 // PRT_MEMO with `prepare` run on the stored document just read into the record buffer, before
-// it is printed (NTCRM's merge); the buffer is given back afterwards whatever `prepare` did.
-void print_document(const std::function<void()>& prepare);
+// it is printed (NTCRM's merge); false from it prints nothing. The buffer is given back
+// afterwards whatever `prepare` did.
+void print_document(const std::function<bool()>& prepare);
 
 }  // namespace reports

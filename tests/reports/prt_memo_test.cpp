@@ -45,12 +45,16 @@ std::vector<std::string> lines_of(const std::string& report) {
 }
 
 // A word the fake merge replaces: the merge itself belongs to the documents.
-void fake_merge() {
+int32_t fake_merge(ui::Arguments&) {
   std::string& memo = NTC::MEMO;
   for (size_t at; (at = memo.find("{Name}")) != std::string::npos;) memo.replace(at, 6, "Ann");
+  return 1;
 }
+// The user stops the merge (an unknown variable, "Quit").
+int32_t stopped_merge(ui::Arguments&) { return 0; }
 // clang-format off
 constexpr ui::Procedure kFakeMerge[] = {{"MRG_DOC", fake_merge, "", "the merge, faked"}};
+constexpr ui::Procedure kStoppedMerge[] = {{"MRG_DOC", stopped_merge, "", "the merge, stopped"}};
 // clang-format on
 
 class PrtMemoTest : public OutputTest {
@@ -170,6 +174,15 @@ TEST_F(PrtMemoTest, MergePrintsAMergedCopyAndTheDocumentKeepsItsVariables) {
   EXPECT_EQ(keys().runouts(), 0);
   EXPECT_EQ(NTC::MEMO, letter());
   EXPECT_EQ(stored_memo(), letter());
+}
+
+TEST_F(PrtMemoTest, AStoppedMergePrintsNothing) {
+  ui::register_procedures(kStoppedMerge);
+  keys().key(key::kDown).key(key::kEnter);  // "Merge"
+  to_disk();
+  NTCRM();
+  EXPECT_EQ(disk_output().find(text_line("Dear")), std::string::npos) << disk_output();
+  EXPECT_EQ(NTC::MEMO, letter());
 }
 
 TEST_F(PrtMemoTest, FormOnlyPrintsWithoutMerging) {
