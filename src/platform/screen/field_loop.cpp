@@ -146,12 +146,28 @@ End run_entry(const Level& s, int fi) {
     if (s->select_all) post_last_key(key::kNone);
     return End::Forward;  // a stop only
   }
+  // A notice holds while the user stays in the field.
+  struct NoticeEnd {
+    bool told = false;
+    ~NoticeEnd() {
+      if (told) tell("");
+    }
+  } notice;
+  auto refuse = [&](const std::string& typed) {
+    beep();
+    if (const char* why = refusal_text(info.picture, typed)) {
+      tell(why);
+      notice.told = true;
+    }
+  };
   if (s->select_all) {
-    if (take_entry(s, fi, detail::entry_text(*s, fi), true)) {
+    const std::string typed = detail::entry_text(*s, fi);
+    if (take_entry(s, fi, typed, true)) {
       post_last_key(key::kNone);
       return End::Forward;
     }
     s->select_all = false;  // the field refuses its value: the user must correct it
+    refuse(typed);
   }
 
   EntryRules rules;
@@ -163,13 +179,6 @@ End run_entry(const Level& s, int fi) {
                            ? *s->info[fi].editing
                            : EntryEditor(detail::entry_text(*s, fi), rules, s->info[fi].width);
   s->info[fi].editing.reset();
-  // A notice holds while the user stays in the field.
-  struct NoticeEnd {
-    bool told = false;
-    ~NoticeEnd() {
-      if (told) tell("");
-    }
-  } notice;
   auto draw = [&](bool active) {
     const Position p = detail::field_position(*s, fi);
     show(p.row, p.col, editor.shown(), active ? s->info[fi].selected : s->info[fi].attr);
@@ -191,11 +200,7 @@ End run_entry(const Level& s, int fi) {
         s->changed = editor.changed();
         return forward ? End::Forward : End::Back;
       }
-      beep();
-      if (const char* why = refusal_text(info.picture, editor.text())) {
-        tell(why);
-        notice.told = true;
-      }
+      refuse(editor.text());
       continue;
     }
     if (code == key::kUnavailable) {

@@ -58,8 +58,9 @@ bool field_changed();
 // is held within 1..field_count(). It ends a pass of select_all() under way.
 void select_field(int field);
 // Completes the screen: from the selected field on, each accept() passes one field without a key
-// (last key code 0) taking the value on the screen, until a field refuses its value (it then waits
-// for the user and the pass stops) or the last field has been passed.
+// (last key code 0) taking the value on the screen, until a field refuses its value (it then beeps,
+// with the notice of a refused date or time, waits for the user with the text and the pass stops)
+// or the last field has been passed.
 void select_all();
 
 // Keys that end the field loop. Up to 16 ranges per screen; more is a fault of the procedure

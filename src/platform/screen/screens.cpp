@@ -437,14 +437,16 @@ void display_one(OpenScreen& s, int fi) {
     detail::draw_field(s, fi, false);
 }
 
-void update_one(OpenScreen& s, int fi) {
+// False when the field's picture refuses its text (the variable keeps its value).
+bool update_one(OpenScreen& s, int fi) {
   const ScreenField& f = s.desc.fields[fi];
   const detail::FieldInfo& info = s.info[fi];
   if (f.kind == FieldKind::Menu) {
     detail::store_menu(s, fi);
   } else if (f.kind == FieldKind::Entry && f.var.data && info.picture.valid()) {
-    parse_into(detail::entry_picture(s, fi), detail::entry_text(s, fi), f.var);
+    return parse_into(detail::entry_picture(s, fi), detail::entry_text(s, fi), f.var);
   }
+  return true;
 }
 
 }  // namespace
@@ -461,16 +463,19 @@ void display(int field) {
   display_one(*s, s->stops[field - 1]);
 }
 
-void update() {
+int update() {
   OpenScreen* s = detail::top_screen();
-  if (!s) return;
-  for (int fi : s->stops) update_one(*s, fi);
+  if (!s) return 0;
+  int refused = 0;
+  for (int n = 1; n <= static_cast<int>(s->stops.size()); ++n)
+    if (!update_one(*s, s->stops[n - 1]) && refused == 0) refused = n;
+  return refused;
 }
 
-void update(int field) {
+bool update(int field) {
   OpenScreen* s = detail::top_screen();
-  if (!s || field < 1 || field > static_cast<int>(s->stops.size())) return;
-  update_one(*s, s->stops[field - 1]);
+  if (!s || field < 1 || field > static_cast<int>(s->stops.size())) return true;
+  return update_one(*s, s->stops[field - 1]);
 }
 
 }  // namespace rt

@@ -41,8 +41,9 @@ void display();
 // Shows the value of one input field; a number outside 1..field_count() does nothing.
 void display(int field);
 // Takes the text on the screen of every entry field (and the highlighted item of every menu) into
-// its variable; a text the picture refuses leaves its variable unchanged.
-void update();
-void update(int field);
+// its variable; a text the picture refuses leaves its variable unchanged. update() returns the
+// number of the first field whose text was refused (0: none), update(field) false when refused.
+int update();
+bool update(int field);
 
 }  // namespace rt
