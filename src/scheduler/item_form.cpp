@@ -136,7 +136,7 @@ ui::FormDesc item_form(const char* procedure, rt::ScreenDesc screen) {
   // clang-format off
   f.actions = {
       {&SCH::FLAG,   choose_status},
-      {&SCH::TIME1,  time_entered},
+      {&SCH::TIME1,  time_entered, true},
       {&SCH::ACTION, code_check(SCH::ACTION, "A"), true},
       {&SCH::PERSON, code_check(SCH::PERSON, "P"), true},
   };

@@ -1,7 +1,7 @@
 // The item forms through their keys: a new item for the current contact, the type menu's choice
-// in both forms, the time that skips the time code, a date or time that does not exist refused
-// in its field with nothing written, and an item another station puts into history while the
-// form is open.
+// in both forms, the time that skips the time code (and clears it however the form is saved), a
+// date or time that does not exist refused in its field by every key that would take it, with
+// nothing written, and an item another station puts into history while the form is open.
 #include "scheduler/item_form.h"
 
 #include <gtest/gtest.h>
@@ -96,17 +96,26 @@ TEST_F(ItemFormTest, ANewItemBelongsToTheCurrentContactIsDatedTodayAndATimeClear
     EXPECT_EQ(SCH::FLAGS.integer(), 0);
     SCH::FILE.erase();
 
-    // A time typed over an item's time code clears the code.
+    // A time typed over an item's time code clears the code, however the form is saved.
     const uint32_t p = add({1, today(), "coded"});
-    ASSERT_TRUE(read(p));
-    SCH::TIME2 = "M";
-    SCH::FILE.put();
-    run(f.run, p,
-        std::vector<int>(4, k::kEnter) + typed("10:00") +
-            std::vector<int>{k::kEnter, k::kCtrlEnter});
-    ASSERT_TRUE(read(p));
-    EXPECT_EQ(SCH::TIME1.clip(), "10:00");
-    EXPECT_TRUE(SCH::TIME2.blank());
+    const struct {
+      const char* what;
+      std::vector<int> save;
+    } saves[] = {{"Enter, then saved", {k::kEnter, k::kCtrlEnter}},
+                 {"saved at once", {k::kCtrlEnter}},
+                 {"Up, then saved", {k::kUp, k::kCtrlEnter}}};
+    for (const auto& [what, save] : saves) {
+      SCOPED_TRACE(what);
+      ASSERT_TRUE(read(p));
+      SCH::TIME1 = "";
+      SCH::TIME2 = "M";
+      SCH::FILE.put();
+      run(f.run, p, std::vector<int>(4, k::kEnter) + typed("10:00") + save);
+      EXPECT_EQ(ctx::REQUEST, 0);
+      ASSERT_TRUE(read(p));
+      EXPECT_EQ(SCH::TIME1.clip(), "10:00");
+      EXPECT_TRUE(SCH::TIME2.blank());
+    }
   }
 }
 
@@ -160,11 +169,20 @@ TEST_F(ItemFormTest, ADateOrTimeThatDoesNotExistIsRefusedInItsFieldAndNothingIsW
       SCOPED_TRACE(std::string(f.name) + ": " + c.what);
       notices.clear();
       const int beeps = keys().beeps();
-      // Enter is refused twice, the field kept; Ctrl-Esc leaves the form.
-      run(f.run, p, c.keys + std::vector<int>{k::kEnter, k::kEnter, k::kCtrlEsc});
+      // Enter, Ctrl-Enter and Up are refused, the field kept with its typing (the last Enter is
+      // refused again); the refused typing is a change, so Ctrl-Esc asks before it leaves.
+      const size_t first_read = keys().seen().size();
+      run(f.run, p,
+          c.keys + std::vector<int>{k::kEnter, k::kCtrlEnter, k::kUp, k::kEnter, k::kCtrlEsc, 'Y'});
       EXPECT_EQ(ctx::REQUEST, ctx::kChange) << "abandoned, not saved";
-      EXPECT_EQ(notices, (std::vector<std::string>{c.notice, c.notice}));
-      EXPECT_GE(keys().beeps(), beeps + 2);
+      EXPECT_EQ(notices, std::vector<std::string>(4, c.notice));
+      EXPECT_GE(keys().beeps(), beeps + 4);
+      bool asked = false;
+      for (size_t n = first_read; n < keys().seen().size(); ++n)
+        asked = asked ||
+                rt::HeadlessDriver::text_of(keys().seen()[n], 12, 1, 80).find("Abandon changes?") !=
+                    std::string::npos;
+      EXPECT_TRUE(asked);
       ASSERT_TRUE(read(p));
       EXPECT_EQ(SCH::DATE1.integer(), rt::date(3, 1, 2000));
       EXPECT_EQ(SCH::DATE2.integer(), rt::date(9, 1, 2000));

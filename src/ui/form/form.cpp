@@ -283,7 +283,7 @@ bool FormEngine::on_key() {
     section(had_typing);
     return true;
   }
-  if (key_ == key::kCtrlEnter) complete();
+  if (key_ == key::kCtrlEnter && !complete()) return true;
   return completing_refused();
 }
 
@@ -360,7 +360,10 @@ void FormEngine::go_back() {
     abandon();
     return;
   }
-  if (op_ != ctx::kDelete) rt::update(field_);
+  if (op_ != ctx::kDelete && !rt::update(field_)) {
+    stay_refused(field_);
+    return;
+  }
   next_ = field_ - 1;
 }
 
@@ -374,38 +377,49 @@ void FormEngine::leave(bool had_typing) {
 }
 
 // True when an add or a change shows a record other than the one it last showed from the file
-// (what the user typed in the current field included): leaving would lose it.
+// (what the user typed in the current field included, a text its picture refuses too): leaving
+// would lose it.
 bool FormEngine::has_changes() const {
   if (!file_form() || (op_ != ctx::kAdd && op_ != ctx::kChange)) return false;
-  const Snapshot shown = shown_record();
-  return shown.bytes != unchanged_.bytes || shown.memo != unchanged_.memo;
+  bool refused = false;
+  const Snapshot shown = shown_record(&refused);
+  return refused || shown.bytes != unchanged_.bytes || shown.memo != unchanged_.memo;
 }
 
 // The record as the form's fields show it, each field's text read through its picture as a save
-// takes it; the buffer keeps its own values.
-FormEngine::Snapshot FormEngine::shown_record() const {
+// takes it; the buffer keeps its own values. `refused`: whether a picture refused a field's text.
+FormEngine::Snapshot FormEngine::shown_record(bool* refused) const {
   const Snapshot kept = take_snapshot();
-  rt::update();
+  const int refused_field = rt::update();
   const Snapshot shown = take_snapshot();
   put_back(kept);
+  if (refused) *refused = refused_field != 0;
   return shown;
 }
 
 void FormEngine::section(bool had_typing) {
   const size_t section = static_cast<size_t>(key_ - key::alt_digit(1));
   if (key_ != key_before_ && section < desc_.sections.size() && section < 8) {
-    if (op_ != ctx::kDelete) rt::update(field_);  // what was typed here is kept
+    if (op_ != ctx::kDelete && !rt::update(field_)) {  // what was typed here is kept
+      stay_refused(field_);
+      return;
+    }
     next_ = field_number(*desc_.sections[section]);
   } else {
     stay_with_typing(had_typing);  // Alt-9, or a section the form does not have
   }
 }
 
-// Ctrl-Enter: every screen value taken, and a completing pass from the first data field.
-void FormEngine::complete() {
-  rt::update();
+// Ctrl-Enter: every screen value taken, and a completing pass from the first data field. False
+// when a field's text is refused: the form stays in that field.
+bool FormEngine::complete() {
+  if (const int refused = rt::update()) {
+    stay_refused(refused);
+    return false;
+  }
   begin_completing();
   next_ = first_data_field();
+  return true;
 }
 
 // While completing: true when the field's check selected it again, refusing its value.
@@ -424,6 +438,16 @@ void FormEngine::stay_with_typing(bool had_typing) {
   next_ = field_;
   keep_typing_ = true;
   typing_kept_ = had_typing;
+}
+
+// A field whose text its picture refuses keeps it: a completing pass from that field takes the
+// text again, which the field loop refuses there (a beep, the notice of a date or time) and the
+// user corrects it; nothing is written meanwhile.
+void FormEngine::stay_refused(int field) {
+  next_ = field;
+  keep_typing_ = true;
+  typing_kept_ = true;
+  begin_completing();
 }
 
 // The action may show the field (its typing is then gone) or select another field, which the

@@ -42,6 +42,9 @@
 // it last showed from the file (the typing in the current field counted), Up stays in the first
 // data field (with a beep), and Esc there and Ctrl-Esc anywhere ask "Abandon changes" first, on
 // "No", so that an Enter too many keeps the typing; No goes back to the field with its typing.
+// A text its picture refuses (a date or time that does not exist) counts as a change, and every
+// key that would take it (Enter, Up, Ctrl-Enter, a section key) leaves it in its field with a beep
+// and the notice, writing nothing.
 //
 // The status message (ctx::STATUS_MESSAGE, drawn by the idle display) belongs to the form's
 // window: it is not drawn while another window (a help page, a look-up list) lies over it.

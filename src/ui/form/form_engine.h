@@ -65,12 +65,13 @@ class FormEngine final : public Form {
   void go_back();
   void leave(bool had_typing);
   bool has_changes() const;
-  Snapshot shown_record() const;
+  Snapshot shown_record(bool* refused = nullptr) const;
   void section(bool had_typing);
-  void complete();
+  bool complete();
   bool completing_refused();
   void run_field_key(const FieldKey& field_key, bool had_typing);
   void stay_with_typing(bool had_typing);
+  void stay_refused(int field);
   void begin_completing();
   void stop_completing();
   bool on_field();
