@@ -8,6 +8,7 @@
 #include "platform/screen/field_loop.h"
 #include "platform/screen/keyboard.h"
 #include "platform/store/test_engine.h"
+#include "platform/value/date.h"
 #include "platform/value/variables.h"
 #include "ui/form/form_fixture.h"
 #include "ui/help/help_display.h"
@@ -451,6 +452,50 @@ TEST_F(FormTest, MemoryFormRunsItsFinalActionAndClearsTheStatus) {
   ui::run_form(form);
   EXPECT_EQ(ctx::REQUEST, 7);
   EXPECT_EQ(finals.size(), 2u);
+}
+
+// A date its picture refuses stays in its field with the typing, whatever key would take it: a
+// section key, Up and Ctrl-Enter each beep with the notice, and nothing is taken until Esc undoes
+// the typing.
+TEST_F(FormTest, ARefusedDateKeepsItsTypingAgainstEveryKeyThatWouldTakeIt) {
+  std::vector<std::string> notices;
+  std::vector<int64_t> finals;
+  rt::set_notice_handler([&](std::string_view text) {
+    if (!text.empty()) notices.emplace_back(text);
+  });
+  ui::FormDesc form;
+  form.procedure = "MEMDATES";
+  form.screen = {.rows = 3, .cols = 30, .row = 10, .col = 10, .colour = 0x1F};
+  // clang-format off
+  form.screen.fields = {
+      rt::stop_field (1, 1),
+      rt::entry_field(1, 2, "@d1", CNT::DATE1, "DATE1"),
+      rt::entry_field(2, 2, "@d1", CNT::DATE2, "DATE2"),
+      rt::stop_field (3, 30),
+  };
+  // clang-format on
+  form.sections = {&CNT::DATE1, &CNT::DATE2};
+  form.final_action = [&](ui::Form&) {
+    finals.push_back(CNT::DATE1.integer());
+    return true;
+  };
+  CNT::DATE1 = rt::Value(rt::date(3, 1, 2000));
+  CNT::DATE2 = rt::Value(rt::date(9, 1, 2000));
+  const int beeps = keys().beeps();
+  keys().key(key::kEnter).type("02/30/00");
+  keys().keys({key::alt_digit(1), key::kUp, key::kCtrlEnter});
+  keys().key(key::kEnter);  // still the refused typing
+  keys().key(key::kEsc).key(key::kCtrlEnter);
+  ctx::REQUEST = 7;
+  ui::run_form(form);
+  rt::set_notice_handler(nullptr);
+  EXPECT_EQ(ctx::REQUEST, 0);
+  EXPECT_EQ(notices, std::vector<std::string>(4, "Invalid date"));
+  EXPECT_EQ(keys().beeps(), beeps + 4);
+  EXPECT_THAT(finals, ElementsAre(rt::date(3, 1, 2000)));
+  EXPECT_EQ(CNT::DATE2.integer(), rt::date(9, 1, 2000));
+  EXPECT_EQ(keys().keys_left(), 0u);
+  EXPECT_EQ(keys().runouts(), 0);
 }
 
 TEST_F(FormTest, AFormWithoutItsSentinelsIsAFaultOfTheProgram) {
