@@ -44,6 +44,11 @@ uint8_t serial_send(int port, uint8_t byte) {
   return p ? p->send(byte, kSerialSendTimeoutMs) : kLineTimeOut;
 }
 
+int serial_receive(int port, int timeout_ms) {
+  SerialPort* p = port_for(port);
+  return p ? p->receive(timeout_ms) : -1;
+}
+
 uint16_t serial_status(int port) {
   SerialPort* p = port_for(port);
   return p ? p->status() : kLineTimeOut << 8;

@@ -18,6 +18,9 @@ uint16_t serial_init(int port, uint8_t setting);
 // sent. A port not yet initialised is opened with its device's current parameters.
 uint8_t serial_send(int port, uint8_t byte);
 
+// Function 2: the next byte received within `timeout_ms`, or -1 when none came.
+int serial_receive(int port, int timeout_ms);
+
 // Function 3: the line status (high byte) and modem status (low byte). A port not yet
 // initialised is opened without changing its parameters.
 uint16_t serial_status(int port);

@@ -170,6 +170,21 @@ uint8_t SerialPort::send(uint8_t byte, int timeout_ms) {
   return static_cast<uint8_t>(status() >> 8);
 }
 
+int SerialPort::receive(int timeout_ms) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    uint8_t byte = 0;
+    ssize_t n = ::read(fd_, &byte, 1);
+    if (n == 1) return byte;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) return -1;
+    pollfd p{fd_, POLLIN, 0};
+    int ready = poll(&p, 1, timeout_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !(p.revents & POLLIN)) return -1;
+  }
+}
+
 uint16_t SerialPort::status() {
   if (fd_ < 0) return kLineTimeOut << 8;
   uint8_t line = 0;

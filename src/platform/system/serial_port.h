@@ -62,6 +62,8 @@ class SerialPort {
   // Sends one byte, waiting at most `timeout_ms` for room. Returns the line status after it;
   // kLineTimeOut set when the byte was not taken (or the port is not open).
   uint8_t send(uint8_t byte, int timeout_ms);
+  // The next byte received within `timeout_ms`, or -1 (nothing came, or the port is not open).
+  int receive(int timeout_ms);
   // The line status in the high byte and the modem status in the low byte. A device without
   // modem lines (a pseudo-terminal) counts as a connected line: CTS, DSR and DCD on. A port
   // that is not open answers kLineTimeOut << 8.
