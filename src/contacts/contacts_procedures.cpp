@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "contacts/cntmodef.h"
 #include "contacts/con_memo.h"
 #include "contacts/con_mk.h"
 #include "contacts/concomtu.h"
 #include "contacts/condelp.h"
+#include "contacts/condial.h"
 #include "contacts/conf.h"
 #include "contacts/conlu.h"
 #include "contacts/conpt.h"
@@ -21,7 +23,7 @@ namespace contacts {
 namespace {
 
 // clang-format off
-constexpr std::array<ui::Procedure, 24> kProcedures = {{
+constexpr std::array<ui::Procedure, 26> kProcedures = {{
     {"CONTU",    CONTU,    "Contu",    "name list: contacts by last name"},
     {"CONCOMTU", CONCOMTU, "Concomtu", "company list: contacts by company"},
     {"CONLU",    CONLU,    "CONLU",    "contact picker: contacts by last name, to choose one"},
@@ -46,6 +48,8 @@ constexpr std::array<ui::Procedure, 24> kProcedures = {{
     {"CONCLRFN", CONCLRFN, "ConPT",    "Clear Flags: unflags the tagged contacts"},
     {"CONDELN",  CONDELN,  "ConPT",    "Delete: deletes the tagged contacts with their schedule items"},
     {"CONDELP",  CONDELP,  "CONDELP",  "Delete: deletes the flagged contacts with their schedule items"},
+    {"CONDIAL",  CONDIAL,  "CONDIAL",  "Dial: the contact's two numbers, Enter dials one through the modem"},
+    {"CNTMODEF", CNTMODEF, "CntModeF", "Modem: tone or pulse, the port and the ; suffix option"},
 }};
 // clang-format on
 
