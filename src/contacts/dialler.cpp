@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <utility>
 
@@ -18,6 +19,13 @@ namespace {
 constexpr size_t kCommandWidth = 24;
 // Line status bits that say a byte was not sent cleanly: time-out, framing, parity, overrun.
 constexpr uint8_t kLineFailed = rt::kLineTimeOut | 0x0E;
+
+ModemSleeper& modem_sleeper() {
+  static ModemSleeper sleeper;
+  return sleeper;
+}
+
+std::atomic<uint64_t> bytes_sent{0};
 
 std::string trimmed_right(std::string_view text) {
   size_t end = text.find_last_not_of(' ');
@@ -141,13 +149,25 @@ bool ComModemPort::init(uint8_t setting) {
 
 uint8_t ComModemPort::send(uint8_t byte) {
   uint8_t line = rt::serial_send(port_, byte);
-  if (line & rt::kLineTimeOut) take_cause();
+  if (line & rt::kLineTimeOut) {
+    take_cause();
+  } else {
+    ++bytes_sent;
+  }
   return line;
 }
 
 int ComModemPort::receive(int timeout_ms) { return rt::serial_receive(port_, timeout_ms); }
 
+void set_modem_sleeper(ModemSleeper sleeper) { modem_sleeper() = std::move(sleeper); }
+
+uint64_t modem_bytes_sent() { return bytes_sent; }
+
 void ComModemPort::pause(int ms) {
+  if (modem_sleeper()) {
+    modem_sleeper()(ms, bytes_sent);
+    return;
+  }
   timespec t{ms / 1000, (ms % 1000) * 1000000L};
   while (nanosleep(&t, &t) != 0) {
   }

@@ -84,6 +84,14 @@ class Dialler {
   std::string failure_;
 };
 
+// How ComModemPort pauses: a test's function (moving a fake clock) instead of sleeping;
+// nullptr restores real sleeping. `sent` is modem_bytes_sent() at the pause, so that the test's
+// modem can take every byte before its clock moves.
+using ModemSleeper = std::function<void(int ms, uint64_t sent)>;
+void set_modem_sleeper(ModemSleeper sleeper);
+// The bytes every ComModemPort has had taken by its port, since the program started.
+uint64_t modem_bytes_sent();
+
 // The port of CNT:PORT ('1' COM1, '2' or blank COM2) on the device ordyle.conf maps it to.
 class ComModemPort : public ModemPort {
  public:
