@@ -2,6 +2,7 @@
 #include "contacts/cntmodef.h"
 
 #include <cstdint>
+#include <string>
 
 #include "contacts/dialler.h"
 #include "data/cfm.h"
@@ -23,8 +24,7 @@ constexpr int64_t kSuffixOption = 2;  // CFN:FLAGS: append ";" to the dialled nu
 constexpr uint32_t kConfigurationRecord = 1;
 constexpr double kFirstHold = 0.1;       // seconds
 constexpr double kHeldRecordWait = 120;  // seconds, for a record another station holds
-constexpr char kOptionHeld[] =
-    "Configuration record held by another station: the ; suffix option was not stored";
+constexpr char kOptionHeld[] = "Configuration held by another station: ; suffix not stored";
 
 rt::String<3> suffix_shown;
 int64_t option_bits = 0;  // CFN:FLAGS as this form leaves it
@@ -82,7 +82,10 @@ void store_option(ui::Form&) {
     rt::set_wait_interval(kHeldRecordWait);
     CFN::FILE.hold();
     CFN::FILE.get(kConfigurationRecord);
+    const int code = rt::error_code();
+    const std::string text = rt::error_text();
     rt::set_wait_interval(-1);
+    rt::set_error(code, text);  // resetting the interval does not answer for the read
   }
   if (rt::error_code() == rt::kRecordHeld) {
     MESSAGE(kOptionHeld);

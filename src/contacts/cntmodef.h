@@ -7,5 +7,5 @@
 // "~~~+++~~~ATH0|". After the port, "Add ; suffix to number" sets or clears the option. Once
 // the control record is written the option goes into the configuration record, held first: a
 // record another station holds is waited for up to 120 seconds; still held, a message says the
-// option was not stored.
+// option was not stored (the settings themselves are).
 void CNTMODEF();

@@ -9,6 +9,7 @@
 #include "data/cfn.h"
 #include "data/con.h"
 #include "modem_simulator.h"
+#include "support/fake_sleep.h"
 
 namespace codes_test {
 namespace {
@@ -56,8 +57,8 @@ TEST_F(DialFormsTest, EnterInAPhoneFieldDialsItAndTheChangeIsNotKept) {
   keys().key(key::kEnter).key('x').no_key_for(10).key('y');
   keys().type("7654321").key(key::kEnter).key('x').no_key_for(10).key('y').key(key::kCtrlEsc);
   CONDIAL();
-  EXPECT_EQ(modem.transcript(), "AT&D1|" + sent_command("ATDP5551234567;") + kHangUp +
-                                    "AT&D1|" + sent_command("ATDP7654321;") + kHangUp);
+  EXPECT_EQ(modem.transcript(), "AT&D1|" + sent_command("ATDP5551234567;") + kHangUp + "AT&D1|" +
+                                    sent_command("ATDP7654321;") + kHangUp);
   EXPECT_TRUE(rt_test::ever_seen(keys(), "Ada Byron")) << rt_test::screens(keys());
   EXPECT_TRUE(rt_test::ever_seen(keys(), "Press Any Key to Dial"));
   EXPECT_TRUE(rt_test::ever_seen(keys(), "Press Any Key to Disconnect"));
@@ -135,6 +136,33 @@ TEST_F(DialFormsTest, ModemSettingsTakeDefaultsAndTheSuffixOption) {
   CFN::FILE.get(1);
   EXPECT_EQ(CFN::FLAGS.integer(), 5) << rt_test::screens(keys(), second);
   EXPECT_EQ(CNT::FILE.records(), 1u);
+  EXPECT_TRUE(fatal_texts.empty());
+}
+
+TEST_F(DialFormsTest, AConfigurationRecordHeldElsewhereIsWaitedForThenReported) {
+  CFN::FILE.clear();
+  CFN::FILE.add();
+  rt::Record other_rec{"CFN", CFN::REC.size()};
+  rt::File other{CFN::FILE.def(), other_rec, CFN::FILE.keys()};
+  other.share();
+  other.hold();
+  other.get(1);
+  ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  rt_test::ScopedFakeSleep sleep(screen.clock());
+  const double interval = rt::wait_interval();
+  const int64_t start = screen.clock().monotonic_hundredths();
+  keys().keys({key::kEnter, key::kEnter, 'Y', key::kEsc});
+  CNTMODEF();
+  EXPECT_GE(screen.clock().monotonic_hundredths() - start, 12000) << "waited 120 seconds";
+  EXPECT_EQ(rt::wait_interval(), interval);
+  EXPECT_TRUE(
+      rt_test::ever_seen(keys(), "Configuration held by another station: ; suffix not stored"))
+      << rt_test::screens(keys());
+  EXPECT_EQ(CNT::FILE.records(), 1u) << "the settings themselves are saved";
+  other.release();
+  CFN::FILE.get(1);
+  EXPECT_EQ(CFN::FLAGS.integer(), 0);
+  other.close();
   EXPECT_TRUE(fatal_texts.empty());
 }
 
