@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "contacts/dial.h"
 #include "contacts/dialler.h"
 #include "data/cfm.h"
 #include "data/cfn.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int64_t kSuffixOption = 2;  // CFN:FLAGS: append ";" to the dialled number
 constexpr uint32_t kConfigurationRecord = 1;
 constexpr double kFirstHold = 0.1;       // seconds
 constexpr double kHeldRecordWait = 120;  // seconds, for a record another station holds
@@ -32,7 +32,6 @@ int64_t option_bits = 0;  // CFN:FLAGS as this form leaves it
 void show_suffix() { suffix_shown = (option_bits & kSuffixOption) ? "Yes" : "No"; }
 
 rt::ScreenDesc modem_window() {
-  using rt::Opt;
   rt::ScreenDesc s{.rows = 25, .cols = 41, .near_field = true, .colour = 0x17, .help = "CntModeF"};
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   // clang-format off

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int64_t kSuffixOption = 2;  // CFN:FLAGS: append ";" to the dialled number
-
 rt::String<32> contact_name;
 rt::String<15> phone1;
 rt::String<15> phone2;

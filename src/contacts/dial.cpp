@@ -63,13 +63,13 @@ void DIAL(std::string_view number, char port, std::string_view init, std::string
   rt::open_screen(dialling_window(prompt, shown));
   show_prompt(prompt, "Press Any Key to Dial");
   rt::ask_key();
-  bool dialled_whole = dialler.dial(dialled.digits, [] { return rt::key_waiting(); });
-  if (dialled_whole) {
+  bool cancelled = false;
+  if (dialler.dial(dialled.digits, [&] { return cancelled = rt::key_waiting(); })) {
     show_prompt(prompt, "Press Any Key to Disconnect");
     rt::ask_key();
     dialler.hang_up();
-  } else if (dialler.failure().empty()) {
-    rt::ask_key();  // the key that cancelled
+  } else if (cancelled) {
+    rt::ask_key();  // the key that cancelled, so that it does not answer the next question
   }
   rt::close_screen();
   if (!dialler.failure().empty()) MESSAGE(dialler.failure());

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The bit of CFN:FLAGS that appends ";" to every dialled number.
+inline constexpr int64_t kSuffixOption = 2;
+
 // 1 when the modem on `port` ('1' COM1, '2' COM2) is ready, 0 when the port is not ready (the
 // device test of READY).
 int32_t MODEM(char port);

@@ -97,6 +97,9 @@ bool Dialler::await_ok(const std::string& command) {
 bool Dialler::initialise() {
   failure_.clear();
   if (!port_.init(kModemSetting)) return fail(port_.cause());
+  // What the modem said after an earlier command ("OK", "NO CARRIER") must not answer this one.
+  while (port_.receive(0) >= 0) {
+  }
   for (char c : settings_.init) {
     if (!send(c)) return false;
   }

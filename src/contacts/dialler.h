@@ -64,7 +64,8 @@ class Dialler {
  public:
   Dialler(ModemPort& port, DialSettings settings);
 
-  // Initialises the port, sends the initialisation string and CR and waits for "OK".
+  // Initialises the port, drops what the modem sent before, sends the initialisation string and
+  // CR and waits for "OK".
   bool initialise();
   // Sends the dial command and CR. After each byte `key_waiting` is asked: true hangs up and
   // returns false with failure() empty (the user cancelled).
