@@ -126,7 +126,8 @@ bool Dialler::hang_up() {
       return false;
     }
   }
-  return true;
+  // A string stored before "|" meant a carriage return still ends its command.
+  return settings_.hang_up.ends_with('|') || send('\r');
 }
 
 ComModemPort::ComModemPort(char port_digit) : port_(port_digit == '1' ? 0 : 1) {}

@@ -70,7 +70,7 @@ class Dialler {
   // Sends the dial command and CR. After each byte `key_waiting` is asked: true hangs up and
   // returns false with failure() empty (the user cancelled).
   bool dial(const std::string& digits, const std::function<bool()>& key_waiting);
-  // Sends the hang-up string ("~" a pause, "|" a CR).
+  // Sends the hang-up string ("~" a pause, "|" a CR), then a CR unless it ends with "|".
   bool hang_up();
 
   const std::string& failure() const { return failure_; }

@@ -63,6 +63,10 @@ TEST(Dialler, DialsAndHangsUpWithTheGuardTimes) {
        {"", "~+++~ATH|", 'T', false},
        "1",
        "AT&D1|" + sent_command("ATDT1") + "<500>+++<500>ATH|"},
+      {"hang-up string without a CR of its own",
+       {"", "~+++~ATH0", 'T', false},
+       "1",
+       "AT&D1|" + sent_command("ATDT1") + "<500>+++<500>ATH0|"},
   };
   for (const Case& c : cases) {
     ModemSimulator modem;
