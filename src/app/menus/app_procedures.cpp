@@ -9,6 +9,7 @@
 #include "contacts/codes_procedures.h"
 #include "contacts/contacts_procedures.h"
 #include "documents/documents_procedures.h"
+#include "exchange/exchange_procedures.h"
 #include "file_sets/file_sets_procedures.h"
 #include "platform/value/text.h"
 #include "reports/reports_procedures.h"
@@ -53,6 +54,7 @@ void register_all_procedures() {
   ui::register_procedures(contacts::contacts_procedures());
   ui::register_procedures(scheduler::scheduler_procedures());
   ui::register_procedures(documents::documents_procedures());
+  ui::register_procedures(exchange::exchange_procedures());
   ui::register_procedures(app_procedures());
 }
 

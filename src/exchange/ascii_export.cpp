@@ -1,0 +1,102 @@
+// The export pass over the contacts file.
+#include "exchange/ascii_export.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "data/con.h"
+#include "data/file_error.h"
+#include "exchange/ascii_format.h"
+#include "exchange/exchange_fields.h"
+#include "platform/value/cp437.h"
+#include "platform/value/error.h"
+
+namespace exchange {
+namespace {
+
+constexpr uint32_t kProgressRecords = 500;
+constexpr size_t kFlushBytes = 1 << 20;
+
+// Writes all of `bytes`; false with errno set when the file takes no more.
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
+                               const ExchangeProgressFn& progress) {
+  ExchangeResult result;
+  ExchangeCount& count = result.count;
+  const std::string name = rt::utf8_to_cp437(path.filename().string());
+  const int fd =
+      ::open(path.c_str(),
+             O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+  if (fd < 0) {
+    result.message = "Cannot write " + name + ": " + std::strerror(errno);
+    return result;
+  }
+  std::string pending;
+  uint32_t written = 0, in_pending = 0;
+  const auto flush = [&] {
+    if (!write_all(fd, pending)) return false;
+    written += in_pending;
+    pending.clear();
+    in_pending = 0;
+    return true;
+  };
+  const auto write_failed = [&] {
+    result.message =
+        "Cannot write " + name + ": " + std::strerror(errno) + " - " + records_added(written, name);
+    count.added = written;
+    ::close(fd);
+    return result;
+  };
+
+  CON::FILE.request_cache(CON::BY_NUMBER, 0);
+  bool stopped = false;
+  for (CON::FILE.next(); rt::error_code() == rt::kNoError; CON::FILE.next()) {
+    ++count.read;
+    if (!CON::NFLAG.blank()) {
+      pending += format_line(contact_line());
+      ++in_pending;
+      ++count.added;
+      if (pending.size() >= kFlushBytes && !flush()) {
+        CON::FILE.release_cache();
+        return write_failed();
+      }
+    }
+    if (count.read % kProgressRecords == 0 && progress && !progress(count)) {
+      stopped = true;
+      break;
+    }
+  }
+  const bool read_failed = !stopped && rt::error_code() != rt::kRecordNotAvailable;
+  if (read_failed) data::stop_on_file_error(CON::FILE);
+  rt::clear_error();
+  CON::FILE.release_cache();
+  if (!flush()) return write_failed();
+  if (::close(fd) != 0) {
+    result.message = "Cannot write " + name + ": " + std::strerror(errno);
+    return result;
+  }
+  if (progress) progress(count);
+  result.ok = !stopped && !read_failed;
+  result.message = (stopped ? "Export stopped: " : "") + records_added(count.added, name);
+  return result;
+}
+
+}  // namespace exchange

@@ -1,0 +1,18 @@
+// Writing the flagged contacts to an exchange file.
+#pragma once
+
+#include <filesystem>
+
+#include "exchange/ascii_import.h"
+
+namespace exchange {
+
+// Reads the contacts file (CON::FILE, open) forward from where it is positioned to its end and
+// writes a line for every flagged contact (CON:NFLAG not 0) to `path`, in code page 437. `append`
+// adds to the end of an existing file; otherwise the file is created or emptied first. A symbolic
+// link at `path` is refused. A write that fails ends the run with ok false and the message says
+// how many contacts the file holds; stopped by `progress`, the lines written so far stay.
+ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
+                               const ExchangeProgressFn& progress = {});
+
+}  // namespace exchange

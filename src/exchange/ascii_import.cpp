@@ -1,0 +1,194 @@
+// The two passes of an import: check every line, then add them.
+#include "exchange/ascii_import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "data/con.h"
+#include "exchange/ascii_format.h"
+#include "exchange/exchange_fields.h"
+#include "platform/value/cp437.h"
+#include "platform/value/error.h"
+#include "reports/text_encoding.h"
+
+namespace exchange {
+namespace {
+
+constexpr uint32_t kProgressLines = 500;
+constexpr uint32_t kBatchStep = 1000;
+
+// The file's lines, as text without their line ends, up to a Ctrl-Z.
+class LineReader {
+ public:
+  bool open(const std::filesystem::path& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      error = fd < 0 ? std::strerror(errno) : "not a regular file";
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    file_.reset(::fdopen(fd, "rb"));
+    return file_ != nullptr;
+  }
+  // The next line; false at the end of the file (or at a Ctrl-Z), or with `error` set.
+  bool next(std::string& line, std::string& error) {
+    if (ended_) return false;
+    ssize_t n = ::getline(&buffer_, &capacity_, file_.get());
+    if (n < 0) {
+      if (std::ferror(file_.get())) error = std::strerror(errno);
+      return false;
+    }
+    std::string_view text(buffer_, static_cast<size_t>(n));
+    if (const size_t z = text.find(kEndOfFile); z != std::string_view::npos) {
+      text = text.substr(0, z);
+      ended_ = true;
+      if (text.empty()) return false;
+    }
+    if (number_ == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    ++number_;
+    line.assign(text);
+    return true;
+  }
+  bool rewind() {
+    number_ = 0;
+    ended_ = false;
+    return std::fseek(file_.get(), 0, SEEK_SET) == 0;
+  }
+  uint32_t number() const { return number_; }
+  ~LineReader() { std::free(buffer_); }
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  char* buffer_ = nullptr;
+  size_t capacity_ = 0;
+  uint32_t number_ = 0;
+  bool ended_ = false;
+};
+
+bool is_text(std::string_view line) {
+  for (const unsigned char c : line) {
+    if (c < 32 && c != '\t') return false;
+    if (c == 127) return false;
+  }
+  return true;
+}
+
+bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
+
+// The values of a checked line in code page 437, tabs as blanks.
+ExchangeLine values_of(const std::string& line) {
+  ExchangeLine values = parse_line(reports::text_to_cp437(line));
+  for (std::string& v : values) {
+    for (char& c : v) {
+      if (c == '\t') c = ' ';
+    }
+  }
+  return values;
+}
+
+// The highest contact number, 1 in an empty file (so that the first contact added is 2).
+int32_t highest_number() {
+  CON::FILE.clear();
+  CON::FILE.set_end(&CON::BY_NUMBER);
+  CON::FILE.previous();
+  const int32_t highest = rt::error_code() == rt::kNoError ? CON::NUMBER.integer() : 1;
+  rt::clear_error();
+  return highest < 1 ? 1 : highest;
+}
+
+}  // namespace
+
+std::string records_added(uint32_t added, const std::string& name) {
+  return std::to_string(added) + " Records Added to " + name;
+}
+
+ExchangeResult import_contacts(const std::filesystem::path& path,
+                               const ExchangeProgressFn& progress) {
+  ExchangeResult result;
+  ExchangeCount& count = result.count;
+  const std::string name = rt::utf8_to_cp437(path.filename().string());
+  const auto told = [&] { return !progress || progress(count); };
+  const auto stopped = [&] {
+    result.message = "Import stopped: " + records_added(count.added, name);
+    return result;
+  };
+
+  LineReader file;
+  std::string error;
+  if (!file.open(path, error)) {
+    result.message = "Cannot read " + name + ": " + error;
+    return result;
+  }
+  std::string line;
+  while (file.next(line, error)) {
+    const std::string at = "Line " + std::to_string(file.number()) + " of " + name;
+    if (!is_text(line)) {
+      result.message = at + " is not text: nothing added";
+      return result;
+    }
+    if (const std::string fault = amount_fault(values_of(line)); !fault.empty()) {
+      result.message = at + ": " + fault + ": nothing added";
+      return result;
+    }
+    if (file.number() % kProgressLines == 0 && !told()) return stopped();
+  }
+  if (!error.empty() || !file.rewind()) {
+    result.message = "Cannot read " + name + ": " + (error.empty() ? "seek failed" : error);
+    return result;
+  }
+
+  int32_t number = highest_number();
+  uint32_t committed = 0;  // adds known to be in the file
+  CON::FILE.begin_batch(kBatchStep);
+  const auto failed = [&](const std::string& why) {
+    const std::string text = rt::error_text();
+    CON::FILE.end_batch();  // keeps what the batch holds
+    count.added = rt::error_code() == rt::kNoError ? count.added : committed;
+    result.message = why + text + " - " + records_added(count.added, name);
+    return result;
+  };
+  while (file.next(line, error)) {
+    ++count.read;
+    if (!blank_line(line)) {
+      fill_contact(values_of(line));
+      CON::NUMBER = number + 1;
+      CON::NFLAG = 1;
+      CON::FILE.add();
+      if (rt::error_code() != rt::kNoError) {
+        return failed("Line " + std::to_string(file.number()) + " not added: ");
+      }
+      ++number;
+      if (++count.added % kBatchStep == 0) committed = count.added;
+    }
+    if (count.read % kProgressLines == 0 && !told()) {
+      CON::FILE.end_batch();
+      if (rt::error_code() != rt::kNoError) return failed("Contacts file: ");
+      return stopped();
+    }
+  }
+  CON::FILE.end_batch();
+  if (rt::error_code() != rt::kNoError) return failed("Contacts file: ");
+  if (!error.empty()) {
+    result.message =
+        "Cannot read " + name + ": " + error + " - " + records_added(count.added, name);
+    return result;
+  }
+  told();
+  result.ok = true;
+  result.message = records_added(count.added, name);
+  return result;
+}
+
+}  // namespace exchange
