@@ -4,7 +4,7 @@
 namespace exchange {
 namespace {
 
-constexpr int kAmountDigits = 7;  // DECIMAL(7,2)
+constexpr int64_t kLargestAmount = 9'999'999;  // DECIMAL(7,2) in hundredths
 
 std::string_view trim_right(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -70,13 +70,12 @@ std::optional<int64_t> parse_amount(std::string_view text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   int64_t units = 0;
-  int digits = 0, places = -1;  // places: decimals after the point, -1 before it
+  int places = -1;  // decimals after the point, -1 before it
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      if (places == 2 || digits == kAmountDigits) return std::nullopt;
+      if (places == 2 || units > kLargestAmount) return std::nullopt;
       units = units * 10 + (c - '0');
-      if (units != 0) ++digits;
       if (places >= 0) ++places;
     } else if (c == '.' && places < 0) {
       places = 0;
@@ -92,6 +91,7 @@ std::optional<int64_t> parse_amount(std::string_view text) {
     if (text[i] != ' ') return std::nullopt;
   }
   for (int p = places < 0 ? 0 : places; p < 2; ++p) units *= 10;
+  if (units > kLargestAmount) return std::nullopt;
   return negative ? -units : units;
 }
 
