@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "data/cfm.h"
 #include "data/con.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/value/error.h"
 #include "platform/value/value.h"
+#include "support/screen_text.h"
 #include "support/temp_home.h"
 #include "support/ui_state.h"
 
@@ -35,6 +37,7 @@ class ExchangeTest : public TempHome {
   void SetUp() override {
     TempHome::SetUp();
     rt::set_fatal_handler([this](const std::string& text) { fatal_texts.push_back(text); });
+    C_FILMGR(0, 0);
     CON::FILE.create();
     ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
     CON::FILE.share();
@@ -87,6 +90,10 @@ class ExchangeTest : public TempHome {
     }
     return out;
   }
+
+  rt::HeadlessDriver& keys() { return screen.driver(); }
+  bool ever_seen(const std::string& needle) { return rt_test::ever_seen(keys(), needle); }
+  std::string screens() { return rt_test::screens(keys()); }
 
   rt_test::ScopedUiState state_;
   rt::HeadlessScreen screen;
