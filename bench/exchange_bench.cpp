@@ -1,0 +1,98 @@
+// ASCII import and export of 1,000,000 contacts: the 22-value file of the benchmark contacts is
+// written once beside the contacts file, imported into a fresh contacts file, and the imported
+// (so flagged) contacts exported again. The sqlite3 shell importing the same file into one table
+// of 22 columns with one index is the yardstick: the counters give import / shell and
+// export / import.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench/million_contacts.h"
+#include "data/con.h"
+#include "exchange/ascii_export.h"
+#include "exchange/ascii_format.h"
+#include "exchange/ascii_import.h"
+#include "exchange/exchange_fields.h"
+#include "platform/system/home.h"
+#include "platform/system/process.h"
+#include "platform/value/error.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The exchange file of the benchmark contacts, written once.
+std::filesystem::path exchange_file() {
+  bench::use_bench_home("DATA\\CON_IMP");
+  const std::filesystem::path path = rt::home_path("contacts.txt");
+  if (std::filesystem::exists(path)) return path;
+  const std::filesystem::path part = rt::home_path("contacts.txt.part");
+  {
+    std::ofstream out(part, std::ios::binary);
+    bench::Rng rng;
+    for (uint32_t i = 1; i <= bench::kContacts; ++i) {
+      bench::fill_contact(rng, static_cast<int32_t>(i));
+      CON::AMOUNT1 = static_cast<double>(rng.below(2'000'000)) / 100 - 10'000;
+      out << exchange::format_line(exchange::contact_line());
+    }
+  }
+  std::filesystem::rename(part, path);
+  return path;
+}
+
+// Seconds the sqlite3 shell takes to import `file` into a new table with one index.
+double shell_import_seconds(const std::filesystem::path& file) {
+  const std::filesystem::path db = rt::home_path("shell_import.db");
+  std::filesystem::remove(db);
+  std::string columns;
+  for (int i = 1; i <= 22; ++i) columns += (i > 1 ? ",c" : "c") + std::to_string(i);
+  const auto start = Clock::now();
+  const rt::CapturedRun run = rt::run_captured(
+      {"sqlite3", db.string(), "CREATE TABLE t(" + columns + "); CREATE INDEX t_last ON t(c4);",
+       ".import --csv " + file.string() + " t"});
+  const double s = seconds_since(start);
+  std::filesystem::remove(db);
+  return run.status == 0 ? s : -1;
+}
+
+void BM_AsciiImportAndExport(benchmark::State& state) {
+  const std::filesystem::path in = exchange_file();
+  const std::filesystem::path out = rt::home_path("exported.txt");
+  for (auto _ : state) {
+    bench::use_bench_home("DATA\\CON_IMP");
+    CON::FILE.close();
+    CON::FILE.create();
+    CON::FILE.share();
+    auto start = Clock::now();
+    const exchange::ExchangeResult imported = exchange::import_contacts(in);
+    const double import_s = seconds_since(start);
+    if (!imported.ok) state.SkipWithError(imported.message.c_str());
+
+    CON::FILE.clear();
+    CON::FILE.set_start(&CON::BY_LASTNAME);
+    start = Clock::now();
+    const exchange::ExchangeResult exported = exchange::export_contacts(out, false);
+    const double export_s = seconds_since(start);
+    if (!exported.ok) state.SkipWithError(exported.message.c_str());
+
+    const double shell_s = shell_import_seconds(in);
+    state.SetIterationTime(import_s);
+    state.counters["import_s"] = import_s;
+    state.counters["export_s"] = export_s;
+    state.counters["shell_s"] = shell_s;
+    state.counters["import_per_shell"] = shell_s > 0 ? import_s / shell_s : -1;
+    state.counters["export_per_import"] = export_s / import_s;
+    CON::FILE.close();
+  }
+  std::filesystem::remove(out);
+}
+BENCHMARK(BM_AsciiImportAndExport)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
