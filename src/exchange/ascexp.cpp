@@ -12,6 +12,7 @@
 #include "exchange/conordp.h"
 #include "exchange/countscr.h"
 #include "exchange/exchange_progress.h"
+#include "exchange/export_encoding.h"
 #include "exchange/filnamef.h"
 #include "ext/file_names.h"
 #include "ui/shared/ask_ok.h"
@@ -23,6 +24,9 @@ void ASCEXP() {
   CfmActivation files("ASCExp");
   files.check(CON::FILE);
   if (!data::file_ready(CON::FILE)) return;
+
+  const exchange::ExportSetting setting = exchange::export_setting();
+  if (!setting.problem.empty()) return MESSAGE(setting.problem);
 
   FILNAMEF();
   if (KEYEXIT()) return;
@@ -37,7 +41,7 @@ void ASCEXP() {
   if (KEYEXIT()) return;
 
   const exchange::ExchangeResult result =
-      exchange::export_contacts(name, append, exchange::show_progress);
+      exchange::export_contacts(name, append, exchange::show_progress, setting.encoding);
   MESSAGE(result.message);
   COUNTSCR(0, 0, 1);
 }

@@ -38,7 +38,7 @@ bool write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
-                               const ExchangeProgressFn& progress) {
+                               const ExchangeProgressFn& progress, ExportEncoding encoding) {
   ExchangeResult result;
   ExchangeCount& count = result.count;
   const std::string name = rt::utf8_to_cp437(path.filename().string());
@@ -71,7 +71,8 @@ ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
   for (CON::FILE.next(); rt::error_code() == rt::kNoError; CON::FILE.next()) {
     ++count.read;
     if (!CON::NFLAG.blank()) {
-      pending += format_line(contact_line());
+      const std::string line = format_line(contact_line());
+      pending += encoding == ExportEncoding::kUtf8 ? rt::cp437_to_utf8(line) : line;
       ++in_pending;
       ++count.added;
       if (pending.size() >= kFlushBytes && !flush()) {

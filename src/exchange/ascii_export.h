@@ -4,15 +4,17 @@
 #include <filesystem>
 
 #include "exchange/ascii_import.h"
+#include "exchange/export_encoding.h"
 
 namespace exchange {
 
 // Reads the contacts file (CON::FILE, open) forward from where it is positioned to its end and
-// writes a line for every flagged contact (CON:NFLAG not 0) to `path`, in code page 437. `append`
+// writes a line for every flagged contact (CON:NFLAG not 0) to `path`, in `encoding`. `append`
 // adds to the end of an existing file; otherwise the file is created or emptied first. A symbolic
 // link at `path` is refused. A write that fails ends the run with ok false and the message says
 // how many contacts the file holds; stopped by `progress`, the lines written so far stay.
 ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
-                               const ExchangeProgressFn& progress = {});
+                               const ExchangeProgressFn& progress = {},
+                               ExportEncoding encoding = ExportEncoding::kCp437);
 
 }  // namespace exchange

@@ -125,8 +125,8 @@ std::vector<std::string> parse_port_settings(std::string_view text,
       continue;
     }
     std::string port = device_key(line.substr(0, eq));
-    // Settings read elsewhere: the store engine, the spelling checker.
-    if (port == "DATABASE" || port == "SPELL") continue;
+    // Settings read elsewhere: the store engine, the spelling checker, the ASCII export.
+    if (port == "DATABASE" || port == "SPELL" || port == "EXPORT") continue;
     std::string_view value = trim(line.substr(eq + 1));
     if (value.empty()) {
       problem("no destination given for " + port);
