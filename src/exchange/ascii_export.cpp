@@ -12,6 +12,7 @@
 #include "data/file_error.h"
 #include "exchange/ascii_format.h"
 #include "exchange/exchange_fields.h"
+#include "platform/system/fd_write.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 
@@ -20,20 +21,6 @@ namespace {
 
 constexpr uint32_t kProgressRecords = 500;
 constexpr size_t kFlushBytes = 1 << 20;
-
-// Writes all of `bytes`; false with errno set when the file takes no more.
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -52,7 +39,7 @@ ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
   std::string pending;
   uint32_t written = 0, in_pending = 0;
   const auto flush = [&] {
-    if (!write_all(fd, pending)) return false;
+    if (!rt::write_all(fd, pending)) return false;
     written += in_pending;
     pending.clear();
     in_pending = 0;
