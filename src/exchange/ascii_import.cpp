@@ -152,10 +152,12 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
   int32_t number = highest_number();
   uint32_t committed = 0;  // adds known to be in the file
   CON::FILE.begin_batch(kBatchStep);
-  const auto failed = [&](const std::string& why) {
+  // After `why` went wrong: the batch is ended (unless its end is what failed), keeping what it
+  // holds; when its end fails, only the steps committed before stay.
+  const auto failed = [&](const std::string& why, bool batch_ended) {
     const std::string text = rt::error_text();
-    CON::FILE.end_batch();  // keeps what the batch holds
-    count.added = rt::error_code() == rt::kNoError ? count.added : committed;
+    if (!batch_ended) CON::FILE.end_batch();
+    if (batch_ended || rt::error_code() != rt::kNoError) count.added = committed;
     result.message = why + text + " - " + records_added(count.added, name);
     return result;
   };
@@ -167,19 +169,19 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
       CON::NFLAG = 1;
       CON::FILE.add();
       if (rt::error_code() != rt::kNoError) {
-        return failed("Line " + std::to_string(file.number()) + " not added: ");
+        return failed("Line " + std::to_string(file.number()) + " not added: ", false);
       }
       ++number;
       if (++count.added % kBatchStep == 0) committed = count.added;
     }
     if (count.read % kProgressLines == 0 && !told()) {
       CON::FILE.end_batch();
-      if (rt::error_code() != rt::kNoError) return failed("Contacts file: ");
+      if (rt::error_code() != rt::kNoError) return failed("Contacts file: ", true);
       return stopped();
     }
   }
   CON::FILE.end_batch();
-  if (rt::error_code() != rt::kNoError) return failed("Contacts file: ");
+  if (rt::error_code() != rt::kNoError) return failed("Contacts file: ", true);
   if (!error.empty()) {
     result.message =
         "Cannot read " + name + ": " + error + " - " + records_added(count.added, name);
