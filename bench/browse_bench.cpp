@@ -1,6 +1,7 @@
 // Browse figures on the file of 1,000,000 contacts by last name, through the engine on the
-// headless screen: opening, and the time one key costs (Down at the page end, PgDn, PgUp,
-// Ctrl-PgDn, Ctrl-PgUp, locating "SM"), and the peak resident memory of a browsing process.
+// headless screen: opening, the time one key costs (Down at the page end, PgDn, PgUp, Ctrl-PgDn,
+// Ctrl-PgUp, locating "SM", tagging a row at either end), tagging every contact, and the peak
+// resident memory of a browsing process.
 //
 // The file is the benchmarks' million-contact file (bench/million_contacts.h).
 #include <benchmark/benchmark.h>
@@ -75,9 +76,13 @@ double run_browse(const std::function<void(rt::HeadlessDriver&)>& script, uint8_
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double open_time(uint8_t request, const char* at) {
+void none(rt::HeadlessDriver&) {}
+
+// The best of five browses running `script` alone: the base a timed key is measured above.
+double open_time(uint8_t request, const char* at,
+                 const std::function<void(rt::HeadlessDriver&)>& script = none) {
   double best = 1e9;
-  for (int i = 0; i < 5; ++i) best = std::min(best, run_browse([](auto&) {}, request, at));
+  for (int i = 0; i < 5; ++i) best = std::min(best, run_browse(script, request, at));
   return best;
 }
 
@@ -88,11 +93,12 @@ void BM_BrowseOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_BrowseOpen)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The time of one key: a browse with kKeysPerRun of them, less a browse without them.
+// The time of one key: a browse with `prefix` and kKeysPerRun of them, less a browse with the
+// prefix alone.
 void per_key(benchmark::State& state, const std::function<void(rt::HeadlessDriver&)>& prefix,
              int key, uint8_t request = 0, const char* at = "") {
   if (!big_file()) return state.SkipWithError("no contacts file");
-  const double base = open_time(request, at);
+  const double base = open_time(request, at, prefix);
   for (auto _ : state) {
     const double t = run_browse(
         [&](rt::HeadlessDriver& d) {
@@ -103,8 +109,6 @@ void per_key(benchmark::State& state, const std::function<void(rt::HeadlessDrive
     state.SetIterationTime(std::max(0.0, t - base) / kKeysPerRun);
   }
 }
-
-void none(rt::HeadlessDriver&) {}
 
 void BM_KeyDownAtPageEnd(benchmark::State& state) {
   per_key(
@@ -142,6 +146,24 @@ void BM_LocateSM(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LocateSM)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Grey + held on the rows near the end of the file (Ctrl-PgDn, ten pages up): each key tags
+// one more row, so a tag must not cost more there than at the top.
+void BM_TagRowNearEnd(benchmark::State& state) {
+  per_key(
+      state,
+      [](auto& d) {
+        d.key(k::kCtrlPgDn);
+        for (int i = 0; i < 10; ++i) d.key(k::kPgUp);
+      },
+      k::kGreyPlus);
+  state.counters["tagged"] = static_cast<double>(ctx::TAG_SET.count());
+}
+BENCHMARK(BM_TagRowNearEnd)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same on the first rows of the file.
+void BM_TagRowAtStart(benchmark::State& state) { per_key(state, none, k::kGreyPlus); }
+BENCHMARK(BM_TagRowAtStart)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Alt-T over the whole file: every contact read once and tagged.
 void BM_TagAllContacts(benchmark::State& state) {

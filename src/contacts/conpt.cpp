@@ -67,7 +67,7 @@ void CONPT() {
   rt::save_aliases(aliases);
 
   ctx::TAG_SET.entry = {};
-  ctx::TAG_SET.sort(ctx::by_key_position);
+  ctx::TAG_SET.sort(ctx::in_browse_order);
   CON::FILE.clear();
   {
     contacts::ContactWrites writes;

@@ -21,10 +21,10 @@ class ConptTest : public BatchTest {
     clark = add({3, "Clark"});
     dunn = add({4, "Dunn", "", true});
   }
-  // Tags as a list by name would: key positions in the list's order.
+  // Tags as a list by name would: key images in the list's order.
   static void tag(std::initializer_list<uint32_t> pointers) {
-    uint32_t position = 0;
-    for (uint32_t p : pointers) ctx::add_tag(p, ++position);
+    char image = 'A';
+    for (uint32_t p : pointers) ctx::add_tag(p, std::string(1, image++));
   }
   uint32_t adams = 0, brown = 0, clark = 0, dunn = 0;
 };

@@ -86,7 +86,7 @@ class ScheduleTest : public TempHome {
     SCH::FILE.get(pointer);
     return rt::error_code() == 0;
   }
-  static void tag(uint32_t pointer) { ctx::add_tag(pointer, pointer); }
+  static void tag(uint32_t pointer) { ctx::add_tag(pointer, {}); }
 
   rt::HeadlessDriver& keys() { return screen.driver(); }
   // No key for a while: a batch or run goes on to its end instead of taking the script's

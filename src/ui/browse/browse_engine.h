@@ -72,6 +72,7 @@ class Browse {
 
   // --- tagging.cpp ----------------------------------------------------------------------
   enum TagOp { kTag = 1, kFlip = 2, kUntag = 3 };
+  std::string image_in_key() const;
   void tag_row(TagOp op);
   void tag_all(TagOp op);
 

@@ -178,20 +178,7 @@ bool BrowsePage::read(int n) {
   return rt::error_code() == 0;
 }
 
-uint32_t BrowsePage::key_position(int n) {
-  PageRow& r = rows_[n - 1];
-  // Counting the key position costs a pass over the key up to the record, so it is taken on
-  // demand (once per tagged row) rather than for every row read.
-  if (r.key_position == 0) r.key_position = file_.key_position();
-  return r.key_position;
-}
-
-void BrowsePage::remake(int n) {
-  PageRow& r = rows_[n - 1];
-  PageRow fresh = make_row();
-  fresh.key_position = r.key_position;
-  r = std::move(fresh);
-}
+void BrowsePage::remake(int n) { rows_[n - 1] = make_row(); }
 
 PageRow BrowsePage::make_row() const {
   PageRow r;

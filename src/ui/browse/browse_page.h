@@ -17,7 +17,6 @@ namespace ui {
 struct PageRow {
   std::vector<std::string> columns;  // texts as displayed (code page 437)
   uint32_t pointer = 0;              // record number
-  uint32_t key_position = 0;         // 0 until known: counting costs a pass over the key
   std::string key_copy;              // the bytes of the key's components, to position on the row
   bool tagged = false;
   bool flagged = false;
@@ -95,11 +94,7 @@ class BrowsePage {
   // Reads row `n`'s record into the buffer by its pointer (n held within the rows); false, and
   // the buffer unchanged, when the row is gone or the page empty.
   bool read(int n);
-  // Row `n`'s place in the key, counted the first time it is asked for: its record must be the
-  // current record then (as after read(n)).
-  uint32_t key_position(int n);
-  // Makes row `n` again from the record in the buffer (its tag or flag changed), keeping its
-  // key position.
+  // Makes row `n` again from the record in the buffer (its tag or flag changed).
   void remake(int n);
 
  private:

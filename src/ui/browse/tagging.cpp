@@ -2,10 +2,12 @@
 // and Alt-F, none with Alt-U.
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/screen/display.h"
 #include "platform/screen/screens.h"
+#include "platform/store/key.h"
 #include "platform/value/error.h"
 #include "ui/browse/browse_engine.h"
 #include "ui/browse/tag_set.h"
@@ -28,6 +30,12 @@ rt::ScreenDesc working_window() {
 
 }  // namespace
 
+// The buffer's record as the browse's key orders it; a record left out of the key (none the
+// browse shows) orders first.
+std::string Browse::image_in_key() const {
+  return rt::key_image(key_, file_.buffer().data()).value_or(std::string());
+}
+
 void Browse::tag_row(TagOp op) {
   if (!read_current_row()) return;
   const uint32_t pointer = file_.pointer();
@@ -35,7 +43,7 @@ void Browse::tag_row(TagOp op) {
   if (op == kUntag || (op == kFlip && tagged)) {
     ctx::remove_tag(pointer);
   } else if (!tagged) {
-    ctx::add_tag(pointer, page_.key_position(current_));
+    ctx::add_tag(pointer, image_in_key());
   }
   page_.remake(current_);
   draw_row(current_);
@@ -60,7 +68,7 @@ void Browse::tag_all(TagOp op) {
       if (step % 64 == 0) rt::refresh();
       if (d_.in_range && !d_.in_range()) break;
       if (d_.filter && !d_.filter()) continue;
-      passed.push_back({file_.pointer(), file_.key_position()});
+      passed.push_back({file_.pointer(), image_in_key()});
     }
     const auto in_pointer_order = [](const ctx::TagEntry& a, const ctx::TagEntry& b) {
       return a.pointer < b.pointer;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "browse_fixture.h"
 #include "platform/screen/display.h"
@@ -62,15 +64,42 @@ TEST_F(TaggingTest, HeldGreyPlusTagsRowAfterRowWithoutPaintingTheBar) {
   EXPECT_EQ(bar_row(seen(2)), 0) << "the waiting grey + is taken before the bar is painted";
   EXPECT_EQ(bar_row(seen(3)), 0);
   EXPECT_EQ(bar_row(seen(4)), 4) << "released: the bar is painted again";
-  // Key positions are the records' places in the key, for batches that want the browse's order.
-  ctx::TAG_SET.sort(ctx::by_key_position);
-  std::vector<std::string> in_key_order;
-  for (const ctx::TagEntry& e : ctx::TAG_SET) {
-    ZIP::FILE.get(e.pointer);
-    in_key_order.push_back(std::to_string(e.key_position) + ":" + ZIP::ZIP.clip());
+}
+
+// Records whose numbers are not in the key's order, two of them with the same zip: a batch
+// walks the tags in the browse's order however they were tagged.
+class TagOrderTest : public BrowseTest {
+ protected:
+  void SetUp() override {
+    BrowseTest::SetUp();
+    for (const char* city : {"Third", "First", "Fourth", "Second"}) {
+      const std::string c = city;
+      add_zip(c == "First" ? "10000" : c == "Second" ? "20000" : "30000", c);
+    }
   }
-  EXPECT_EQ(in_key_order, (std::vector<std::string>{"1:10000", "2:11000", "3:12000"}));
-  ctx::TAG_SET.sort(ctx::by_pointer);
+};
+
+TEST_F(TagOrderTest, TagsSortIntoTheBrowsesOrder) {
+  const std::vector<std::vector<int>> scripts = {
+      {k::kGreyPlus, k::kGreyPlus, k::kGreyPlus, k::kGreyPlus},
+      {k::kEnd, k::kGreyPlus, k::kHome, k::kDown, k::kGreyPlus, k::kGreyPlus, k::kHome,
+       k::kGreyPlus},
+      {k::alt('T')},
+  };
+  for (const std::vector<int>& script : scripts) {
+    for (int key : script) keys().key(key);
+    keys().key(k::kEsc);
+    ui::browse(zip_browse());
+    ctx::TAG_SET.sort(ctx::in_browse_order);
+    std::vector<std::string> cities;
+    for (const ctx::TagEntry& e : ctx::TAG_SET) {
+      ZIP::FILE.get(e.pointer);
+      cities.push_back(ZIP::CITY.clip());
+    }
+    ctx::TAG_SET.sort(ctx::by_pointer);
+    EXPECT_EQ(cities, (std::vector<std::string>{"First", "Second", "Third", "Fourth"}))
+        << "script of " << script.size() << " keys";
+  }
 }
 
 TEST_F(TaggingTest, TagAllFollowsTheFilterInForceFlipAndUntagAll) {
