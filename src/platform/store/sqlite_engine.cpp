@@ -163,7 +163,8 @@ class Db {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMillis);
     // FULL: a committed write survives a power cut too, not only a crash of the program.
-    return exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON;");
+    // Statement journals stay in memory: on disk they cost a batch more than its own writes.
+    return exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA temp_store=MEMORY;");
   }
 
   std::string path_;
@@ -432,31 +433,33 @@ class SqliteTable : public Table {
   }
 
   Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) override {
-    return write([&]() -> int {
-      int rc = free_op("DELETE FROM rec WHERE recno = ?1", recno);
-      if (rc != SQLITE_OK) return rc;
-      int delta = -sqlite3_changes(db_.handle());
-      if (row) {
-        if ((rc = put_row(recno, *row, images)) != SQLITE_OK) return rc;
-        if ((rc = free_op("DELETE FROM free WHERE recno = ?1", recno)) != SQLITE_OK) return rc;
-        int64_t next = meta_int(db_, "next", &rc);
-        if (rc != SQLITE_OK) return rc;
-        if (next <= recno && (rc = set_meta(db_, "next", int64_t{recno} + 1)) != SQLITE_OK) {
-          return rc;
-        }
-        ++delta;
-      } else if (delta != 0 && (rc = free_op("INSERT OR IGNORE INTO free(recno) VALUES(?1)",
-                                             recno)) != SQLITE_OK) {
-        return rc;
-      }
-      return delta ? add_count(delta) : SQLITE_OK;
-    });
+    return write(
+        [&]() -> int {
+          int rc = free_op("DELETE FROM rec WHERE recno = ?1", recno);
+          if (rc != SQLITE_OK) return rc;
+          int delta = -sqlite3_changes(db_.handle());
+          if (row) {
+            if ((rc = put_row(recno, *row, images)) != SQLITE_OK) return rc;
+            if ((rc = free_op("DELETE FROM free WHERE recno = ?1", recno)) != SQLITE_OK) return rc;
+            int64_t next = meta_int(db_, "next", &rc);
+            if (rc != SQLITE_OK) return rc;
+            if (next <= recno && (rc = set_meta(db_, "next", int64_t{recno} + 1)) != SQLITE_OK) {
+              return rc;
+            }
+            ++delta;
+          } else if (delta != 0 && (rc = free_op("INSERT OR IGNORE INTO free(recno) VALUES(?1)",
+                                                 recno)) != SQLITE_OK) {
+            return rc;
+          }
+          return delta ? add_count(delta) : SQLITE_OK;
+        },
+        true);
   }
 
   Status begin_batch(uint32_t step) override {
     if (read_only()) return refused();
     if (batch_step_) return {};
-    int rc = db_.exec("BEGIN IMMEDIATE;");
+    int rc = db_.exec(kBatchCache + std::string("BEGIN IMMEDIATE;"));
     if (rc != SQLITE_OK) return on_error(rc);
     batch_step_ = step ? step : 1;
     batch_done_ = 0;
@@ -467,6 +470,7 @@ class SqliteTable : public Table {
     if (!batch_step_) return {};
     batch_step_ = 0;
     int rc = db_.exec("COMMIT;");
+    db_.exec(kDefaultCache);
     return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
   }
 
@@ -474,6 +478,7 @@ class SqliteTable : public Table {
     if (!batch_step_) return {};
     batch_step_ = 0;
     int rc = db_.exec("ROLLBACK;");
+    db_.exec(kDefaultCache);
     return rc == SQLITE_OK ? Status{} : on_error(rc);
   }
 
@@ -489,6 +494,10 @@ class SqliteTable : public Table {
 
  private:
   static constexpr int kGone = -35;  // a write found no such record
+  // A batch touches index pages all over a large file: a big page cache (in KiB) keeps them
+  // between its commits. Outside batches the default.
+  static constexpr const char* kBatchCache = "PRAGMA cache_size=-131072;";
+  static constexpr const char* kDefaultCache = "PRAGMA cache_size=-2000;";
 
   // The bound search for find(): one index (or record number) search in the order's direction.
   sqlite3_stmt* find_statement(const Bound& b, bool forward, bool data, uint32_t limit) {
@@ -551,23 +560,43 @@ class SqliteTable : public Table {
     return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
+  // One write: committed on its own, or part of the open batch. In a batch a failed statement
+  // leaves nothing (SQLite takes back a failed statement) and the record is reported; a body
+  // that fails after it has changed rows takes back the batch's uncommitted writes and ends the
+  // batch, so that nothing half-written is kept. A body that can fail on a key (a constraint)
+  // after changing rows asks for a savepoint of its own.
   template <typename Fn>
-  Status write(Fn body) {
+  Status write(Fn body, bool savepoint = false) {
     if (read_only()) return refused();
     const bool batched = batch_step_ > 0;
-    int rc = db_.exec(batched ? "SAVEPOINT w;" : "BEGIN IMMEDIATE;");
+    const bool own_savepoint = batched && savepoint;
+    int rc = batched ? (own_savepoint ? db_.exec("SAVEPOINT w;") : SQLITE_OK)
+                     : db_.exec("BEGIN IMMEDIATE;");
     if (rc != SQLITE_OK) return on_error(rc);
+    const int64_t changes_before = sqlite3_total_changes64(db_.handle());
     rc = body();
-    if (rc == kGone) {
-      db_.exec(batched ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;");
-      return {kRecordNotFound, standard_error_text(kRecordNotFound)};
+    if (rc != SQLITE_OK) {
+      const char* undo = own_savepoint ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;";
+      if (batched && !own_savepoint) {
+        if (sqlite3_total_changes64(db_.handle()) == changes_before) {
+          undo = "";  // nothing of this record was written
+        } else {
+          batch_step_ = 0;
+        }
+      }
+      // SQLite may have ended the transaction itself (a full disk, an I/O error).
+      if (batched && sqlite3_get_autocommit(db_.handle())) batch_step_ = 0;
+      if (rc == kGone) {
+        db_.exec(undo);
+        return {kRecordNotFound, standard_error_text(kRecordNotFound)};
+      }
+      return roll_back(rc, undo);
     }
-    if (rc != SQLITE_OK) return roll_back(rc, batched ? "ROLLBACK TO w; RELEASE w;" : "ROLLBACK;");
     if (!batched) {
       rc = db_.exec("COMMIT;");
       return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
     }
-    db_.exec("RELEASE w;");
+    if (own_savepoint) db_.exec("RELEASE w;");
     if (++batch_done_ >= batch_step_) {
       batch_done_ = 0;
       rc = db_.exec("COMMIT; BEGIN IMMEDIATE;");

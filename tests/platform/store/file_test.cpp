@@ -181,6 +181,40 @@ TEST_F(StoreTest, UniqueKeyRefusesDuplicatesOnAddAndPut) {
   EXPECT_EQ(p.FILE.records(), 4u);
 }
 
+// Batches write without a savepoint per record: a refused add or put is still reported, leaves
+// nothing of itself, and the batch goes on to commit the rest.
+TEST_F(StoreTest, ABatchReportsARefusedWriteAndKeepsTheOthers) {
+  People& p = people();
+  p.FILE.begin_batch(1000);
+  p.add("Ann", 1);
+  p.add("Bob", 2);
+  p.set("Cid", 2);
+  p.FILE.add();
+  EXPECT_EQ(error_code(), rt::kDuplicateKey);
+  p.FILE.get(1);
+  p.LASTNAME = "Changed";
+  p.NUMBER = 2;
+  p.FILE.put();
+  EXPECT_EQ(error_code(), rt::kDuplicateKey);
+  p.add("Dee", 3);
+  p.FILE.end_batch();
+  ASSERT_EQ(error_code(), 0) << rt::error_text();
+  p.FILE.close();
+
+  People again;
+  again.FILE.share();
+  ASSERT_EQ(error_code(), 0) << rt::error_text();
+  std::vector<std::string> seen;
+  again.FILE.set_start(&again.BY_NUMBER);
+  for (again.FILE.next(); error_code() == 0; again.FILE.next()) {
+    seen.push_back(again.last() + ":" + std::to_string(again.NUMBER.integer()) + "@" +
+                   std::to_string(again.FILE.pointer()));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Ann:1@1", "Bob:2@2", "Dee:3@3"}));
+  EXPECT_EQ(again.FILE.records(), 3u);
+  EXPECT_EQ(again.add("Eve", 4), 4u) << "the refused add took no record number";
+}
+
 TEST_F(StoreTest, SmithAndSMITHSortTogetherAndCollideInUniqueKeys) {
   rt::Record rec{"U", 20};
   rt::StrField name{rec, "NAME", 0, 20};
