@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/value/error.h"
@@ -121,6 +122,13 @@ class MemTable {
   requires std::predicate<Less, const Row&, const Row&>
   void sort_with(Less less) {
     std::stable_sort(rows_.begin(), rows_.end(), less);
+    current_ = 0;
+    clear_error();
+  }
+
+  // Replaces the rows with `rows`, moved in (a table rebuilt at once); no current entry.
+  void assign(std::vector<Row> rows) {
+    rows_ = std::move(rows);
     current_ = 0;
     clear_error();
   }

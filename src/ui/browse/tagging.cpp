@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/screen/display.h"
@@ -82,8 +83,7 @@ void Browse::tag_all(TagOp op) {
       std::set_symmetric_difference(before.begin(), before.end(), passed.begin(), passed.end(),
                                     std::back_inserter(result), in_pointer_order);
     }
-    ctx::TAG_SET.free();
-    for (const ctx::TagEntry& e : result) ctx::TAG_SET.add(e);
+    ctx::TAG_SET.assign(std::move(result));
     rt::close_screen();
   }
   // The tag column of every row changes, Alt-U included.
