@@ -4,16 +4,19 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/million_contacts.h"
 #include "data/con.h"
 #include "platform/store/file.h"
+#include "platform/store/key.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 #include "platform/value/record.h"
@@ -248,5 +251,108 @@ void BM_RawGetByPointer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RawGetByPointer);
+
+// Writing 100,000 contacts in batches of 5,000 into a new file: through the store, and the
+// floor of the same rows (record, key images) inserted straight into the same indexed table
+// with the same commits and settings. Each run builds its file anew.
+constexpr int kImported = 100000;
+constexpr uint32_t kImportStep = 5000;
+
+void BM_AddBatch100k(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::use_bench_home("DATA\\CON_B100");
+    rt::File& file = CON::FILE;
+    file.create();
+    if (store_failed(state)) break;
+    Rng rng;
+    const auto start = std::chrono::steady_clock::now();
+    file.begin_batch(kImportStep);
+    for (int32_t n = 1; n <= kImported; ++n) {
+      bench::fill_contact(rng, n);
+      file.add();
+      if (store_failed(state)) break;
+    }
+    file.end_batch();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    file.remove();
+  }
+  state.SetItemsProcessed(state.iterations() * kImported);
+}
+BENCHMARK(BM_AddBatch100k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+struct RawRow {
+  std::string data, memo;
+  std::vector<std::optional<std::string>> images;
+};
+
+void BM_RawAddBatch100k(benchmark::State& state) {
+  const rt::KeyDef* keys[] = {&CON::BY_NUMBER, &CON::BY_COMPANY, &CON::BY_LASTNAME, &CON::KNAMNUM,
+                              &CON::KZIP};
+  std::vector<RawRow> rows;
+  Rng rng;
+  for (int32_t n = 1; n <= kImported; ++n) {
+    bench::fill_contact(rng, n);
+    const rt::Record& r = CON::FILE.buffer();
+    RawRow row{std::string(r.data(), r.size()), r.memo, {}};
+    for (const rt::KeyDef* k : keys) row.images.push_back(rt::key_image(*k, r.data()));
+    rows.push_back(std::move(row));
+  }
+  for (auto _ : state) {
+    bench::use_bench_home("DATA\\CON_R100");
+    CON::FILE.create();  // the store's own schema, then closed and written raw
+    if (store_failed(state)) break;
+    const std::string path = CON::FILE.path();
+    CON::FILE.close();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY;", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
+                       "VALUES(?1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                       -1, &insert, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const RawRow& row = rows[i];
+      sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i + 1));
+      sqlite3_bind_blob(insert, 2, row.data.data(), static_cast<int>(row.data.size()),
+                        SQLITE_STATIC);
+      if (row.memo.empty()) {
+        sqlite3_bind_null(insert, 3);
+      } else {
+        sqlite3_bind_blob(insert, 3, row.memo.data(), static_cast<int>(row.memo.size()),
+                          SQLITE_STATIC);
+      }
+      for (size_t k = 0; k < row.images.size(); ++k) {
+        const int at = 4 + static_cast<int>(k);
+        if (row.images[k]) {
+          sqlite3_bind_blob(insert, at, row.images[k]->data(),
+                            static_cast<int>(row.images[k]->size()), SQLITE_STATIC);
+        } else {
+          sqlite3_bind_null(insert, at);
+        }
+      }
+      if (sqlite3_step(insert) != SQLITE_DONE) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        break;
+      }
+      sqlite3_reset(insert);
+      if ((i + 1) % kImportStep == 0) {
+        sqlite3_exec(db, "COMMIT; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+      }
+    }
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    CON::FILE.remove();
+  }
+  state.SetItemsProcessed(state.iterations() * kImported);
+}
+BENCHMARK(BM_RawAddBatch100k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
