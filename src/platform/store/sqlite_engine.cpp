@@ -468,17 +468,15 @@ class SqliteTable : public Table {
 
   Status end_batch() override {
     if (!batch_step_) return {};
-    batch_step_ = 0;
+    leave_batch();
     int rc = db_.exec("COMMIT;");
-    db_.exec(kDefaultCache);
     return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
   }
 
   Status cancel_batch() override {
     if (!batch_step_) return {};
-    batch_step_ = 0;
+    leave_batch();
     int rc = db_.exec("ROLLBACK;");
-    db_.exec(kDefaultCache);
     return rc == SQLITE_OK ? Status{} : on_error(rc);
   }
 
@@ -581,11 +579,11 @@ class SqliteTable : public Table {
         if (sqlite3_total_changes64(db_.handle()) == changes_before) {
           undo = "";  // nothing of this record was written
         } else {
-          batch_step_ = 0;
+          leave_batch();
         }
       }
       // SQLite may have ended the transaction itself (a full disk, an I/O error).
-      if (batched && sqlite3_get_autocommit(db_.handle())) batch_step_ = 0;
+      if (batched && sqlite3_get_autocommit(db_.handle())) leave_batch();
       if (rc == kGone) {
         db_.exec(undo);
         return {kRecordNotFound, standard_error_text(kRecordNotFound)};
@@ -601,11 +599,17 @@ class SqliteTable : public Table {
       batch_done_ = 0;
       rc = db_.exec("COMMIT; BEGIN IMMEDIATE;");
       if (rc != SQLITE_OK) {
-        batch_step_ = 0;
+        leave_batch();
         return roll_back(rc, "ROLLBACK;");
       }
     }
     return {};
+  }
+
+  // Back to writes committed one by one, with the default page cache.
+  void leave_batch() {
+    batch_step_ = 0;
+    db_.exec(kDefaultCache);
   }
 
   // Marks a file found damaged, so that the next open asks for its keys to be rebuilt.
