@@ -306,8 +306,10 @@ void BM_RawAddBatch100k(benchmark::State& state) {
     CON::FILE.close();
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY;", nullptr, nullptr,
-                 nullptr);
+    // The store's settings in a batch.
+    sqlite3_exec(db,
+                 "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-131072;",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
