@@ -83,11 +83,21 @@ std::string insert_sql(size_t keys) {
   return sql + ")";
 }
 
-// The rewrite of record ?1 with `keys` key images: ?2 data, ?3 memo, ?4... images.
-std::string update_sql(size_t keys) {
+// The rewrite of record ?1: ?2 data, ?3 memo, and key i's image as ?(4 + i) for the keys in
+// `changed` only (an image written again, even unchanged, rewrites its index entries).
+std::string update_sql(size_t keys, const std::vector<bool>& changed) {
   std::string sql = "UPDATE rec SET data = ?2, memo = ?3";
-  for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i) + " = ?" + std::to_string(4 + i);
+  for (size_t i = 0; i < keys; ++i) {
+    if (changed[i]) sql += ", " + key_column(i) + " = ?" + std::to_string(4 + i);
+  }
   return sql + " WHERE recno = ?1";
+}
+
+// The stored key images of record ?1.
+std::string stored_images_sql(size_t keys) {
+  std::string sql = "SELECT ";
+  for (size_t i = 0; i < keys; ++i) sql += (i ? ", " : "") + key_column(i);
+  return sql + " FROM rec WHERE recno = ?1";
 }
 
 std::string joined_signatures(const TableSpec& spec) {
@@ -263,7 +273,10 @@ int init_table(Db& db, const TableSpec& spec) {
 class SqliteTable : public Table {
  public:
   SqliteTable(const std::string& path, size_t keys)
-      : db_(path), keys_(keys), insert_sql_(insert_sql(keys)), update_sql_(update_sql(keys)) {}
+      : db_(path),
+        keys_(keys),
+        insert_sql_(insert_sql(keys)),
+        stored_images_sql_(stored_images_sql(keys)) {}
 
   Status open(const TableSpec& spec, bool exclusive) {
     const std::string& path = db_.path();
@@ -406,12 +419,39 @@ class SqliteTable : public Table {
 
   Status update(const Row& row, const Images& images) override {
     return write([&]() -> int {
-      sqlite3_stmt* st = db_.stmt(update_sql_);
+      std::vector<bool> changed(keys_, true);
+      if (keys_ > 0) {
+        sqlite3_stmt* stored = db_.stmt(stored_images_sql_);
+        if (!stored) return sqlite3_errcode(db_.handle());
+        sqlite3_bind_int64(stored, 1, row.recno);
+        int rc = sqlite3_step(stored);
+        if (rc == SQLITE_ROW) {
+          for (size_t i = 0; i < keys_; ++i) {
+            const int col = static_cast<int>(i);
+            const bool was_null = sqlite3_column_type(stored, col) == SQLITE_NULL;
+            const bool is_null = i >= images.size() || !images[i];
+            changed[i] =
+                was_null != is_null || (!is_null && column_blob(stored, col) != *images[i]);
+          }
+        }
+        sqlite3_reset(stored);
+        if (rc == SQLITE_DONE) return kGone;
+        if (rc != SQLITE_ROW) return rc;
+      }
+      sqlite3_stmt* st = db_.stmt(update_sql(keys_, changed));
       if (!st) return sqlite3_errcode(db_.handle());
       sqlite3_bind_int64(st, 1, row.recno);
       bind_blob(st, 2, row.data);
       bind_memo(st, 3, row.memo);
-      bind_images(st, 4, keys_, images);
+      for (size_t i = 0; i < keys_; ++i) {
+        if (!changed[i]) continue;
+        const int at = 4 + static_cast<int>(i);
+        if (i < images.size() && images[i]) {
+          bind_blob(st, at, *images[i]);
+        } else {
+          sqlite3_bind_null(st, at);
+        }
+      }
       int rc = sqlite3_step(st);
       sqlite3_reset(st);
       if (rc != SQLITE_DONE) return rc;
@@ -680,7 +720,7 @@ class SqliteTable : public Table {
   Db db_;
   size_t keys_;
   const std::string insert_sql_;  // built once: every add and put looks its statement up by text
-  const std::string update_sql_;
+  const std::string stored_images_sql_;
   std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
   LockFile locks_;
   std::string read_only_;  // what keeps this station from writing (a folder or file), or ""

@@ -215,6 +215,43 @@ TEST_F(StoreTest, ABatchReportsARefusedWriteAndKeepsTheOthers) {
   EXPECT_EQ(again.add("Eve", 4), 4u) << "the refused add took no record number";
 }
 
+// A put writes only the keys whose image changed: the others, left alone, still find the record.
+TEST_F(StoreTest, APutMovesTheChangedKeysAndKeepsTheOthers) {
+  People& p = people();
+  p.add("Ann", 1, "", "11111");
+  p.add("Bob", 2, "", "22222");
+  const auto in_order = [&p](const rt::KeyDef& key) {
+    std::string names;
+    p.FILE.set_start(&key);
+    for (p.FILE.next(); error_code() == 0; p.FILE.next()) names += p.last() + " ";
+    return names;
+  };
+  struct Step {
+    const char* doing;
+    void (*change)(People&);
+    const char* by_zip;
+    const char* by_name;
+  };
+  const Step steps[] = {
+      {"memo only", [](People& q) { q.REC.memo = "note"; }, "Ann Bob ", "Ann Bob "},
+      {"zip blank: out of KZIP", [](People& q) { q.ZIP = ""; }, "Bob ", "Ann Bob "},
+      {"zip back", [](People& q) { q.ZIP = "33333"; }, "Bob Ann ", "Ann Bob "},
+      {"last name", [](People& q) { q.LASTNAME = "Zed"; }, "Bob Zed ", "Bob Zed "},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.doing);
+    p.FILE.get(1);
+    step.change(p);
+    p.FILE.put();
+    ASSERT_EQ(error_code(), 0) << rt::error_text();
+    EXPECT_EQ(in_order(p.KZIP), step.by_zip);
+    EXPECT_EQ(in_order(p.BY_LASTNAME), step.by_name);
+    p.set("", 1);
+    p.FILE.get(p.BY_NUMBER);
+    EXPECT_EQ(p.REC.memo, "note") << "found by the key the put left alone";
+  }
+}
+
 TEST_F(StoreTest, SmithAndSMITHSortTogetherAndCollideInUniqueKeys) {
   rt::Record rec{"U", 20};
   rt::StrField name{rec, "NAME", 0, 20};
