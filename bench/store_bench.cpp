@@ -147,6 +147,46 @@ void BM_PutCommitted(benchmark::State& state) {
 }
 BENCHMARK(BM_PutCommitted);
 
+// The floor of BM_PutCommitted: the record's data rewritten in a one-row commit straight through
+// SQLite, with the store's synchronous setting, on the same file.
+void BM_RawPutCommitted(benchmark::State& state) {
+  const std::string path = bench::million_contacts().path();
+  bench::million_contacts().close();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+  sqlite3_stmt* read = nullptr;
+  sqlite3_stmt* write = nullptr;
+  sqlite3_prepare_v2(db, "SELECT data FROM rec WHERE recno = ?1", -1, &read, nullptr);
+  sqlite3_prepare_v2(db, "UPDATE rec SET data = ?2 WHERE recno = ?1", -1, &write, nullptr);
+  Rng rng;
+  std::string data;
+  for (auto _ : state) {
+    const int64_t recno = 1 + rng.below(kContacts);
+    sqlite3_bind_int64(read, 1, recno);
+    if (sqlite3_step(read) == SQLITE_ROW) {
+      data.assign(static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                  sqlite3_column_bytes(read, 0));
+    }
+    sqlite3_reset(read);
+    data[0] = rng.below(2) ? 'P' : 'S';
+    sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    sqlite3_bind_int64(write, 1, recno);
+    sqlite3_bind_blob(write, 2, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
+    sqlite3_step(write);
+    sqlite3_reset(write);
+    if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      state.SkipWithError(sqlite3_errmsg(db));
+      break;
+    }
+  }
+  sqlite3_finalize(read);
+  sqlite3_finalize(write);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawPutCommitted);
+
 // The same seeks straight through SQLite on the same file (k2 is the BY_LASTNAME image, n
 // the record number beside it), the floor the store is measured against.
 struct Raw {
