@@ -91,15 +91,7 @@ void CON_MEMO() {
   CfmActivation activation("CON_MEMO");
   activation.check(CON::FILE);
   notes_name = CON::COMPANY.clip() + ": " + CON::FIRSTNAME.clip() + " " + CON::LASTNAME.clip();
-  rt::open_screen(notes_screen());
-  rt::display();
-  ctx::REQUEST = ctx::kNone;
-  ui::memo::EditorSettings& set = ui::memo::editor_settings();
-  set.window_row = 4;
-  set.window_col = 3;
-  set.context = "CON";
-  ED_MEMSC(CON::MEMO, CON::MEMO_SIZE, CON::FILE);
-  rt::close_screen();
+  ui::memo::edit_notes(notes_screen(), "CON", CON::MEMO, CON::MEMO_SIZE, CON::FILE);
 }
 
 void CON_MEMN() {

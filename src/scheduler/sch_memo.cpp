@@ -58,15 +58,7 @@ void SCH_MEMO() {
   ctx::HelpContext help("SCH_MEMO", "VeltoForm");
   CfmActivation activation("SCH_MEMO");
   activation.check(SCH::FILE);
-  rt::open_screen(notes_screen());
-  rt::display();
-  ctx::REQUEST = ctx::kNone;
-  ui::memo::EditorSettings& set = ui::memo::editor_settings();
-  set.window_row = 4;
-  set.window_col = 3;
-  set.context = "SCH";
-  ED_MEMSC(SCH::MEMO, SCH::MEMO_SIZE, SCH::FILE);
-  rt::close_screen();
+  ui::memo::edit_notes(notes_screen(), "SCH", SCH::MEMO, SCH::MEMO_SIZE, SCH::FILE);
 }
 
 void SCHMEMN() {

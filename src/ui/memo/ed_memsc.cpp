@@ -94,6 +94,19 @@ void memo_error_window(const std::string& text) {
   rt::close_screen();
 }
 
+void edit_notes(const rt::ScreenDesc& screen, const char* context, std::string& memo, int32_t size,
+                rt::File& file) {
+  rt::open_screen(screen);
+  rt::display();
+  ctx::REQUEST = ctx::kNone;
+  EditorSettings& set = editor_settings();
+  set.window_row = 4;
+  set.window_col = 3;
+  set.context = context;
+  ED_MEMSC(memo, size, file);
+  rt::close_screen();
+}
+
 }  // namespace ui::memo
 
 void MEM_HOT() {

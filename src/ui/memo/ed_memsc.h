@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/screen/screen_desc.h"
 #include "platform/store/file.h"
 #include "ui/memo/memo_block.h"
 
@@ -32,6 +33,12 @@ inline constexpr char kNotesKeys[] = "F1=Help  F4=Spelling";
 
 // The error window: "** Error **" over `text` centred in 40 columns, until a key.
 void memo_error_window(const std::string& text);
+
+// The body of a notes form: `screen` opened and shown, `memo` edited with ED_MEMSC in the
+// `context` ("CON", "SCH") with its text cells inside the box at row 4, column 3 of the screen,
+// the screen closed again. The request code is 0 afterwards.
+void edit_notes(const rt::ScreenDesc& screen, const char* context, std::string& memo, int32_t size,
+                rt::File& file);
 
 }  // namespace ui::memo
 
