@@ -207,9 +207,9 @@ TEST_F(MenuTreeTest, TheDestinationWindowHasItsPlaceAndKeys) {
 // Each issue that builds one of these procedures removes it here.
 TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
   const std::vector<std::string> expected{
-      "ACTPN",    "CONACTPN", "CONENVP", "CONENVRB", "CONLABP",  "CONPROR", "CONRPTM", "EXTRPTW",
-      "MEMF",     "NTCIMPP",  "NTCLU",   "NTCPB",    "NTCRB",    "SCHADD",  "SCHCONR", "SCHCONRB",
-      "SCHCONTR", "SCHDEDR",  "SCHLIST", "SCHNTC",   "SCHNTCIM", "SCHNTCP", "SCHPROR"};
+      "ACTPN",    "ASCEXP",   "ASCIMP",  "CONACTPN", "CONENVP", "CONENVRB", "CONLABP", "CONPROR",
+      "EXTRPTW",  "MEMF",     "NTCIMPP", "NTCLU",    "NTCPB",   "NTCRB",    "SCHADD",  "SCHCONR",
+      "SCHCONRB", "SCHCONTR", "SCHDEDR", "SCHLIST",  "SCHNTC",  "SCHNTCIM", "SCHNTCP", "SCHPROR"};
   const std::vector<std::string> unbuilt =
       ui::unbuilt_procedures(app::menus::reachable_procedures());
   std::string listing;

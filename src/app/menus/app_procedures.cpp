@@ -21,7 +21,7 @@ namespace app {
 namespace {
 
 // clang-format off
-constexpr std::array<ui::Procedure, 16> kProcedures = {{
+constexpr std::array<ui::Procedure, 17> kProcedures = {{
     {"MAIN",    MAIN,    "Main",    "main menu: the lists, the subsystem menus, the current file set"},
     {"SCHM",    SCHM,    "Schm",    "Scheduler menu: schedule lists, updates, plans and printing"},
     {"NTCM",    NTCM,    "Ntcm",    "Processor menu: documents, letters, labels and envelopes"},
@@ -31,6 +31,7 @@ constexpr std::array<ui::Procedure, 16> kProcedures = {{
     {"SETUP",   SETUP,   "Setup",   "Begin menu: names, actions, codes, zip codes, modem, printer"},
     {"FLGM",    FLGM,    "Flgm",    "Flagging menu: filters, flags and deleting flagged records"},
     {"EXPM",    EXPM,    "Expm",    "Export/Import menu: contacts to and from ASCII files"},
+    {"CONRPTM", CONRPTM, "Conrptm", "contact listings menu: general and telephone listings of the tagged"},
     {"FLTM",    FLTM,    "Fltm",    "contact filter menu (Ctrl-F): filters, flags, delete, print"},
     {"FLTSM",   FLTSM,   "Fltsm",   "schedule filter menu (Ctrl-F) of a contact's schedule"},
     {"FLTSM2_", FLTSM2_, "Fltsm2_", "schedule filter menu (Ctrl-F) of the other schedule tables"},

@@ -11,11 +11,12 @@ namespace app::menus {
 namespace {
 
 // clang-format off
-constexpr std::array<MenuTreeEntry, 16> kMenuTree = {{
+constexpr std::array<MenuTreeEntry, 17> kMenuTree = {{
     {"MAIN",        main_menu},
     {"SCHM",        schm_menu},
     {"NTCM",        ntcm_menu},
     {"RPTM",        rptm_menu},
+    {"CONRPTM",     conrptm_menu},
     {"Destination", destination_menu},
     {"FILM",        film_menu},
     {"SETUP",       setup_menu},

@@ -15,6 +15,7 @@ namespace app::menus {
 const ui::MenuDesc& schm_menu();
 const ui::MenuDesc& ntcm_menu();
 const ui::MenuDesc& rptm_menu();
+const ui::MenuDesc& conrptm_menu();
 const ui::MenuDesc& destination_menu();  // the Reporter documents' "Destination" window
 const ui::MenuDesc& film_menu();
 const ui::MenuDesc& setup_menu();

@@ -3,6 +3,7 @@
 
 void SCHM();     // Scheduler
 void NTCM();     // Processor
+void CONRPTM();  // the contact listings of the flag menu
 void RPTM();     // Reporter, with the documents and their Destination window
 void FILM();     // Files
 void SETUPN();   // Begin: opens SETUP

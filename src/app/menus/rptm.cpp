@@ -1,5 +1,5 @@
 // RPTM: the Reporter menu, its seven documents and the Destination window that prints or shows
-// one of them or copies it to a file.
+// one of them or copies it to a file; CONRPTM: the menu of the contact listings.
 #include "app/menus/menu_style.h"
 #include "app/menus/menu_tree.h"
 #include "app/menus/menus.h"
@@ -72,6 +72,25 @@ const ui::MenuDesc& rptm_menu() {
   return menu;
 }
 
+// The listings of the contacts tagged in the browse the flag menu was opened from.
+const ui::MenuDesc& conrptm_menu() {
+  static const ui::MenuDesc menu = [] {
+    ui::MenuDesc m = popup("Conrptm", 10, 24, 8, 52, "Conrptm");
+    constexpr int w = 18;
+    m.captions = {{2, 3, "General Listing"}, {6, 3, "Telephone Listing"}};
+    // clang-format off
+    m.items = {
+        item(3, 5, w, "Last Name",    "CONNAMR"),
+        item(4, 5, w, "Company",      "CONCOMR"),
+        item(7, 5, w, "Name",         "CONNAMTR"),
+        item(8, 5, w, "Organization", "CONCOMTR"),
+    };
+    // clang-format on
+    return m;
+  }();
+  return menu;
+}
+
 const ui::MenuDesc& destination_menu() {
   static const ui::MenuDesc menu = [] {
     ui::MenuDesc m = popup("Route", 9, 47, 8, 18, "ROUTE");
@@ -98,3 +117,4 @@ const ui::MenuDesc& destination_menu() {
 }  // namespace app::menus
 
 void RPTM() { ui::run_menu(app::menus::rptm_menu()); }
+void CONRPTM() { ui::run_menu(app::menus::conrptm_menu()); }

@@ -1,0 +1,95 @@
+// CONORDP: the order of a run over the contacts file, and reading it forward.
+#include "reports/conordp.h"
+
+#include "data/con.h"
+#include "platform/value/error.h"
+#include "platform/value/text.h"
+#include "ui/menu/menu.h"
+
+namespace reports {
+namespace {
+
+PrintOrder order = PrintOrder::kLastName;
+bool in_blank_zips = false;  // zip order: still reading the contacts without a zip code
+bool chosen = false;         // the menu left with a choice
+
+const rt::KeyDef& order_key(PrintOrder o) {
+  switch (o) {
+    case PrintOrder::kCompany: return CON::BY_COMPANY;
+    case PrintOrder::kZip: return CON::KZIP;
+    case PrintOrder::kLastName: break;
+  }
+  return CON::BY_LASTNAME;
+}
+
+// Next record in record order whose zip code is blank.
+bool next_blank_zip() {
+  for (;;) {
+    CON::FILE.next();
+    if (rt::error_code() != 0) {
+      rt::clear_error();
+      return false;
+    }
+    if (rt::clip(CON::ZIP.str()).empty()) return true;
+  }
+}
+
+bool read_next() {
+  CON::FILE.next();
+  if (rt::error_code() == 0) return true;
+  rt::clear_error();
+  return false;
+}
+
+ui::MenuItem order_item(int row, const char* text, PrintOrder o) {
+  std::string shown = std::string(" ") + text;
+  shown.resize(16, ' ');
+  return ui::MenuItem{row, 3, shown, "", [o] {
+                        start_order(o);
+                        return chosen = true;
+                      }};
+}
+
+}  // namespace
+
+void start_order(PrintOrder o) {
+  order = o;
+  CON::REC.clear();
+  in_blank_zips = o == PrintOrder::kZip;
+  if (in_blank_zips) {
+    CON::FILE.set_start();  // record order first
+  } else {
+    CON::FILE.set_start(&order_key(o));
+  }
+}
+
+bool next_in_order() {
+  if (in_blank_zips) {
+    if (next_blank_zip()) return true;
+    in_blank_zips = false;
+    CON::FILE.set_start(&CON::KZIP);
+  }
+  return read_next();
+}
+
+}  // namespace reports
+
+bool CONORDP() {
+  using reports::PrintOrder;
+  static const ui::MenuDesc menu = [] {
+    ui::MenuDesc m;
+    m.name = "CONORDP";
+    m.window = {.rows = 6, .cols = 20, .row = 9, .col = 30, .colour = 0x1F, .help = "CONORDP"};
+    m.frame_colour = rt::Colour(0x1B);
+    m.caption_colour = rt::Colour(0x1E);
+    m.selected = rt::SelectedColour(0x70);
+    m.captions = {{1, 4, "Order to Print"}};
+    m.items = {reports::order_item(3, "Last Name", PrintOrder::kLastName),
+               reports::order_item(4, "Company Name", PrintOrder::kCompany),
+               reports::order_item(5, "Zip Code", PrintOrder::kZip)};
+    return m;
+  }();
+  reports::chosen = false;
+  ui::run_menu(menu);
+  return reports::chosen;
+}

@@ -1,0 +1,21 @@
+// CONORDP: the "Order to Print" menu of labels, envelopes, letters and the export.
+#pragma once
+
+// Asks the order ("Last Name", "Company Name", "Zip Code"), clears the contact buffer and
+// positions the contacts file before the first contact in that order; the caller reads forward
+// with reports::next_in_order(). Returns false, the file not positioned, when the user left with
+// Esc or Ctrl-Esc (the last key code says which).
+bool CONORDP();
+
+namespace reports {
+
+enum class PrintOrder { kLastName, kCompany, kZip };
+
+// Positions the contacts file at the start of `order`.
+void start_order(PrintOrder order);
+// Reads the next contact in the order started last into CON's buffer; false at the end. The zip
+// key leaves out the contacts with a blank zip code, so that order gives those first (in record
+// order), then the others by zip code: no contact is missing from the run.
+bool next_in_order();
+
+}  // namespace reports
