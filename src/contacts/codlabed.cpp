@@ -106,8 +106,11 @@ LabelCheck check_label_format(std::string_view description) {
   }
   if (f.width < kNarrowWidth) tell("Width of " + std::to_string(f.width) + " may be narrow");
   const int text = f.width - 2 * f.indent;
-  if (text < kNarrowText)
-    tell("Note: only " + std::to_string(std::max(text, 0)) + " characters will print");
+  if (text < 1) {  // the label report would cut its lines to nothing or less
+    check.messages = {"Margin and indent leave no room for the label text"};
+    return check;
+  }
+  if (text < kNarrowText) tell("Note: only " + std::to_string(text) + " characters will print");
 
   check.accepted = true;
   check.description = format_label_layout(f);

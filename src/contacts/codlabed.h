@@ -51,8 +51,9 @@ struct LabelCheck {
 //   - width 0 becomes (96 - margin) / across; a width whose labels and margin exceed 96 columns
 //     becomes (96 - margin) / across, "Width changed to " + the width; a width below 30 warns
 //     "Width of " + width + " may be narrow";
-//   - a printable width (width - 2 x indent) below 28 warns "Note: only " + that width (0 when
-//     nothing is left) + " characters will print".
+//   - a printable width (width - 2 x indent) below 1 is refused, "Margin and indent leave no
+//     room for the label text", so that the label report never cuts a line to nothing; below 28
+//     it warns "Note: only " + that width + " characters will print".
 LabelCheck check_label_format(std::string_view description);
 
 }  // namespace contacts
