@@ -116,10 +116,10 @@ class ListingsTest : public TempHome {
   }
 
   // Runs a report as a menu would (the files the fixture wrote given up first) and returns the
-  // work file as ROUTE_FILE received it; "<not routed>" when it was not called. Without keys
-  // scripted no key is waiting while the report is built.
+  // work file as ROUTE_FILE received it; "<not routed>" when it was not called. After the keys
+  // a test scripted no key is waiting while the report is built.
   std::string run(void (*report)()) {
-    if (screen.driver().keys_left() == 0) screen.driver().no_key_for(1);
+    screen.driver().no_key_for(1);
     for (rt::File* f : {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE})
       f->close();
     std::string routed = "<not routed>";
