@@ -42,6 +42,8 @@ const std::map<std::string, Expected> kTree = {
   {"RPTM", {{"Contact Profile", "Schedule Profile", "Report Writer", "Manual", "Read Me",
              "Packing List", "Warranty", "License", "History", "Quorvane Software"},
             {"CONPROR", "SCHPROR", "EXTRPTW", "", "", "", "", "", "", ""}}},
+  {"CONRPTM", {{"Last Name", "Company", "Name", "Organization"},
+               {"CONNAMR", "CONCOMR", "CONNAMTR", "CONCOMTR"}}},
   {"Destination", {{"Printer", "Screen", "Disk"}, {"PRNT_FILE", "SHOW_FILE", "COPY_FILE"}}},
   {"FILM", {{"Select File Set", "Edit File Set"}, {"FILTUNS", "FILTU"}}},
   {"SETUP", {{"Names", "Actions", "Documents/Letters", "Labels", "Code Categories", "1", "2", "3",
