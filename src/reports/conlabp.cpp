@@ -91,7 +91,8 @@ void dialogue() {
   }
   LBL_CAPS = ASK_OK("Capitalize labels") == 1 ? kCapitals : 0;
   if (KEYEXIT()) return;
-  for (const char* q = "Print Sample"; ASK_OK(q) == 1; q = "Print Another Sample") print_sample_label();
+  for (const char* q = "Print Sample"; ASK_OK(q) == 1; q = "Print Another Sample")
+    print_sample_label();
   if (KEYEXIT()) return;
   NTC::HISTORY = ASK_OK("Add to History File") == 1 ? "Y" : "N";
   if (KEYEXIT()) return;

@@ -15,9 +15,12 @@ bool chosen = false;         // the menu left with a choice
 
 const rt::KeyDef& order_key(PrintOrder o) {
   switch (o) {
-    case PrintOrder::kCompany: return CON::BY_COMPANY;
-    case PrintOrder::kZip: return CON::KZIP;
-    case PrintOrder::kLastName: break;
+    case PrintOrder::kCompany:
+      return CON::BY_COMPANY;
+    case PrintOrder::kZip:
+      return CON::KZIP;
+    case PrintOrder::kLastName:
+      break;
   }
   return CON::BY_LASTNAME;
 }

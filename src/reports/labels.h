@@ -11,9 +11,9 @@
 namespace reports {
 
 // Set by the label and envelope dialogues just before their reports run.
-extern uint8_t LBL_SINGLE;            // 1: the contact in the buffer only; 0: every flagged contact
-extern int32_t LBL_CAPS;              // 512: lines in upper case; 0: as stored
-extern rt::String<30> LBL_LEADLINE;   // first line of every label; blank: none
+extern uint8_t LBL_SINGLE;           // 1: the contact in the buffer only; 0: every flagged contact
+extern int32_t LBL_CAPS;             // 512: lines in upper case; 0: as stored
+extern rt::String<30> LBL_LEADLINE;  // first line of every label; blank: none
 inline constexpr int32_t kCapitals = 512;
 
 // The lines of one label row of up to `format.across` labels: exactly `format.height` lines,

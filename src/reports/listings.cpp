@@ -40,10 +40,10 @@ struct Listing {
   Lines (*header)(const std::string& date);  // the page header without its page number
   PagePlace page;
   Lines footer;
-  bool company_lines;   // a line with the company when it changes
-  Lines (*company)();   // that line
-  Lines (*contact)();   // the contact's section
-  int notes_column;     // where the further lines of the notes go; 0: not printed
+  bool company_lines;             // a line with the company when it changes
+  Lines (*company)();             // that line
+  Lines (*contact)();             // the contact's section
+  int notes_column;               // where the further lines of the notes go; 0: not printed
   Lines (*total)(int64_t count);  // nullptr: no total
 };
 
@@ -232,9 +232,9 @@ void print_listing(const Listing& listing) {
   TOK::FILE.get(1);
   CNT::FILE.get(1);
   rt::clear_error();  // a missing token or control record prints blanks
-  rt::Section header(0, listing.header(today_text()), false,
-                     {rt::SectionField::shown(listing.page.row, listing.page.column,
-                                              run.page_ref(), "@n3")});
+  rt::Section header(
+      0, listing.header(today_text()), false,
+      {rt::SectionField::shown(listing.page.row, listing.page.column, run.page_ref(), "@n3")});
   const rt::Section footer = section(listing.footer);
   run.open({.page_length = listing.page_length, .header = &header, .footer = &footer});
 

@@ -6,8 +6,8 @@
 
 #include "reports/conlabp.h"
 #include "reports/conordp.h"
-#include "reports/labels.h"
 #include "reports/get_cpy.h"
+#include "reports/labels.h"
 #include "reports/listings.h"
 #include "reports/printer_setup/printer.h"
 #include "reports/printr_ready.h"

@@ -40,8 +40,8 @@ class ConlabpTest : public ListingsTest {
     SCH::FILE.set_start();
     for (SCH::FILE.next(); rt::error_code() == 0; SCH::FILE.next()) {
       out.push_back(rt::clip(SCH::FLAG.str()) + ":" + std::to_string(SCH::NUMBER.integer()) + ":" +
-                    std::to_string(SCH::FLAGS.integer()) + ":" + rt::clip(SCH::SUBCOM.str()) +
-                    ":" + std::to_string(SCH::DATE1.integer() == rt::date(22, 12, 2026)));
+                    std::to_string(SCH::FLAGS.integer()) + ":" + rt::clip(SCH::SUBCOM.str()) + ":" +
+                    std::to_string(SCH::DATE1.integer() == rt::date(22, 12, 2026)));
     }
     rt::clear_error();
     SCH::FILE.close();

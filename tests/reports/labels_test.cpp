@@ -113,7 +113,8 @@ class LabelRunTest : public ListingsTest {
 TEST_F(LabelRunTest, ThreeAcrossWithFiveContactsMatchesTheGoldenFile) {
   add_five();
   const std::string out = labels("06 00 00 01 03 40 00");
-  const std::string golden = read(std::filesystem::path(LISTINGS_GOLDEN_DIR) / "labels_3_across.txt");
+  const std::string golden =
+      read(std::filesystem::path(LISTINGS_GOLDEN_DIR) / "labels_3_across.txt");
   EXPECT_EQ(out, golden);
   const Lines lines = lines_of(out);
   ASSERT_EQ(lines.size(), 1u + 6 + 6);
@@ -145,8 +146,10 @@ TEST_F(LabelRunTest, LayoutsAreCorrectedBeforePrinting) {
     }
     const Lines lines = lines_of(out);
     EXPECT_EQ(lines.size(), c.lines) << c.name;
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with('\f'); }),
-              static_cast<long>(c.form_feeds)) << c.name;
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with('\f'); }),
+        static_cast<long>(c.form_feeds))
+        << c.name;
   }
 }
 
@@ -167,8 +170,8 @@ TEST_F(LabelRunTest, TheSampleLabelShowsThePlaceholderTexts) {
   COD::REC.clear();
   COD::DESCRIPTION = "08 00 00 01 01 40 00";
   const Lines lines = lines_of(run([] { print_sample_label(); }));
-  const Lines expected = {"SEASON'S GREETINGS", "FIRSTNAME LASTNAME", "COMPANY", "ADDRESS 1",
-                          "ADDRESS 2", "CITY ST  00000-0000", "", ""};
+  const Lines expected = {"SEASON'S GREETINGS", "FIRSTNAME LASTNAME",  "COMPANY", "ADDRESS 1",
+                          "ADDRESS 2",          "CITY ST  00000-0000", "",        ""};
   EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), expected);
 }
 

@@ -1,5 +1,6 @@
 // Tests of the contact listings and labels: a program home with contacts, zip codes, the control
-// and token records, a headless screen on a fixed date, and the work file as ROUTE_FILE received it.
+// and token records, a headless screen on a fixed date, and the work file as ROUTE_FILE received
+// it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -85,7 +85,8 @@ TEST_F(ListingsTest, AnEmptyTagSetPrintsHeadingsAndTheTotalOnly) {
   EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                          [](auto& l) { return l.starts_with("Company Listing"); }),
             lines.end());
-  EXPECT_EQ(lines_with(run(CONCOMR), "Total Records"), std::vector<std::string>{"Total Records      0"});
+  EXPECT_EQ(lines_with(run(CONCOMR), "Total Records"),
+            std::vector<std::string>{"Total Records      0"});
   EXPECT_TRUE(lines_with(run(CONNAMR), "Ann").empty());
 }
 
@@ -139,7 +140,8 @@ TEST_F(ListingsTest, CompanyListingPagesMatchTheGoldenFile) {
     CON::FILE.put();
   }
   tag_in_order(tagged);
-  const std::string golden = read(std::filesystem::path(LISTINGS_GOLDEN_DIR) / "company_listing.txt");
+  const std::string golden =
+      read(std::filesystem::path(LISTINGS_GOLDEN_DIR) / "company_listing.txt");
   const std::string out = run(CONCOMR);
   if (out != golden) {
     const auto seen = std::filesystem::temp_directory_path() / "company_listing.txt";
