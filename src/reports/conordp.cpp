@@ -9,7 +9,6 @@
 namespace reports {
 namespace {
 
-PrintOrder order = PrintOrder::kLastName;
 bool in_blank_zips = false;  // zip order: still reading the contacts without a zip code
 bool chosen = false;         // the menu left with a choice
 
@@ -56,7 +55,6 @@ ui::MenuItem order_item(int row, const char* text, PrintOrder o) {
 }  // namespace
 
 void start_order(PrintOrder o) {
-  order = o;
   CON::REC.clear();
   in_blank_zips = o == PrintOrder::kZip;
   if (in_blank_zips) {

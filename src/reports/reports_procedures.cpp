@@ -6,6 +6,7 @@
 
 #include "reports/conlabp.h"
 #include "reports/conordp.h"
+#include "reports/envelopes.h"
 #include "reports/get_cpy.h"
 #include "reports/labels.h"
 #include "reports/listings.h"
@@ -49,7 +50,7 @@ int32_t conordp(ui::Arguments&) { return CONORDP() ? 1 : 0; }
 int32_t conlabr(ui::Arguments&) { return CONLABR() ? 1 : 0; }
 
 // clang-format off
-constexpr std::array<ui::Procedure, 24> kProcedures = {{
+constexpr std::array<ui::Procedure, 27> kProcedures = {{
     {"SHOW_FILE",    show_file,    "SHOW_FILE", "text viewer: a text file shown full screen"},
     {"ROUTE_FILE",   route_file,   "Route",     "Destination window: a report to printer, screen or disk"},
     {"ASK_ROUTE",    ask_route,    "Route",     "Destination asked before a report is built"},
@@ -70,6 +71,9 @@ constexpr std::array<ui::Procedure, 24> kProcedures = {{
     {"CONLABP",      CONLABP,      "CONLABP",   "Labels: the label printing dialogue, samples and label history"},
     {"CONLABR",      conlabr,      "CONLABR",   "label report: rows across in the chosen label layout"},
     {"MEMLABF",      MEMLABF,      "MEMLABF",   "Label Lead Line: the first line of every label"},
+    {"CONENVRB",     CONENVRB,     "CONENVRB",  "Envelopes: one contact, or the flagged contacts in one run or one by one"},
+    {"CONENVP",      CONENVP,      "CONENVP",   "one envelope for the current contact"},
+    {"CONENVR",      CONENVR,      "CONENVR",   "envelope report: the address at column 36, one envelope a page"},
     {"CONCOMR",      CONCOMR,      "CONCOMR",   "company listing of the tagged contacts"},
     {"CONNAMR",      CONNAMR,      "CONNAMR",   "name listing of the tagged contacts"},
     {"CONCOMTR",     CONCOMTR,     "CONCOMTR",  "company telephone listing of the tagged contacts"},
