@@ -208,9 +208,10 @@ TEST_F(MenuTreeTest, TheDestinationWindowHasItsPlaceAndKeys) {
 
 // Each issue that builds one of these procedures removes it here.
 TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
-  const std::vector<std::string> expected{
-      "ACTPN",    "ASCEXP",  "ASCIMP",  "CONACTPN", "CONPROR",  "EXTRPTW", "MEMF",
-      "NTCIMPP",  "NTCLU",   "NTCPB",   "NTCRB",    "SCHADD",   "SCHCONR", "SCHCONRB",
-      "SCHCONTR", "SCHDEDR", "SCHLIST", "SCHNTC",   "SCHNTCIM", "SCHNTCP", "SCHPROR"};
+  const std::vector<std::string> expected {
+    const std::vector<std::string> expected{
+        "ACTPN",    "ASCEXP",  "ASCIMP",  "CONACTPN", "CONPROR",  "EXTRPTW", "MEMF",
+        "NTCIMPP",  "NTCLU",   "NTCPB",   "NTCRB",    "SCHADD",   "SCHCONR", "SCHCONRB",
+        "SCHCONTR", "SCHDEDR", "SCHLIST", "SCHNTC",   "SCHNTCIM", "SCHNTCP", "SCHPROR"};
 
-}  // namespace
+  }  // namespace
