@@ -208,10 +208,16 @@ TEST_F(MenuTreeTest, TheDestinationWindowHasItsPlaceAndKeys) {
 
 // Each issue that builds one of these procedures removes it here.
 TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
-  const std::vector<std::string> expected {
-    const std::vector<std::string> expected{
-        "ACTPN",    "ASCEXP",  "ASCIMP",  "CONACTPN", "CONPROR",  "EXTRPTW", "MEMF",
-        "NTCIMPP",  "NTCLU",   "NTCPB",   "NTCRB",    "SCHADD",   "SCHCONR", "SCHCONRB",
-        "SCHCONTR", "SCHDEDR", "SCHLIST", "SCHNTC",   "SCHNTCIM", "SCHNTCP", "SCHPROR"};
+  const std::vector<std::string> expected{"ACTPN",   "CONACTPN", "CONPROR",  "EXTRPTW", "MEMF",
+                                          "NTCIMPP", "NTCLU",    "NTCPB",    "NTCRB",   "SCHADD",
+                                          "SCHCONR", "SCHCONRB", "SCHCONTR", "SCHDEDR", "SCHLIST",
+                                          "SCHNTC",  "SCHNTCIM", "SCHNTCP",  "SCHPROR"};
+  const std::vector<std::string> unbuilt =
+      ui::unbuilt_procedures(app::menus::reachable_procedures());
+  std::string listing;
+  for (const std::string& name : unbuilt) listing += name + " ";
+  std::cout << "Placeholders still reachable (" << unbuilt.size() << "): " << listing << "\n";
+  EXPECT_EQ(unbuilt, expected);
+}
 
-  }  // namespace
+}  // namespace
