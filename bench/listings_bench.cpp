@@ -15,7 +15,7 @@
 #include "platform/screen/headless_screen.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
-#include "reports/conordp.h"
+#include "reports/print_order.h"
 #include "reports/labels.h"
 #include "reports/listings.h"
 #include "reports/print_setup.h"

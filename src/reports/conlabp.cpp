@@ -16,8 +16,8 @@
 #include "platform/value/error.h"
 #include "platform/value/text.h"
 #include "platform/value/value.h"
-#include "reports/conordp.h"
 #include "reports/labels.h"
+#include "reports/print_order.h"
 #include "ui/form/form.h"
 #include "ui/registry/registry.h"
 #include "ui/shared/ask_ok.h"
@@ -97,7 +97,7 @@ void dialogue() {
   NTC::HISTORY = ASK_OK("Add to History File") == 1 ? "Y" : "N";
   if (KEYEXIT()) return;
   if (ASK_OK("Print Labels") != 1) return;
-  if (batch && !CONORDP()) {
+  if (batch && !ask_print_order()) {
     rt::recover_transaction_log("logout.trn");
     return;
   }

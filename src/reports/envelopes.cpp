@@ -7,9 +7,9 @@
 #include "data/zip.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
-#include "reports/conordp.h"
 #include "reports/contact_lines.h"
 #include "reports/labels.h"
+#include "reports/print_order.h"
 #include "reports/report_run.h"
 #include "ui/registry/registry.h"
 #include "ui/shared/ask_ok.h"
@@ -60,7 +60,7 @@ void CONENVR() {
   LBL_CAPS = capitals ? kCapitals : 0;
   const bool single = LBL_SINGLE == 1;
   ReportRun run("CONENVR", {&CON::FILE, &ZIP::FILE, &TOK::FILE}, !single);
-  if (!single && !CONORDP()) return;
+  if (!single && !ask_print_order()) return;
   TOK::FILE.get(1);
   rt::clear_error();
   run.open({});

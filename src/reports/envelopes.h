@@ -7,6 +7,6 @@
 void CONENVRB();
 // One envelope for the contact in the buffer.
 void CONENVP();
-// The envelope report: asks "Use upper case"; for a batch asks the order (CONORDP) and prints
-// every flagged contact in it, else the contact in the buffer. Each envelope starts a page.
+// The envelope report: asks "Use upper case"; for a batch asks the order (ask_print_order) and
+// prints every flagged contact in it, else the contact in the buffer. Each envelope starts a page.
 void CONENVR();

@@ -11,8 +11,8 @@
 #include "data/zip.h"
 #include "platform/value/error.h"
 #include "platform/value/text.h"
-#include "reports/conordp.h"
 #include "reports/contact_lines.h"
+#include "reports/print_order.h"
 #include "reports/report_run.h"
 #include "ui/shared/message.h"
 

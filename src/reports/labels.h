@@ -33,9 +33,10 @@ std::vector<std::string> sample_label_lines();
 }  // namespace reports
 
 // Prints labels in the format of the code record in COD's buffer: the contact in CON's buffer
-// (LBL_SINGLE 1, no build window) or every flagged contact read forward from where CONORDP left
-// the contacts file; routes the work file. A layout CODLABED refuses is told with MESSAGE and
-// nothing is printed. False when nothing was routed (refused, or Esc while building).
+// (LBL_SINGLE 1, no build window) or every flagged contact read forward from where
+// ask_print_order() left the contacts file; routes the work file. A layout CODLABED refuses is told
+// with MESSAGE and nothing is printed. False when nothing was routed (refused, or Esc while
+// building).
 bool CONLABR();
 // One label with the placeholder texts, through the single-contact run.
 bool print_sample_label();

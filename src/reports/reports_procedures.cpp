@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reports/conlabp.h"
-#include "reports/conordp.h"
 #include "reports/envelopes.h"
 #include "reports/get_cpy.h"
 #include "reports/labels.h"
@@ -46,11 +45,10 @@ void get_filename(ui::Arguments& args) {
 }
 int32_t printr_ready(ui::Arguments&) { return PRINTR_READY(); }
 int32_t ready(ui::Arguments& args) { return READY(arg(args, 0)); }
-int32_t conordp(ui::Arguments&) { return CONORDP() ? 1 : 0; }
 int32_t conlabr(ui::Arguments&) { return CONLABR() ? 1 : 0; }
 
 // clang-format off
-constexpr std::array<ui::Procedure, 27> kProcedures = {{
+constexpr std::array<ui::Procedure, 26> kProcedures = {{
     {"SHOW_FILE",    show_file,    "SHOW_FILE", "text viewer: a text file shown full screen"},
     {"ROUTE_FILE",   route_file,   "Route",     "Destination window: a report to printer, screen or disk"},
     {"ASK_ROUTE",    ask_route,    "Route",     "Destination asked before a report is built"},
@@ -67,7 +65,6 @@ constexpr std::array<ui::Procedure, 27> kProcedures = {{
     {"READY",        ready,        "READY",     "device ready test by the port's destination"},
     {"PRT_MEMO",     PRT_MEMO,     "PRT_MEMO",  "plain print of the current document as stored"},
     {"NTCRM",        NTCRM,        "Ntcrm",     "print menu of the document editor: as stored or merged"},
-    {"CONORDP",      conordp,      "CONORDP",   "Order to Print: last name, company or zip code order of a run"},
     {"CONLABP",      CONLABP,      "CONLABP",   "Labels: the label printing dialogue, samples and label history"},
     {"CONLABR",      conlabr,      "CONLABR",   "label report: rows across in the chosen label layout"},
     {"MEMLABF",      MEMLABF,      "MEMLABF",   "Label Lead Line: the first line of every label"},

@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 class EnvelopesTest : public ListingsTest {
  protected:
   // Runs `procedure` with `answers`; every routed work file is kept, in order. A batch run
-  // (`batch`) then finds no key waiting between its records; its order menu (CONORDP) is
+  // (`batch`) then finds no key waiting between its records; its order menu is
   // answered with Enter on "Last Name".
   Lines routed(void (*procedure)(), std::initializer_list<int> answers, bool batch = false) {
     for (rt::File* f : {&CON::FILE, &ZIP::FILE, &CNT::FILE, &COD::FILE, &SCH::FILE}) f->close();

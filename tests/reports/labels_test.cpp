@@ -2,7 +2,7 @@
 #include "reports/labels.h"
 
 #include "listings_fixture.h"
-#include "reports/conordp.h"
+#include "reports/print_order.h"
 #include "reports/contact_lines.h"
 
 namespace listings_test {

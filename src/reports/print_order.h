@@ -1,13 +1,13 @@
-// CONORDP: the "Order to Print" menu of labels, envelopes, letters and the export.
+// The "Order to Print" menu of the label and envelope runs, and reading the contacts in that order.
 #pragma once
+
+namespace reports {
 
 // Asks the order ("Last Name", "Company Name", "Zip Code"), clears the contact buffer and
 // positions the contacts file before the first contact in that order; the caller reads forward
-// with reports::next_in_order(). Returns false, the file not positioned, when the user left with
+// with next_in_order(). Returns false, the file not positioned, when the user left with
 // Esc or Ctrl-Esc (the last key code says which).
-bool CONORDP();
-
-namespace reports {
+bool ask_print_order();
 
 enum class PrintOrder { kLastName, kCompany, kZip };
 

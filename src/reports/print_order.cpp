@@ -1,5 +1,5 @@
-// CONORDP: the order of a run over the contacts file, and reading it forward.
-#include "reports/conordp.h"
+// The order of a label or envelope run over the contacts file, and reading it forward.
+#include "reports/print_order.h"
 
 #include "data/con.h"
 #include "platform/value/error.h"
@@ -73,10 +73,7 @@ bool next_in_order() {
   return read_next();
 }
 
-}  // namespace reports
-
-bool CONORDP() {
-  using reports::PrintOrder;
+bool ask_print_order() {
   static const ui::MenuDesc menu = [] {
     ui::MenuDesc m;
     m.name = "CONORDP";
@@ -85,12 +82,14 @@ bool CONORDP() {
     m.caption_colour = rt::Colour(0x1E);
     m.selected = rt::SelectedColour(0x70);
     m.captions = {{1, 4, "Order to Print"}};
-    m.items = {reports::order_item(3, "Last Name", PrintOrder::kLastName),
-               reports::order_item(4, "Company Name", PrintOrder::kCompany),
-               reports::order_item(5, "Zip Code", PrintOrder::kZip)};
+    m.items = {order_item(3, "Last Name", PrintOrder::kLastName),
+               order_item(4, "Company Name", PrintOrder::kCompany),
+               order_item(5, "Zip Code", PrintOrder::kZip)};
     return m;
   }();
-  reports::chosen = false;
+  chosen = false;
   ui::run_menu(menu);
-  return reports::chosen;
+  return chosen;
 }
+
+}  // namespace reports
