@@ -15,9 +15,9 @@
 #include "platform/screen/headless_screen.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
-#include "reports/print_order.h"
 #include "reports/labels.h"
 #include "reports/listings.h"
+#include "reports/print_order.h"
 #include "reports/print_setup.h"
 #include "ui/browse/tag_set.h"
 #include "ui/registry/registry.h"
@@ -71,7 +71,8 @@ void BM_NameListing100k(benchmark::State& state) {
   flagged_contacts();
   for (auto _ : state) {
     ctx::TAG_SET.free();
-    for (uint32_t p = 1; p <= kFlagged; ++p) ctx::TAG_SET.add(ctx::TagEntry{p, p});
+    for (uint32_t p = 1; p <= kFlagged; ++p)
+      ctx::TAG_SET.add(ctx::TagEntry{p, std::to_string(1000000 + p)});
     double bytes = 0;
     state.SetIterationTime(run_ms(CONNAMR, bytes) / 1000.0);
     state.counters["pages"] = reports::RPT_LASTPAGE;

@@ -238,7 +238,7 @@ void print_listing(const Listing& listing) {
   const rt::Section footer = section(listing.footer);
   run.open({.page_length = listing.page_length, .header = &header, .footer = &footer});
 
-  ctx::TAG_SET.sort(ctx::by_key_position);
+  ctx::TAG_SET.sort(ctx::in_browse_order);
   const std::vector<ctx::TagEntry> tags(ctx::TAG_SET.begin(), ctx::TAG_SET.end());
   int64_t printed = 0;
   std::string previous_company;

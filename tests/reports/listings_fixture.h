@@ -110,10 +110,10 @@ class ListingsTest : public TempHome {
     EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
     return CON::FILE.pointer();
   }
-  // Tags the records as the browse would, at key positions 1, 2 ... in the order given.
+  // Tags the records as the browse would, their key images in the order given.
   static void tag_in_order(const std::vector<uint32_t>& pointers) {
-    uint32_t position = 0;
-    for (uint32_t p : pointers) ctx::add_tag(p, ++position);
+    char image = 'A';
+    for (uint32_t p : pointers) ctx::add_tag(p, std::string(1, image++));
   }
 
   // Runs a report as a menu would (the files the fixture wrote given up first) and returns the
