@@ -38,8 +38,9 @@ void place(std::string& line, int column, std::string_view text, int width) {
 
 std::string with_thousands(int64_t count, int width) {
   std::string digits = std::to_string(count < 0 ? -count : count);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  if (count < 0) digits.insert(0, "-");
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(digits.begin() + i, ',');
+  if (count < 0) digits.insert(digits.begin(), '-');
   return rt::right(digits, width);
 }
 

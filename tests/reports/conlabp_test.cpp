@@ -12,10 +12,11 @@ class ConlabpTest : public ListingsTest {
  protected:
   // Runs the dialogue with `answers` to its questions; the contact list picks `contact`, the code
   // list the layout `layout`. Returns the names of the procedures called, in order.
-  std::vector<std::string> dialogue(std::initializer_list<int> answers, uint32_t contact,
+  std::vector<std::string> dialogue(const std::vector<int>& answers, uint32_t contact,
                                     const char* layout) {
     for (rt::File* f : {&CON::FILE, &ZIP::FILE, &CNT::FILE, &COD::FILE, &SCH::FILE}) f->close();
-    screen.driver().keys(answers).no_key_for(1);
+    for (int answer : answers) screen.driver().key(answer);
+    screen.driver().no_key_for(1);
     std::vector<std::string> calls;
     ui::ScopedCallObserver observer([&](const std::string& name, ui::Arguments& args) {
       calls.push_back(name);
@@ -72,7 +73,7 @@ TEST_F(ConlabpTest, NoHistoryWhenTheUserSaysNoOrLeaves) {
   const uint32_t adams = add({"Adams", "Ann"});
   struct Case {
     const char* name;
-    std::initializer_list<int> answers;
+    std::vector<int> answers;  // a list, not an initializer_list, whose array would not outlive it
     bool printed;
   };
   const std::vector<Case> cases = {
