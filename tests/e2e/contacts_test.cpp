@@ -4,18 +4,11 @@
 
 #include <string>
 
+#include "e2e/contact_entry.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-struct Contact {
-  std::string company;
-  std::string first;
-  std::string last;
-  // The row text of the name list: "Last, First: Company".
-  std::string row() const { return last + ", " + first + ": " + company; }
-};
 
 // The contact number as the form shows it: right-aligned in eight places after its label.
 std::string number_line(int number) {
@@ -32,18 +25,11 @@ std::string number_line(int number) {
   return ::testing::AssertionSuccess();
 }
 
-// Fills the open add form with `contact` and saves it with F2; the list then shows its row.
+// Adds `contact` in the open add form, which must show `number` first.
 ::testing::AssertionResult add_contact(const TmuxSession& session, int number,
                                        const Contact& contact) {
-  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
   if (auto ok = session.wait_for(number_line(number)); !ok) return ok;
-  session.type(contact.company);
-  session.send_keys({"Enter"});
-  session.type(contact.first);
-  session.send_keys({"Enter", "Enter"});  // past the middle initial
-  session.type(contact.last);
-  session.send_keys({"F2"});
-  return session.wait_for(contact.row());
+  return e2e::add_contact(session, contact);
 }
 
 // The character in the flag column, just left of a row's text; "?" when the row is not shown.

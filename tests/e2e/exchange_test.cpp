@@ -5,29 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/contact_entry.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-struct Contact {
-  std::string company;
-  std::string first;
-  std::string last;
-  std::string row() const { return last + ", " + first + ": " + company; }
-};
-
-// Fills the open add form with `contact` and saves; the bar then stands on it.
-::testing::AssertionResult add_contact(const TmuxSession& session, const Contact& contact) {
-  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
-  session.type(contact.company);
-  session.send_keys({"Enter"});
-  session.type(contact.first);
-  session.send_keys({"Enter", "Enter"});
-  session.type(contact.last);
-  session.send_keys({"F2"});
-  return session.wait_for(contact.row());
-}
 
 // From the flagging menu into the Export/Import menu, then item `down` rows below the first,
 // the file name typed and the form completed.

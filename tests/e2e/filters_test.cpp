@@ -5,34 +5,11 @@
 
 #include <string>
 
+#include "e2e/contact_entry.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-struct Contact {
-  std::string company;
-  std::string first;
-  std::string last;
-  std::string code;  // of the first category, blank for none
-  std::string row() const { return last + ", " + first + ": " + company; }
-};
-
-// Fills the open add form with `contact` (its code through Alt-6, the first category) and saves.
-::testing::AssertionResult add_contact(const TmuxSession& session, const Contact& contact) {
-  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
-  session.type(contact.company);
-  session.send_keys({"Enter"});
-  session.type(contact.first);
-  session.send_keys({"Enter", "Enter"});
-  session.type(contact.last);
-  if (!contact.code.empty()) {
-    session.send_keys({"M-6"});
-    session.type(contact.code);
-  }
-  session.send_keys({"F2"});
-  return session.wait_for(contact.row());
-}
 
 // From the main menu (the bar on "Name List") into "Flagging..." of the Processor menu.
 ::testing::AssertionResult open_flagging(const TmuxSession& session) {
