@@ -36,12 +36,9 @@ class SavedCodeRecord {
   std::string bytes_;
 };
 
-}  // namespace
-
-std::string CODLUP(std::string_view code, std::string_view type, std::string_view category) {
-  const std::string blank(kCodeWidth, ' ');
-  if (rt::clip(code).empty()) return blank;
-
+// Looks `code` up when `look_up`, and opens the list when it is not found or not looked up.
+std::string find_or_choose(std::string_view code, std::string_view type, std::string_view category,
+                           bool look_up) {
   CfmActivation files("CODLUP");
   files.check(COD::FILE);
   const uint8_t request = ctx::REQUEST;
@@ -52,11 +49,12 @@ std::string CODLUP(std::string_view code, std::string_view type, std::string_vie
   COD::TYPE = type;
   COD::SUBCODE = category;
   COD::CODE = code;
-  COD::FILE.get(COD::KCGRP);
-  std::string result = blank;
-  if (rt::error_code() == rt::kNoError) {
+  std::string result(kCodeWidth, ' ');
+  if (look_up) COD::FILE.get(COD::KCGRP);
+  if (look_up && rt::error_code() == rt::kNoError) {
     result = COD::CODE.str();
   } else {
+    rt::clear_error();
     contacts::set_code_context(type, category);
     ctx::REQUEST = ctx::kSelect;
     CODTU();
@@ -65,3 +63,18 @@ std::string CODLUP(std::string_view code, std::string_view type, std::string_vie
   ctx::REQUEST = request;
   return result;
 }
+
+}  // namespace
+
+std::string CODLUP(std::string_view code, std::string_view type, std::string_view category) {
+  if (rt::clip(code).empty()) return std::string(kCodeWidth, ' ');
+  return find_or_choose(code, type, category, true);
+}
+
+namespace contacts {
+
+std::string choose_code(std::string_view type, std::string_view category, std::string_view from) {
+  return find_or_choose(from, type, category, false);
+}
+
+}  // namespace contacts

@@ -14,3 +14,13 @@
 // In every case COD's record buffer (and its current record), the code context and ctx::REQUEST
 // are as they were on entry when CODLUP returns.
 std::string CODLUP(std::string_view code, std::string_view type, std::string_view category);
+
+namespace contacts {
+
+// The code list CODTU of `type` and `category` opened for choosing, on the first code not less
+// than `from`: the chosen code, or blank when the user leaves the list. Restores what CODLUP
+// restores. For fields whose Ctrl-L (or an empty value) asks for the list at once.
+std::string choose_code(std::string_view type, std::string_view category,
+                        std::string_view from = {});
+
+}  // namespace contacts

@@ -29,19 +29,6 @@ rt::ScreenField entry(int row, int col, const char* picture, const rt::Var& var,
   return rt::entry_field(row, col, picture, var, name, options, rt::Colour(kEntry));
 }
 
-// The status field: the type menu on the status typed or stored; its choice sets the bits.
-bool choose_status(ui::Form& form) {
-  const std::string typed = SCH::FLAG.str();
-  const char chosen = SCHFLAGF(typed.empty() ? ' ' : typed[0]);
-  if (chosen != 0) {
-    choose_type(chosen);
-  } else if (const char s = status(); s != 'L' && s != ' ') {
-    choose_type(s);  // a letter typed and the menu left: the bits follow the letter
-  }
-  form.show(SCH::FLAG);
-  return true;
-}
-
 // A time of day makes the time code needless: it is cleared and skipped.
 bool time_entered(ui::Form& form) {
   if (SCH::TIME1.blank()) return true;
@@ -71,6 +58,18 @@ void start(ui::Form& form) {
 }
 
 }  // namespace
+
+bool choose_status(ui::Form& form) {
+  const std::string typed = SCH::FLAG.str();
+  const char chosen = SCHFLAGF(typed.empty() ? ' ' : typed[0]);
+  if (chosen != 0) {
+    choose_type(chosen);
+  } else if (const char s = status(); s != 'L' && s != ' ') {
+    choose_type(s);  // a letter typed and the menu left: the bits follow the letter
+  }
+  form.show(SCH::FLAG);
+  return true;
+}
 
 rt::ScreenDesc panel_screen() {
   const ItemDisplays& d = item_displays();

@@ -7,6 +7,7 @@
 #include "data/sch.h"
 #include "platform/value/clock.h"
 #include "platform/value/picture.h"
+#include "scheduler/schedule_item.h"
 #include "scheduler/schedule_table.h"
 #include "scheduler/schedule_tables.h"
 #include "scheduler/schflt.h"
@@ -17,8 +18,10 @@ namespace {
 
 int64_t CONTACT = 0;  // the contact whose schedule is shown
 
-// With "All" the items from the view range's start whose deadline is not after its end.
+// With "All" the items from the view range's start whose deadline is not after its end. Never
+// action-plan steps (SCHFLT leaves them out as well).
 bool contact_item_shown() {
+  if (scheduler::is_plan_step()) return false;
   if (contacts::SHOW_MODE.clip() == "F" && scheduler::schedule_filter_current()) return SCHFLT();
   return SCH::DATE1.integer() >= VIEW_FROM && SCH::DATE2.integer() <= VIEW_TO;
 }

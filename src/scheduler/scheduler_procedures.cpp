@@ -3,18 +3,22 @@
 
 #include <array>
 
+#include "scheduler/actp.h"
 #include "scheduler/flag_runs.h"
 #include "scheduler/repeat_items.h"
+#include "scheduler/schadd.h"
 #include "scheduler/schedule_tables.h"
 #include "scheduler/schf.h"
 #include "scheduler/schhist.h"
+#include "scheduler/schpatu.h"
+#include "scheduler/schpf.h"
 #include "scheduler/schpt.h"
 
 namespace scheduler {
 namespace {
 
 // clang-format off
-constexpr std::array<ui::Procedure, 32> kProcedures = {{
+constexpr std::array<ui::Procedure, 39> kProcedures = {{
     {"SCHTU",    SCHTU,    "Schtu",    "schedule by first date within the view range"},
     {"SCHDEDTU", SCHDEDTU, "Schdedtu", "schedule by deadline"},
     {"SCHPERTU", SCHPERTU, "Schpertu", "schedule by person"},
@@ -47,6 +51,13 @@ constexpr std::array<ui::Procedure, 32> kProcedures = {{
     {"SCHDELN",  SCHDELN,  "",         "Delete: deletes the tagged items"},
     {"SCHREPRP", SCHREPRP, "",         "Repeat Items: every contact's periodic templates"},
     {"SCHREPTR", SCHREPTR, "",         "Schedule Repeat Items: the contact's periodic templates"},
+    {"SCHPATU",  SCHPATU,  "SCHPATU",  "the steps of an action plan, from its code's form"},
+    {"SCHPF",    SCHPF,    "SCHPF",    "one-line form of an action plan's step"},
+    {"ACTPN",    ACTPN,    "",         "Apply Action Plan: a plan for one contact or every flagged one"},
+    {"CONACTPN", CONACTPN, "",         "Add Action Plan: a plan for the contact from the contact menu"},
+    {"ACTP",     ACTP,     "",         "applies an action plan to one contact or the flagged contacts"},
+    {"SCHADD",   SCHADD,   "",         "Apply Action Plan: a plan for the schedule item's contact"},
+    {"SCHADDP",  SCHADDP,  "",         "applies the chosen plan to the current contact"},
 }};
 // clang-format on
 

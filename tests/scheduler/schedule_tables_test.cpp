@@ -55,7 +55,8 @@ class ScheduleTablesTest : public ScheduleTest {
   int32_t added_contact = 0, added_date = 0;
 };
 
-TEST_F(ScheduleTablesTest, FirstDateHidesTemplatesPlanStepsAndHistoryTheContactsScheduleShowsThem) {
+TEST_F(ScheduleTablesTest,
+       FirstDateHidesTemplatesPlanStepsAndHistoryTheContactsScheduleShowsAllButSteps) {
   add({1, today(), "open item"});
   add({1, today() + 1, "weekly template", "W", 1});
   add({1, today() + 2, "history item", "H", 64});
@@ -76,8 +77,9 @@ TEST_F(ScheduleTablesTest, FirstDateHidesTemplatesPlanStepsAndHistoryTheContacts
   keys().key(k::kCtrlEsc);
   SCHTUN();
   EXPECT_EQ(comments(9, 56),
-            (std::vector<std::string>{"open item", "weekly template", "history item", "plan step"}))
-      << "contact 1 only, from the view range's start";
+            (std::vector<std::string>{"open item", "weekly template", "history item"}))
+      << "contact 1 only, from the view range's start; a plan step is never due, whatever its "
+         "contact number";
 }
 
 TEST_F(ScheduleTablesTest, HistoryIsListedOnlyThroughAFilterThatAcceptsIt) {
