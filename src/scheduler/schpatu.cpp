@@ -10,6 +10,7 @@
 #include "data/context.h"
 #include "data/ntc.h"
 #include "data/sch.h"
+#include "platform/screen/screens.h"
 #include "platform/value/picture.h"
 #include "platform/value/text.h"
 #include "scheduler/schedule_item.h"
@@ -75,6 +76,7 @@ const ui::BrowseDesc& schpatu_desc() {
     d.range_start = [] { SCH::PLAN = PLAN_CODE; };
     d.range_end = [] { SCH::PLAN = PLAN_CODE; };
     d.form = step_form;
+    d.before_key = [] { rt::display(); };  // the plan's description
     return d;
   }();
   return desc;

@@ -74,6 +74,7 @@ TEST_F(CodfTest, DeletingAPlanDeletesItsStepsOnly) {
   add_step("PLAN2", 10, "second plan");
   add_step("", 15, "no plan");
   add_step("plan1", 10, "first plan, day 10");
+  add_step("PLAN1", -3, "first plan, three days before");
   add_step("PLAN10", 5, "another plan");
 
   keys().key(key::kEnter);  // at the pause field: delete
