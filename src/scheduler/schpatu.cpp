@@ -10,7 +10,6 @@
 #include "data/context.h"
 #include "data/ntc.h"
 #include "data/sch.h"
-#include "platform/screen/screens.h"
 #include "platform/value/picture.h"
 #include "platform/value/text.h"
 #include "scheduler/schedule_item.h"
@@ -24,73 +23,63 @@ constexpr int kBody = 0x1F;
 constexpr int kBox = 0x37;
 constexpr int kTable = 0x1E;
 
-// The plan whose steps are listed.
-rt::String<6> PLAN_CODE;
-rt::String<20> PLAN_NAME;
-
 std::string offset(const rt::Var& days) {
   return rt::format(rt::Picture::parse("@n4-"), days.value());
 }
 
-bool in_plan() { return rt::upper(SCH::PLAN.clip()) == rt::upper(PLAN_CODE.clip()); }
-
-void step_form() {
-  if (ctx::REQUEST == ctx::kAdd) {
-    SCH::PLAN = PLAN_CODE;
-    SCH::FLAGS = rt::Value(SCH::FLAGS.integer() | scheduler::kPlanStepBit);
-  }
-  ui::call_procedure("SCHFN");
-}
-
-const ui::BrowseDesc& schpatu_desc() {
-  static const ui::BrowseDesc desc = [] {
-    const rt::Colour bright = rt::Colour::inherit().with_bright();
-    ui::BrowseDesc d;
-    d.name = "SCHPATU";
-    d.file = &SCH::FILE;
-    d.key = &SCH::KPLAN;
-    d.rows = 13;
-    d.width = 77;
-    d.table_row = 6;
-    d.table_col = 3;
-    d.tag_col = 3;
-    d.window = {.rows = 20, .cols = 80, .row = 2, .col = 1, .colour = kBody, .help = "SCHPATU"};
-    // clang-format off
-    d.window.fields = {
-        rt::box(           1,  1, 20, 80, {.frame = kBox}),
-        rt::colour_area(   6,  3, 13, 77, rt::Colour(kTable)),
-        rt::text(          3, 24, "Action Plan -"),
-        rt::display_field( 3, 38, "@s20", PLAN_NAME, bright),
-        rt::text(          5,  5, "Days    Deadline      Task   Person Document   Comment"
-                                  "                 Mem", bright),
-    };
-    d.columns = {{4, 1}, {5, 5}, {13, 5}, {27, 6}, {34, 6}, {41, 10}, {52, 22}, {79, 1}};
-    d.build_row = [] {
-      return std::vector<std::string>{
-          SCH::FLAG.str(),   offset(SCH::DATE1),  offset(SCH::DATE2),
-          SCH::ACTION.str(), SCH::PERSON.str(),   SCH::KNOTICE.str(),
-          scheduler::comment_text(),              scheduler::notes_mark()};
-    };
-    // clang-format on
-    d.in_range = in_plan;
-    d.range_start = [] { SCH::PLAN = PLAN_CODE; };
-    d.range_end = [] { SCH::PLAN = PLAN_CODE; };
-    d.form = step_form;
-    d.before_key = [] { rt::display(); };  // the plan's description
-    return d;
-  }();
-  return desc;
+// The step list of the plan `code`, titled with its `name`.
+ui::BrowseDesc schpatu_desc(const std::string& code, const std::string& name) {
+  const rt::Colour bright = rt::Colour::inherit().with_bright();
+  const std::string plan = rt::upper(rt::clip(code));
+  ui::BrowseDesc d;
+  d.name = "SCHPATU";
+  d.file = &SCH::FILE;
+  d.key = &SCH::KPLAN;
+  d.rows = 13;
+  d.width = 77;
+  d.table_row = 6;
+  d.table_col = 3;
+  d.tag_col = 3;
+  d.window = {.rows = 20, .cols = 80, .row = 2, .col = 1, .colour = kBody, .help = "SCHPATU"};
+  // clang-format off
+  d.window.fields = {
+      rt::box(         1,  1, 20, 80, {.frame = kBox}),
+      rt::colour_area( 6,  3, 13, 77, rt::Colour(kTable)),
+      rt::text(        3, 24, "Action Plan -"),
+      rt::text(        3, 38, rt::sub(name, 1, 20), bright),
+      rt::text(        5,  5, "Days    Deadline      Task   Person Document   Comment"
+                              "                 Mem", bright),
+  };
+  d.columns = {{4, 1}, {5, 5}, {13, 5}, {27, 6}, {34, 6}, {41, 10}, {52, 22}, {79, 1}};
+  d.build_row = [] {
+    return std::vector<std::string>{
+        SCH::FLAG.str(),   offset(SCH::DATE1),  offset(SCH::DATE2),
+        SCH::ACTION.str(), SCH::PERSON.str(),   SCH::KNOTICE.str(),
+        scheduler::comment_text(),              scheduler::notes_mark()};
+  };
+  // clang-format on
+  d.in_range = [plan] { return rt::upper(SCH::PLAN.clip()) == plan; };
+  d.range_start = [plan] { SCH::PLAN = plan; };
+  d.range_end = [plan] { SCH::PLAN = plan; };
+  // A new step belongs to the plan.
+  d.form = [plan] {
+    if (ctx::REQUEST == ctx::kAdd) {
+      SCH::PLAN = plan;
+      SCH::FLAGS = rt::Value(SCH::FLAGS.integer() | scheduler::kPlanStepBit);
+    }
+    ui::call_procedure("SCHFN");
+  };
+  return d;
 }
 
 }  // namespace
 
 void SCHPATU() {
-  PLAN_CODE = COD::CODE;
-  PLAN_NAME = COD::DESCRIPTION;
+  const ui::BrowseDesc desc = schpatu_desc(COD::CODE.str(), COD::DESCRIPTION.str());
   contacts::SavedCodeContext context;
   CODE_TYPE = "L";  // SCHFN opens the step form
   // The files the step form's look-ups read besides the schedule.
   CfmActivation cfm("SCHPATU");
   for (rt::File* file : {&COD::FILE, &NTC::FILE}) cfm.check(*file);
-  ui::browse(schpatu_desc());
+  ui::browse(desc);
 }
