@@ -9,6 +9,7 @@
 #include "data/cnt.h"
 #include "data/cod.h"
 #include "data/con.h"
+#include "data/file_error.h"
 #include "data/context.h"
 #include "data/sch.h"
 #include "platform/screen/display.h"
@@ -114,7 +115,10 @@ void CONACTPN() {
 
 void ACTP() {
   CfmActivation cfm("ACTP");
-  for (rt::File* file : {&CON::FILE, &SCH::FILE, &COD::FILE, &CNT::FILE}) cfm.check(*file);
+  for (rt::File* file : {&CON::FILE, &SCH::FILE, &COD::FILE, &CNT::FILE}) {
+    cfm.check(*file);
+    if (!data::file_ready(*file)) return;
+  }
   bool batch = false;
   if (scheduler::SINGLE_CONTACT == 0) {
     batch = ASK_OK("Batch Process Action Plans") == 1;

@@ -8,6 +8,7 @@
 #include "data/cnt.h"
 #include "data/cod.h"
 #include "data/con.h"
+#include "data/file_error.h"
 #include "data/sch.h"
 #include "scheduler/plan_steps.h"
 
@@ -18,7 +19,10 @@ void SCHADD() {
 
 void SCHADDP() {
   CfmActivation cfm("SCHADDP");
-  for (rt::File* file : {&CON::FILE, &SCH::FILE, &COD::FILE, &CNT::FILE}) cfm.check(*file);
+  for (rt::File* file : {&CON::FILE, &SCH::FILE, &COD::FILE, &CNT::FILE}) {
+    cfm.check(*file);
+    if (!data::file_ready(*file)) return;
+  }
   const int64_t contact = CON::NUMBER.integer();
   if (contact == 0) return;
   const std::string plan = COD::CODE.str();

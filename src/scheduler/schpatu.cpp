@@ -59,12 +59,12 @@ ui::BrowseDesc schpatu_desc(const std::string& code, const std::string& name) {
   };
   // clang-format on
   d.in_range = [plan] { return rt::upper(SCH::PLAN.clip()) == plan; };
-  d.range_start = [plan] { SCH::PLAN = plan; };
-  d.range_end = [plan] { SCH::PLAN = plan; };
+  d.range_start = [code] { SCH::PLAN = code; };
+  d.range_end = [code] { SCH::PLAN = code; };
   // A new step belongs to the plan.
-  d.form = [plan] {
+  d.form = [code] {
     if (ctx::REQUEST == ctx::kAdd) {
-      SCH::PLAN = plan;
+      SCH::PLAN = code;
       SCH::FLAGS = rt::Value(SCH::FLAGS.integer() | scheduler::kPlanStepBit);
     }
     ui::call_procedure("SCHFN");
