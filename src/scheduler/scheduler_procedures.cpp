@@ -53,9 +53,9 @@ constexpr std::array<ui::Procedure, 39> kProcedures = {{
     {"SCHREPTR", SCHREPTR, "",         "Schedule Repeat Items: the contact's periodic templates"},
     {"SCHPATU",  SCHPATU,  "SCHPATU",  "the steps of an action plan, from its code's form"},
     {"SCHPF",    SCHPF,    "SCHPF",    "one-line form of an action plan's step"},
-    {"ACTPN",    ACTPN,    "",         "Apply Action Plan: a plan for one contact or every flagged one"},
-    {"CONACTPN", CONACTPN, "",         "Add Action Plan: a plan for the contact from the contact menu"},
-    {"ACTP",     ACTP,     "",         "applies an action plan to one contact or the flagged contacts"},
+    {"ACTPN",    ACTPN,    "",         "Apply Action Plan: one contact or every flagged one"},
+    {"CONACTPN", CONACTPN, "",         "Add Action Plan: the contact menu's contact"},
+    {"ACTP",     ACTP,     "",         "applies a plan to one contact or the flagged ones"},
     {"SCHADD",   SCHADD,   "",         "Apply Action Plan: a plan for the schedule item's contact"},
     {"SCHADDP",  SCHADDP,  "",         "applies the chosen plan to the current contact"},
 }};
