@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,10 +61,10 @@ class ActionPlansTest : public PlansTest {
     rt::clear_error();
   }
   // Runs `procedure` with `keys` on the files as the program leaves them.
-  void run(const std::function<void()>& procedure, std::initializer_list<int> script) {
+  void run(const std::function<void()>& procedure, const std::vector<int>& script) {
     close_files();
     first_screen_ = keys().seen().size();
-    keys().keys(script);
+    for (int key : script) keys().key(key);
     quiet();
     procedure();
   }
@@ -134,7 +133,7 @@ TEST_F(ActionPlansTest, EscOrAnExitKeyAtAnyQuestionCreatesNothing) {
     const char* name;
     std::function<void()> procedure;
     const char* code_type;
-    std::initializer_list<int> keys;
+    std::vector<int> keys;
   } cases[] = {
       {"ACTPN: Esc at the batch question", ACTPN, "", {k::kEsc}},
       {"ACTPN: No, then Esc in the contact list", ACTPN, "", {'N', k::kEsc}},
@@ -165,7 +164,7 @@ TEST_F(ActionPlansTest, TheBatchGivesThePlanToEveryFlaggedContactAndCountsThem) 
   struct Case {
     const char* name;
     std::vector<int32_t> flagged;
-    std::initializer_list<int> keys;
+    std::vector<int> keys;
     const char* counts;  // row 1 from column 41; "" when no batch ran
     std::vector<int64_t> given;
   } cases[] = {

@@ -125,7 +125,7 @@ TEST_F(PlanStepsTest, ANewPlanOpensOnANewStepThatJoinsThePlan) {
 TEST_F(PlanStepsTest, TheTaskFieldFindsItsCodeInTheList) {
   struct Case {
     const char* name;
-    std::initializer_list<int> keys;  // in the task field
+    std::vector<int> keys;  // in the task field
     const char* task;
   } cases[] = {
       {"Ctrl-L, then the first task", {k::ctrl('L'), k::kEnter}, "CALL"},
@@ -140,7 +140,8 @@ TEST_F(PlanStepsTest, TheTaskFieldFindsItsCodeInTheList) {
     SCH::ACTION = "";
     SCH::FILE.put();
     // Enter on the row; the status and its type menu, the two offsets.
-    keys().keys({k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter}).keys(c.keys);
+    keys().keys({k::kEnter, k::kEnter, k::kEnter, k::kEnter, k::kEnter});
+    for (int key : c.keys) keys().key(key);
     keys().key(k::kCtrlEnter);
     run_steps(plan_, {k::kEsc});
     ASSERT_TRUE(read(step));
@@ -163,7 +164,7 @@ TEST_F(PlanStepsTest, NoScheduleTableShowsAStep) {
   struct Table {
     const char* name;
     void (*open)();
-    std::initializer_list<int> header;  // the keys to the list
+    std::vector<int> header;  // the keys to the list
   } tables[] = {
       {"SCHTUNS", SCHTUNS, {k::kEnter}},
       {"SCHDEDTN", SCHDEDTN, {k::kEnter}},
@@ -177,7 +178,7 @@ TEST_F(PlanStepsTest, NoScheduleTableShowsAStep) {
     CON::NUMBER = 1;
     close_files();
     const size_t first = keys().seen().size();
-    keys().keys(t.header);  // Show: All
+    for (int key : t.header) keys().key(key);  // Show: All
     quiet();
     keys().key(k::kCtrlEsc);
     t.open();
