@@ -68,6 +68,7 @@ TEST_F(PlanStepsTest, TheListShowsThePlansStepsByDayOffsetAndNoOtherRecord) {
             "Bring the offer"});
   add({1, 0, "An item of day 0"});
   add_step({"plan1", 0, 0, "On the day"});
+  CODE_TYPE = "P";
   run_steps(plan_, {k::kEsc});
 
   const rt::CellGrid& g = list_screen();
@@ -95,7 +96,7 @@ TEST_F(PlanStepsTest, TheListShowsThePlansStepsByDayOffsetAndNoOtherRecord) {
     ++r;
   }
   EXPECT_EQ(rt::clip(HeadlessDriver::text_of(g, r, 3, 77)), "") << screens();
-  EXPECT_EQ(CODE_TYPE.clip(), "") << "the code context is given back";
+  EXPECT_EQ(CODE_TYPE.clip(), "P") << "the code context is given back";
 }
 
 TEST_F(PlanStepsTest, ANewPlanOpensOnANewStepThatJoinsThePlan) {
