@@ -51,8 +51,8 @@ class Browse {
   void page_up();
   void escape();
   void to_last_row();    // End
-  void to_last_page();   // Ctrl-PgDn
-  void to_first_page();  // Ctrl-PgUp
+  void to_last_page();   // Ctrl-PgDn, Ctrl-End
+  void to_first_page();  // Ctrl-PgUp, Ctrl-Home
   void locate(int key);
   void show_locate();
   bool wait_for_typing();

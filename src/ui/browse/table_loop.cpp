@@ -62,7 +62,10 @@ void Browse::table_loop() {
       }
       current_ = std::clamp(current_, 1, row_count());
       key = wait_with_bar();
-      if (run_hot_keys(key, true)) continue;
+      if (run_hot_keys(key, true)) {
+        typing_ = false;  // a hot key ends the locate text as any other key does
+        continue;
+      }
     }
     act(key);
   }
@@ -98,8 +101,10 @@ void Browse::act(int key) {
       {k::kPgDn,      [](Browse& b) { b.page_down(); }},
       {k::kPgUp,      [](Browse& b) { b.page_up(); }},
       {k::kCtrlPgDn,  [](Browse& b) { b.to_last_page(); }},
+      {k::kCtrlEnd,   [](Browse& b) { b.to_last_page(); }},
       {k::kEnd,       [](Browse& b) { b.to_last_row(); }},
       {k::kCtrlPgUp,  [](Browse& b) { b.to_first_page(); }},
+      {k::kCtrlHome,  [](Browse& b) { b.to_first_page(); }},
       {k::kHome,      [](Browse& b) { b.current_ = 1; }},
       {k::kGreyPlus,  [](Browse& b) { b.tag_row(kTag); b.row_down(); }},
       {k::kGreyStar,  [](Browse& b) { b.tag_row(kFlip); b.row_down(); }},
@@ -135,28 +140,29 @@ void Browse::escape() {
   }
 }
 
+// End: the bar to the page's last row. The file's last page is read again first, so that
+// records another station added after its last row show.
 void Browse::to_last_row() {
+  if (ends_.end_reached || ends_.last_failed) return to_last_page();
   ends_.start_reached = ends_.first_failed = false;
   current_ = last_row();
 }
 
+// The ends are read afresh even when the page is there already: another station may have added
+// records beyond them.
 void Browse::to_last_page() {
-  if (!ends_.end_reached) {
-    last_page();
-    ends_.end_reached = ends_.last_failed = true;
-  }
+  last_page();
+  ends_.end_reached = ends_.last_failed = true;
   ends_.start_reached = ends_.first_failed = false;
   current_ = last_row();
 }
 
 void Browse::to_first_page() {
-  if (!ends_.start_reached) {
-    // The first page starts the end flags afresh; kept, a Ctrl-PgDn after this would stay on
-    // the first page.
-    ends_.end_reached = ends_.last_failed = false;
-    first_page();
-    ends_.start_reached = ends_.first_failed = true;
-  }
+  // The first page starts the end flags afresh; kept, a Ctrl-PgDn after this would stay on the
+  // first page.
+  ends_.end_reached = ends_.last_failed = false;
+  first_page();
+  ends_.start_reached = ends_.first_failed = true;
   current_ = 1;
 }
 

@@ -132,6 +132,14 @@ class BrowseTest : public TempHome {
     ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   }
 
+  // Another station adds zip code `zip` (no city) through its own handle.
+  void other_adds(const std::string& zip) {
+    other.clear();
+    std::memcpy(other_rec.data(), zip.data(), zip.size());
+    other.add();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+
   // The table rows of a screen the user saw, as text without the tag column ("05000 City 05000").
   static std::string row(const rt::CellGrid& g, int r) {
     return rt::clip(rt::HeadlessDriver::text_of(g, kTop + r - 1, kLeft + 1, kWidth - 1));

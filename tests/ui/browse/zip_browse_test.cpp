@@ -93,6 +93,66 @@ TEST_F(BrowseTest, PagesRowsAndEndsAcrossTwoPages) {
   EXPECT_EQ(bar_row(seen(10)), 1);
 }
 
+// The keys that go to an end of the file read that end again, so that what another station
+// added beyond the page shows; End on a page within the file only moves the bar.
+TEST_F(BrowseTest, KeysToTheEndsReadThemAgainForRecordsAddedElsewhere) {
+  struct Case {
+    const char* name;
+    bool thirty;    // 30 zips; else 10000, 11000, 12000
+    int first_key;  // brings the page there (0: none)
+    const char* added;
+    int key;
+    std::vector<std::string> shown;
+    int bar;
+  };
+  using V = std::vector<std::string>;
+  auto range = [](int from, int to) {
+    V v;
+    for (int i = from; i <= to; ++i) v.push_back(zip_of(i * 1000));
+    return v;
+  };
+  V first = range(10, 20);
+  first.insert(first.begin(), "05000");
+  V before_first = range(10, 19);
+  before_first.insert(before_first.begin(), {"04000", "05000"});
+  V last_grown = range(28, 39);
+  const Case cases[] = {
+      {"End on the last page", true, k::kCtrlPgDn, "39000", k::kEnd, last_grown, kRows},
+      {"Ctrl-End on the last page", true, k::kCtrlPgDn, "39000", k::kCtrlEnd, last_grown, kRows},
+      {"Ctrl-PgDn on the last page", true, k::kCtrlPgDn, "39000", k::kCtrlPgDn, last_grown, kRows},
+      {"Ctrl-End from the first page", true, 0, "39000", k::kCtrlEnd, last_grown, kRows},
+      {"End on a page holding the whole file", false, 0, "13000", k::kEnd, range(10, 13), 4},
+      {"End within the file", true, 0, "20500", k::kEnd, first, kRows},
+      {"Ctrl-Home on the first page", true, k::kCtrlPgUp, "04000", k::kCtrlHome, before_first, 1},
+      {"Ctrl-PgUp on the first page", true, k::kDown, "04000", k::kCtrlPgUp, before_first, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    other.close();
+    ZIP::FILE.close();
+    ZIP::FILE.create();
+    if (c.thirty) {
+      add_thirty();
+    } else {
+      for (const char* z : {"10000", "11000", "12000"}) add_zip(z);
+    }
+    ui::BrowseDesc d = zip_browse();
+    const int key_at = c.first_key ? 2 : 1;  // the key wait at which `key` is read
+    int key_waits = 0;
+    d.before_key = [&] {
+      if (++key_waits == key_at) other_adds(c.added);
+    };
+    if (c.first_key) keys().key(c.first_key);
+    keys().keys({c.key, k::kEsc});
+    const size_t before = keys().seen().size();
+    ui::browse(d);
+    ASSERT_EQ(keys().seen().size(), before + key_at + 1);
+    const rt::CellGrid& after = keys().seen().back();
+    EXPECT_EQ(zips(after), c.shown);
+    EXPECT_EQ(bar_row(after), c.bar);
+  }
+}
+
 // Typing locates after a pause; keys typed within the delay search once, for all of them.
 struct LocateCase {
   const char* name;
@@ -442,6 +502,32 @@ TEST_F(BrowseTest, HotKeyGetsTheRowsRecordAndTheRowIsRebuilt) {
   EXPECT_EQ(row(last_seen(), 3), "11000 Hot");
   EXPECT_EQ(bar_row(last_seen()), 3);
   EXPECT_EQ(ctx::REQUEST, 0);
+}
+
+// A hot key ends the typing as any key other than a locate key does: it acts on the record
+// found and the locate field is blank afterwards.
+TEST_F(BrowseTest, AHotKeyAfterTypingActsOnTheFoundRowAndClearsTheLocateText) {
+  struct Case {
+    const char* name;
+    std::function<void(rt::HeadlessDriver&)> script;
+  } cases[] = {
+      {"within the locate delay", [](auto& d) { d.type("2").key(k::ctrl('X')); }},
+      {"after a pause", [](auto& d) { d.type("2").no_key_for(60).key(k::ctrl('X')); }},
+  };
+  add_thirty();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::BrowseDesc d = zip_browse();
+    std::vector<std::string> acted_on;
+    d.hot_keys = {{k::ctrl('X'), [&] { acted_on.push_back(ZIP::ZIP.clip()); }}};
+    c.script(keys());
+    keys().key(k::kEsc);
+    ui::browse(d);
+    EXPECT_EQ(acted_on, std::vector<std::string>{"20000"});
+    const rt::CellGrid& after = last_seen();
+    EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(after, kLocateRow, kLocateCol, 5)), "");
+    EXPECT_EQ(row(after, bar_row(after)).substr(0, 5), "20000");
+  }
 }
 
 TEST_F(BrowseTest, HelpKeyHelpEditingAndFileStatusOpenOverTheTableAndGiveItBack) {
