@@ -7,6 +7,7 @@
 #include "data/file_error.h"
 #include "platform/screen/display.h"
 #include "platform/value/error.h"
+#include "ui/browse/browse.h"
 #include "ui/shared/message.h"
 
 namespace {
@@ -15,7 +16,10 @@ namespace {
 // the program like every other file error. True when the toggle may go on.
 bool usable(int code, const std::string& text) {
   if (code == rt::kNoError) return true;
-  if (code == rt::kRecordNotFound) return false;  // deleted meanwhile: the rebuild drops the row
+  if (code == rt::kRecordNotFound) {  // deleted since the list read the row
+    ui::say_record_gone();
+    return false;
+  }
   if (code == rt::kRecordHeld) {
     rt::beep();
     MESSAGE(text);

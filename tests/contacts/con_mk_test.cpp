@@ -71,11 +71,22 @@ TEST_F(ConMkTest, KeepsWhatAnotherStationChangedSinceTheListReadTheContact) {
   EXPECT_EQ(CON::MEMO, "Written elsewhere.");
 }
 
+// The message box of a contact that went since the list read it.
+::testing::AssertionResult said_gone(const rt::CellGrid& screen) {
+  const std::string line = rt::HeadlessDriver::text_of(screen, 10, 1, 80);
+  if (line.find("Record deleted by another station") != std::string::npos)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the message line reads: " << line;
+}
+
 TEST_F(ConMkTest, AContactGoneOrNoCurrentRecordChangesNothing) {
   current(2);
   other_reads(CON::FILE.pointer(), false);
   other.erase();
+  keys().key(rt::key::kEsc);
   CON_MK();
+  EXPECT_TRUE(said_gone(seen(1)));
+  EXPECT_EQ(keys().beeps(), 1);
   EXPECT_TRUE(fatal_texts.empty());
   EXPECT_EQ(CON::FILE.records(), 1u) << "nothing written back";
 
@@ -83,6 +94,30 @@ TEST_F(ConMkTest, AContactGoneOrNoCurrentRecordChangesNothing) {
   CON::FILE.share();
   CON_MK();
   EXPECT_EQ(stored_flag(1), 0);
+  EXPECT_TRUE(fatal_texts.empty());
+}
+
+// The other station deletes the contact it holds while CON_MK waits for the hold.
+rt::File* g_deleter = nullptr;
+void delete_during_the_wait(int64_t hundredths) {
+  rt_test::ScopedFakeSleep::sleep(hundredths);
+  if (g_deleter->held() != 0) g_deleter->erase();
+}
+
+TEST_F(ConMkTest, AContactDeletedWhileWaitingForItsHoldIsSaidToBeGone) {
+  rt_test::ScopedFakeSleep sleep(screen.clock());
+  rt::set_hold_sleeper(delete_during_the_wait);
+  rt::set_wait_interval(1);
+  current(1);
+  other_reads(CON::FILE.pointer(), true);
+  g_deleter = &other;
+  keys().key(rt::key::kEsc);
+  CON_MK();
+  EXPECT_TRUE(said_gone(seen(1)));
+  EXPECT_EQ(keys().beeps(), 1);
+  EXPECT_EQ(CON::FILE.held(), 0u);
+  EXPECT_EQ(CON::FILE.records(), 1u);
+  EXPECT_EQ(stored_flag(2), 0) << "no other contact flagged";
   EXPECT_TRUE(fatal_texts.empty());
 }
 

@@ -101,6 +101,11 @@ struct BrowseDesc {
   bool copy = false;  // Ctrl-C adds a copy of the current record
 };
 
+// What a hot key does when the record under the bar is gone: a beep and the message box
+// "Record deleted by another station". The browse does it when it cannot read the row; a hot
+// key's procedure that finds the record gone when it reads it again does it too.
+void say_record_gone();
+
 // Runs the browse until the user leaves it. Reads ctx::REQUEST on entry: 4 (select) opens at the
 // key value in the record buffer and Enter returns the chosen record in the buffer with
 // ctx::REQUEST 0; leaving otherwise keeps 4. 9 (view) opens the form read-only. Any other value

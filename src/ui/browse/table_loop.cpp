@@ -23,8 +23,6 @@ namespace k = rt::key;
 
 namespace {
 
-constexpr char kRowGone[] = "Record deleted by another station";
-
 bool is_typing_key(int key) { return (key > 31 && key < 255) || key == k::kBackspace; }
 bool is_grey_tag_key(int key) { return key == k::kGreyPlus || key == k::kGreyMinus; }
 
@@ -286,8 +284,7 @@ bool Browse::run_hot_keys(int key, bool in_table) {
   for (const HotKey& hot : d_.hot_keys) {
     if (hot.key != key || !hot.procedure || (in_table && hot.header_only)) continue;
     if (in_table && !page_.empty() && !read_current_row()) {
-      rt::beep();
-      engine_calls::message(kRowGone);
+      say_record_gone();
       rebuild();
       page_.clear_ends();
       return true;
@@ -324,4 +321,10 @@ void Browse::leave_table() {
 }
 
 }  // namespace detail
+
+void say_record_gone() {
+  rt::beep();
+  engine_calls::message("Record deleted by another station");
+}
+
 }  // namespace ui
