@@ -87,8 +87,7 @@ std::vector<std::string> composed_lines(Mailing kind) {
   return lines;
 }
 
-std::vector<std::string> note_lines() {
-  const std::string& memo = CON::MEMO;
+std::vector<std::string> memo_lines(const std::string& memo) {
   std::vector<std::string> lines;
   for (size_t at = 0; at < memo.size(); at += kNoteWidth) {
     std::string line = memo.substr(at, kNoteWidth);
@@ -99,6 +98,8 @@ std::vector<std::string> note_lines() {
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
+
+std::vector<std::string> note_lines() { return memo_lines(CON::MEMO); }
 
 std::string category_name(int n) {
   static const std::array<rt::Field*, 10> names = {&CNT::C1, &CNT::C2, &CNT::C3, &CNT::C4,

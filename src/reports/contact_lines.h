@@ -29,7 +29,9 @@ std::string address_line_b();
 enum class Mailing { kLabel, kEnvelope };
 std::vector<std::string> composed_lines(Mailing kind);
 
-// The lines of the contact's notes up to the last one that is not blank, trailing blanks removed.
+// The lines of a notes memo (53 lines of 72) up to the last one that is not blank, trailing
+// blanks removed; note_lines() those of the contact's notes.
+std::vector<std::string> memo_lines(const std::string& memo);
 std::vector<std::string> note_lines();
 
 // Category `n` (1..10): its name in the control record and the contact's code.

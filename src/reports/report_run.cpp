@@ -9,6 +9,7 @@
 #include "platform/screen/screens.h"
 #include "platform/system/home.h"
 #include "platform/value/text.h"
+#include "platform/value/value.h"
 #include "reports/print_setup.h"
 #include "ui/registry/registry.h"
 #include "ui/shared/engine_calls.h"
@@ -42,6 +43,12 @@ std::string with_thousands(int64_t count, int width) {
     digits.insert(digits.begin() + i, ',');
   if (count < 0) digits.insert(digits.begin(), '-');
   return rt::right(digits, width);
+}
+
+std::string percent_of(int64_t part, int64_t whole) {
+  const double share =
+      whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+  return rt::format(rt::Value(share), "@n5.1") + "%";
 }
 
 ReportRun::ReportRun(const char* procedure, std::vector<rt::File*> files, bool window)
@@ -91,9 +98,11 @@ bool ReportRun::cancelled() {
   if (!rt::key_waiting()) return false;
   const int key = rt::ask_key();
   if (key != rt::key::kEsc && key != rt::key::kCtrlEsc) return false;
-  report_->close();
-  report_.reset();
-  remove_work_file();
+  if (report_) {  // not yet open while a report counts before it prints
+    report_->close();
+    report_.reset();
+    remove_work_file();
+  }
   done_ = true;
   return true;
 }

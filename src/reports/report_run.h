@@ -22,6 +22,10 @@ void place(std::string& line, int column, std::string_view text, int width = -1)
 // `count` right-aligned in `width` with a comma between thousands ("  1,234").
 std::string with_thousands(int64_t count, int width);
 
+// `part` as a share of `whole` in five places with one decimal and "%" (" 12.5%"); a whole of 0
+// (a combination nothing fell into) gives "  0.0%".
+std::string percent_of(int64_t part, int64_t whole);
+
 // One run of a report procedure, from entry to the routing of its work file. While it lives the
 // help context is the procedure's ("VeltoReport") and `files` are checked out for it.
 class ReportRun {
@@ -39,7 +43,8 @@ class ReportRun {
   // Prints one section and brings the build window up to date.
   void print(const rt::Section& section);
   // Checks the keyboard between records: Esc or Ctrl-Esc closes the report and deletes the work
-  // file (nothing is routed); true then.
+  // file (nothing is routed); true then. Also before open(), for a report that reads its records
+  // before it prints.
   bool cancelled();
   // Closes the report, sets RPT_LASTPAGE, closes the build window, routes the work file with
   // ROUTE_FILE and deletes it. Nothing more happens after a cancel.

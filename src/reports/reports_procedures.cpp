@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reports/conlabp.h"
+#include "reports/conpror.h"
 #include "reports/envelopes.h"
 #include "reports/get_cpy.h"
 #include "reports/labels.h"
@@ -13,6 +14,7 @@
 #include "reports/printr_ready.h"
 #include "reports/prt_memo.h"
 #include "reports/route_file.h"
+#include "reports/schedule_reports.h"
 #include "reports/show_file.h"
 #include "reports/updcnfg.h"
 #include "reports/vupntr.h"
@@ -48,7 +50,7 @@ int32_t ready(ui::Arguments& args) { return READY(arg(args, 0)); }
 int32_t conlabr(ui::Arguments&) { return CONLABR() ? 1 : 0; }
 
 // clang-format off
-constexpr std::array<ui::Procedure, 26> kProcedures = {{
+constexpr std::array<ui::Procedure, 33> kProcedures = {{
     {"SHOW_FILE",    show_file,    "SHOW_FILE", "text viewer: a text file shown full screen"},
     {"ROUTE_FILE",   route_file,   "Route",     "Destination window: a report to printer, screen or disk"},
     {"ASK_ROUTE",    ask_route,    "Route",     "Destination asked before a report is built"},
@@ -75,6 +77,13 @@ constexpr std::array<ui::Procedure, 26> kProcedures = {{
     {"CONNAMR",      CONNAMR,      "CONNAMR",   "name listing of the tagged contacts"},
     {"CONCOMTR",     CONCOMTR,     "CONCOMTR",  "company telephone listing of the tagged contacts"},
     {"CONNAMTR",     CONNAMTR,     "CONNAMTR",  "name telephone listing of the tagged contacts"},
+    {"CONPROR",      CONPROR,      "CONPROR",   "Contact Profile: the contacts' codes counted by category, flagged and not"},
+    {"SCHLIST",      SCHLIST,      "SCHLIST",   "schedule report by first date, grouped by date with totals"},
+    {"SCHDEDR",      SCHDEDR,      "SCHDEDR",   "schedule report by deadline, grouped by deadline with totals"},
+    {"SCHCONR",      SCHCONR,      "SCHCONR",   "schedule report of the current contact"},
+    {"SCHCONTR",     SCHCONTR,     "SCHCONTR",  "schedule report of the tagged items, or of the tagged contacts"},
+    {"SCHCONRB",     SCHCONRB,     "SCHCONRB",  "schedule report of the tagged items with their contacts"},
+    {"SCHPROR",      SCHPROR,      "SCHPROR",   "Schedule Profile: items counted by status, person and task"},
 }};
 // clang-format on
 

@@ -57,6 +57,7 @@ struct Person {
   const char* attention = "";
   bool flagged = false;
   const char* notes = "";  // lines of 72, as the notes are kept
+  int32_t number = 0;      // CON:NUMBER
 };
 
 class ListingsTest : public TempHome {
@@ -106,6 +107,7 @@ class ListingsTest : public TempHome {
     CON::ATTENTION = p.attention;
     CON::NFLAG = p.flagged ? 1 : 0;
     CON::MEMO = p.notes;
+    CON::NUMBER = p.number;
     CON::FILE.add();
     EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
     return CON::FILE.pointer();
