@@ -15,6 +15,7 @@
 #include "platform/system/fd_write.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
+#include "reports/print_order.h"
 
 namespace exchange {
 namespace {
@@ -55,7 +56,7 @@ ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
 
   CON::FILE.request_cache(CON::BY_NUMBER, 0);
   bool stopped = false;
-  for (CON::FILE.next(); rt::error_code() == rt::kNoError; CON::FILE.next()) {
+  while (reports::next_in_order(reports::ReadErrors::kKept)) {
     ++count.read;
     if (!CON::NFLAG.blank()) {
       const std::string line = format_line(contact_line());

@@ -1,7 +1,8 @@
 // CONORDP: the "Order to Print" menu of the batches over flagged contacts.
 #pragma once
 
-// "Last Name", "Company Name" or "Zip Code": clears the CON buffer to lowest values and positions
-// the contacts file at the start of CON:BY_LASTNAME, CON:BY_COMPANY or CON:KZIP, for the caller
-// to read forward. Esc or Ctrl-Esc leave without positioning; the caller tests KEYEXIT.
+// "Last Name", "Company Name" or "Zip Code" (reports::ask_print_order): clears the CON buffer and
+// positions the contacts file at the start of that order, for the caller to read forward with
+// reports::next_in_order(), which gives the contacts without a zip code first in the zip order.
+// Esc or Ctrl-Esc leave without positioning; the caller tests KEYEXIT.
 void CONORDP();

@@ -24,23 +24,13 @@ const rt::KeyDef& order_key(PrintOrder o) {
   return CON::BY_LASTNAME;
 }
 
-// Next record in record order whose zip code is blank.
+// Next record in record order whose zip code is blank; false with the read's error at the end.
 bool next_blank_zip() {
   for (;;) {
     CON::FILE.next();
-    if (rt::error_code() != 0) {
-      rt::clear_error();
-      return false;
-    }
+    if (rt::error_code() != 0) return false;
     if (rt::clip(CON::ZIP.str()).empty()) return true;
   }
-}
-
-bool read_next() {
-  CON::FILE.next();
-  if (rt::error_code() == 0) return true;
-  rt::clear_error();
-  return false;
 }
 
 ui::MenuItem order_item(int row, const char* text, PrintOrder o) {
@@ -64,13 +54,20 @@ void start_order(PrintOrder o) {
   }
 }
 
-bool next_in_order() {
+bool next_in_order(ReadErrors errors) {
   if (in_blank_zips) {
     if (next_blank_zip()) return true;
+    if (rt::error_code() != rt::kRecordNotAvailable) {
+      if (errors == ReadErrors::kCleared) rt::clear_error();
+      return false;
+    }
     in_blank_zips = false;
     CON::FILE.set_start(&CON::KZIP);
   }
-  return read_next();
+  CON::FILE.next();
+  if (rt::error_code() == 0) return true;
+  if (errors == ReadErrors::kCleared) rt::clear_error();
+  return false;
 }
 
 bool ask_print_order() {
