@@ -139,6 +139,16 @@ class ListingsTest : public TempHome {
     s << in.rdbuf();
     return s.str();
   }
+  // Compares with the golden file `name`; a difference leaves this run's output beside the
+  // temporary folder's name for a look by eye.
+  static void expect_golden(const std::string& name, const std::string& out) {
+    const std::string golden = read(std::filesystem::path(LISTINGS_GOLDEN_DIR) / name);
+    if (out == golden) return;
+    const auto seen = std::filesystem::temp_directory_path() / name;
+    std::ofstream(seen, std::ios::binary) << out;
+    ADD_FAILURE() << name << " differs from the golden file; this run's output is in " << seen;
+  }
+
   rt::HeadlessScreen screen;
   std::vector<std::string> fatal_texts;
 };

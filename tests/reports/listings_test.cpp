@@ -121,9 +121,11 @@ TEST_F(ListingsTest, EscWhileBuildingRoutesNothingAndDeletesTheWorkFile) {
   EXPECT_EQ(ctx::TAG_SET.count(), 0u);
 }
 
-// Ten contacts: a page holds nine contact sections of six lines within its 55, so the tenth
-// starts page 2 after the footer. Checked by eye once against the layout of the listing.
-TEST_F(ListingsTest, CompanyListingPagesMatchTheGoldenFile) {
+// Ten contacts, five of each of two companies, one with a note; their record numbers.
+struct TenContacts : ListingsTest {
+  static std::vector<uint32_t> add_ten();
+};
+std::vector<uint32_t> TenContacts::add_ten() {
   CNT::FILE.get(1);
   std::vector<uint32_t> tagged;
   const std::vector<std::string> names = {"Adams", "Baker", "Clark", "Dunn",  "Evans",
@@ -139,14 +141,30 @@ TEST_F(ListingsTest, CompanyListingPagesMatchTheGoldenFile) {
     CON::COMMENT = "Customer since 2019";
     CON::FILE.put();
   }
-  tag_in_order(tagged);
-  const std::string golden =
-      read(std::filesystem::path(LISTINGS_GOLDEN_DIR) / "company_listing.txt");
-  const std::string out = run(CONCOMR);
-  if (out != golden) {
-    const auto seen = std::filesystem::temp_directory_path() / "company_listing.txt";
-    std::ofstream(seen, std::ios::binary) << out;
-    ADD_FAILURE() << "differs from the golden file; this run's output is in " << seen;
+  return tagged;
+}
+
+// Ten contacts: a page holds nine contact sections of six lines within its 55, so the tenth
+// starts page 2 after the footer. Checked by eye once against the layout of the listing.
+TEST_F(ListingsTest, CompanyListingPagesMatchTheGoldenFile) {
+  tag_in_order(TenContacts::add_ten());
+  expect_golden("company_listing.txt", run(CONCOMR));
+}
+
+// The other three listings over the same contacts, each checked by eye once: the name
+// listing's two pages of six-line sections, the telephone listings' three-line sections with
+// the company line where the company changes (company variant only) and no total.
+TEST_F(ListingsTest, NameAndTelephoneListingsMatchTheirGoldenFiles) {
+  struct Case {
+    const char* golden;
+    void (*report)();
+  };
+  const std::vector<uint32_t> ten = TenContacts::add_ten();
+  for (const Case& c :
+       {Case{"name_listing.txt", CONNAMR}, Case{"company_telephone_listing.txt", CONCOMTR},
+        Case{"name_telephone_listing.txt", CONNAMTR}}) {
+    tag_in_order(ten);
+    expect_golden(c.golden, run(c.report));
   }
 }
 
