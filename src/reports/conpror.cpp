@@ -64,7 +64,10 @@ bool count_contacts(ReportRun& run, Profile& profile) {
   CON::FILE.set_start();
   CON::FILE.request_cache(CON::BY_NUMBER, 0);
   for (;;) {
-    if (run.cancelled()) return false;
+    if (run.cancelled()) {
+      CON::FILE.release_cache();
+      return false;
+    }
     CON::FILE.next();
     if (rt::error_code() != 0) break;
     const bool flagged = CON::NFLAG.integer() != 0;
@@ -154,9 +157,7 @@ void CONPROR() {
   ReportRun run("CONPROR", {&CON::FILE, &COD::FILE, &CNT::FILE, &TOK::FILE}, true);
   TOK::FILE.get(1);
   rt::clear_error();  // a missing token record prints blanks
-  const int32_t date = working_date();
-  CNT::FILE.get(1);  // the category names
-  rt::clear_error();
+  const int32_t date = working_date();  // the control record read: the category names too
   Profile profile;
   if (!count_contacts(run, profile)) return;
   if (profile.codes.empty()) return MESSAGE("No Profile Entries Found");
