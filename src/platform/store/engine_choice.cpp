@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/store/pg_engine.h"
 #include "platform/store/sqlite_engine.h"
 #include "platform/system/port_settings.h"
 #include "platform/value/text.h"
@@ -31,16 +32,15 @@ std::string_view trim(std::string_view s) {
 
 std::string known_names() {
   std::string names;
-  for (const EngineKind& kind : kEngines) {
-    if (!names.empty()) names += ", ";
-    names += kind.name;
-  }
-  return names;
+  for (const EngineKind& kind : kEngines) names += std::string(kind.name) + ", ";
+  return names + "or a postgresql:// address";
 }
 
 }  // namespace
 
 std::unique_ptr<Engine> make_engine(std::string_view name) {
+  // A database server is named by its address (a libpq URI; the password never stands here).
+  if (names_pg_database(std::string(name))) return make_pg_engine(std::string(name));
   const std::string wanted = upper(name);
   for (const EngineKind& kind : kEngines) {
     if (kind.name == wanted) return kind.make();
@@ -61,6 +61,13 @@ bool choose_engine_from(std::string_view settings, std::string* problem) {
     if (upper(trim(line.substr(0, eq))) != kDatabaseSetting) continue;
     name = trim(line.substr(eq + 1));
     named_at = number;
+  }
+  const std::string address_problem =
+      names_pg_database(std::string(name)) ? pg_address_problem(std::string(name)) : "";
+  if (!address_problem.empty()) {
+    *problem = std::string(kPortSettingsFile) + " line " + std::to_string(named_at) + ": " +
+               address_problem;
+    return false;
   }
   std::unique_ptr<Engine> engine = make_engine(name);
   if (!engine) {

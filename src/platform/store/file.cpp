@@ -272,6 +272,40 @@ void File::build() {
   if (!s.ok() || !was_open) report(s);
 }
 
+void File::copy_into(Engine& target) {
+  close();
+  std::unique_ptr<Table> from, to;
+  Status s = engine().open(path(), spec(), false, &from);
+  if (s.ok()) s = target.create(path(), spec());
+  if (s.ok()) s = target.open(path(), spec(), true, &to);
+  if (s.ok()) s = to->begin_batch(5000);
+  uint32_t copied = 0, counted = 0;
+  Bound after;  // record order from the start, then after the last row read
+  std::vector<Row> rows;
+  while (s.ok()) {
+    s = from->find_many(after, true, 1000, &rows);
+    if (s.code == kRecordNotAvailable) {
+      s = {};
+      break;
+    }
+    for (size_t i = 0; s.ok() && i < rows.size(); ++i) {
+      const Row& row = rows[i];
+      std::string data = row.data;
+      data.resize(std::max(data.size(), size_t{buffer_.size()}), '\0');
+      s = to->restore(row.recno, row, images_of(data.data()));
+      ++copied;
+    }
+    if (!rows.empty()) after = Bound{-1, false, false, "", rows.back().recno};
+  }
+  if (s.ok()) s = to->end_batch();
+  if (s.ok()) s = to->count(&counted);
+  if (s.ok() && counted != copied) {
+    s = {kStoreError, path() + ": " + std::to_string(copied) + " records read but " +
+                          std::to_string(counted) + " in the copy"};
+  }
+  report(s);
+}
+
 // --- Positioning ---------------------------------------------------------------------------
 
 bool File::known_key(const KeyDef* key, int* index) {

@@ -13,6 +13,7 @@
 namespace rt {
 
 class Record;
+class Engine;
 class Table;  // the storage engine's side of an open file (platform/store/engine.h)
 struct Row;
 struct TableSpec;
@@ -136,6 +137,11 @@ class File {
   // (63 when it is open shared); a closed file is opened exclusively for the rebuild and closed
   // again. A file whose records themselves are damaged gives kStoreError naming the file.
   void build();
+  // Copies the file, as the engine in use has it, into `target` under the same name: made
+  // there afresh, every record at its own number with its memo, the counts compared at the
+  // end. The file is closed first; the copy is `target`'s to keep only when the counts agree.
+  // 2 when the file is missing; kStoreError when the counts differ.
+  void copy_into(Engine& target);
 
   // --- Positioning ---------------------------------------------------------------------
   // `key` nullptr means record-number order. A key that is not one of this file's keys fails

@@ -32,6 +32,7 @@ std::string mount_private_disk(const std::filesystem::path& dir, int kib) {
 // Disks of a few sizes fill up at different steps (creating the file, growing its journal,
 // writing a page): each says that the disk is full, and every add that returned is kept.
 TEST_F(StoreTest, AFullDiskSaysSoAndLosesNoSavedRecord) {
+  ONLY_ON_SQLITE("a full local disk");
   for (int kib : {24, 100, 256}) {
     SCOPED_TRACE(std::to_string(kib) + " KiB");
     const std::filesystem::path disk = home_.path() / ("disk" + std::to_string(kib));
@@ -68,6 +69,7 @@ TEST_F(StoreTest, AFullDiskSaysSoAndLosesNoSavedRecord) {
 // Read-only media (a file system mounted read-only, where even root writes nothing): the data
 // are read, and a change is refused with the message that says so.
 TEST_F(StoreTest, DataOnReadOnlyMediaAreReadAndChangesAreRefused) {
+  ONLY_ON_SQLITE("read-only media");
   const std::filesystem::path disk = home_.path() / "disk";
   Child station([&](int up, int) {
     const std::string why = mount_private_disk(disk, 1024);

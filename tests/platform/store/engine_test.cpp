@@ -20,8 +20,19 @@ TEST(EngineChoice, TheDatabaseLineNamesTheEngineAndSqliteIsTheDefault) {
       {"  database=  SQLite \r\n", ""},
       {"DATABASE = ORACLE\nDATABASE = sqlite\n", ""},
       {"LPT1 = file out.prn\nDatabase = PostgreSQL\n",
-       "ordyle.conf line 2: unknown database \"PostgreSQL\" (use SQLITE)"},
-      {"DATABASE = SQLITE\nDATABASE =\n", "ordyle.conf line 2: unknown database \"\" (use SQLITE)"},
+       "ordyle.conf line 2: unknown database \"PostgreSQL\" (use SQLITE, or a postgresql:// address)"},
+      {"DATABASE = SQLITE\nDATABASE =\n",
+       "ordyle.conf line 2: unknown database \"\" (use SQLITE, or a postgresql:// address)"},
+      {"DATABASE = postgresql:///ordyle?host=/run/ordyle\n", ""},
+      {"\nDATABASE = postgresql://clerk:secret@db.example/ordyle\n",
+       "ordyle.conf line 2: the database address holds a password: keep it in ~/.pgpass or "
+       "PGPASSWORD instead"},
+      {"DATABASE = postgresql://db/ordyle?password=secret\n",
+       "ordyle.conf line 1: the database address holds a password: keep it in ~/.pgpass or "
+       "PGPASSWORD instead"},
+      {"DATABASE = postgresql://db/ordyle?nosuch=1\n",
+       "ordyle.conf line 1: the database address cannot be read (invalid URI query parameter: "
+       "\"nosuch\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings);
@@ -47,7 +58,9 @@ TEST_F(StoreTest, TheSettingsFileOfTheHomeChoosesTheEngine) {
   p.add("Kept", 1);
   write_file(home_.path() / "ordyle.conf", "LPT1 = file out.prn\nDATABASE = ORACLE\n");
   EXPECT_FALSE(rt::choose_engine(home_.path(), &problem));
-  EXPECT_EQ(problem, "ordyle.conf line 2: unknown database \"ORACLE\" (use SQLITE)");
+  EXPECT_EQ(problem,
+            "ordyle.conf line 2: unknown database \"ORACLE\" (use SQLITE, or a postgresql:// "
+            "address)");
   write_file(home_.path() / "ordyle.conf", "DATABASE = SQLITE\n");
   ASSERT_TRUE(rt::choose_engine(home_.path(), &problem)) << problem;
   p.FILE.close();

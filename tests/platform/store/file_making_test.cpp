@@ -45,6 +45,7 @@ void make_office_home(const std::filesystem::path& home) {
 }
 
 TEST_F(StoreTest, FilesFollowTheUmaskSoThatAGroupCanShareItsHome) {
+  ONLY_ON_SQLITE("file modes");
   if (geteuid() != 0) GTEST_SKIP() << "running as two other users (setpriv) needs root";
   if (rt::find_program("setpriv").empty()) GTEST_SKIP() << "setpriv is not installed";
   struct Case {
@@ -73,6 +74,7 @@ TEST_F(StoreTest, FilesFollowTheUmaskSoThatAGroupCanShareItsHome) {
 
 // A file made again (keys rebuilt, or created afresh) keeps whom the office let read and write it.
 TEST_F(StoreTest, AFileMadeAgainKeepsTheModeOfTheOneItReplaces) {
+  ONLY_ON_SQLITE("file modes");
   People& p = people();
   p.add("Kept", 1);
   p.FILE.close();
@@ -89,6 +91,7 @@ TEST_F(StoreTest, AFileMadeAgainKeepsTheModeOfTheOneItReplaces) {
 // A link planted at a name the store writes leads to another user's file, or to a file not yet
 // there: neither is ever written or made.
 TEST_F(StoreTest, ALinkPlantedAtANameTheStoreWritesIsNeverFollowed) {
+  ONLY_ON_SQLITE("links in the home");
   struct Case {
     const char* planted;  // the name within DATA, or in the home for the log
     const char* step;

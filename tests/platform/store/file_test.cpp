@@ -487,6 +487,7 @@ TEST_F(StoreTest, SetNameClosesAndMovesToTheNewFile) {
 }
 
 TEST_F(StoreTest, RemoveDeletesEverything) {
+  ONLY_ON_SQLITE("the files beside a data file");
   People& p = people();
   p.add("X", 1);
   p.FILE.remove();

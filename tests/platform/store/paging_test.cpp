@@ -135,6 +135,7 @@ TEST_F(StoreTest, ReadAheadSeesChangesFromTheNextPositioning) {
 // must search an index (or the record numbers), never scan a table nor sort in a temporary
 // b-tree.
 TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
+  ONLY_ON_SQLITE("SQLite's query plans");
   std::set<std::string> statements;
   TestEngine store;
   store.observe_statements([&](const std::string& sql) {

@@ -19,7 +19,9 @@ namespace {
 using rt::error_code;
 using rt::error_text;
 
+// SQLite's check of a data file; "ok" on PostgreSQL, whose server keeps its own files whole.
 std::string integrity(const std::string& path) {
+  if (on_postgresql()) return "ok";
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* st = nullptr;
@@ -132,6 +134,7 @@ int root_page(const std::string& path, const std::string& name) {
 }
 
 TEST_F(StoreTest, DamagedKeyGivesRebuildAndBuildRepairs) {
+  ONLY_ON_SQLITE("a data file damaged on the disk");
   People& p = people();
   for (int i = 1; i <= 300; ++i) p.add(i % 2 ? "Odd" : "Even", i, "Co");
   p.FILE.get(7);
@@ -163,6 +166,7 @@ TEST_F(StoreTest, DamagedKeyGivesRebuildAndBuildRepairs) {
 }
 
 TEST_F(StoreTest, DamagedRecordsGiveAClearErrorAndKeepTheFile) {
+  ONLY_ON_SQLITE("a data file damaged on the disk");
   People& p = people();
   for (int i = 1; i <= 300; ++i) p.add("Rec", i, "Co");
   p.FILE.close();
@@ -177,6 +181,7 @@ TEST_F(StoreTest, DamagedRecordsGiveAClearErrorAndKeepTheFile) {
 }
 
 TEST_F(StoreTest, NotADataFileIsReportedByName) {
+  ONLY_ON_SQLITE("a file that is not a data file");
   People p;
   std::filesystem::create_directories(home_.path() / "DATA");
   write_file(p.FILE.path(), std::string(4096, 'x'));
@@ -252,6 +257,7 @@ TEST_F(StoreTest, AFailedWriteGivesItsRealCause) {
 // anywhere) reads them, and every change it tries is refused with one message naming what it
 // cannot write, leaving the files as they were.
 TEST_F(StoreTest, DataThatMayOnlyBeReadAreReadAndEveryChangeIsRefused) {
+  ONLY_ON_SQLITE("data files and folders that may only be read");
   struct Case {
     const char* what;
     bool folder_read_only;

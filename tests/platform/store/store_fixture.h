@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/store/engine.h"
+#include "platform/store/engine_under_test.h"
 #include "platform/store/file.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
@@ -66,8 +68,19 @@ class StoreTest : public ::testing::Test {
   void SetUp() override {
     rt::set_home(home_.path());
     rt::set_wait_interval(0);
+    if (on_postgresql()) {
+      const std::string why = postgresql_unavailable();
+      if (!why.empty()) GTEST_SKIP() << why;
+      engine_ = postgresql_engine_for(home_.path());
+      scoped_engine_ = std::make_unique<rt::ScopedEngine>(*engine_);
+    }
   }
   void TearDown() override {
+    people_.reset();
+    if (engine_) {
+      scoped_engine_.reset();
+      drop_postgresql_schemas(home_.path());
+    }
     rt::set_wait_interval(-1);
     rt::set_home(".");
   }
@@ -82,7 +95,15 @@ class StoreTest : public ::testing::Test {
   }
 
   TempDir home_;
+  std::unique_ptr<rt::Engine> engine_;  // PostgreSQL's, in that run of the suite
+  std::unique_ptr<rt::ScopedEngine> scoped_engine_;
   std::unique_ptr<People> people_;
 };
+
+// Skips a test of what only the SQLite engine has: its files on the disk.
+#define ONLY_ON_SQLITE(what)                                      \
+  do {                                                            \
+    if (on_postgresql()) GTEST_SKIP() << "SQLite's own: " << what; \
+  } while (0)
 
 }  // namespace rt_test

@@ -37,6 +37,8 @@ int on_connect(sqlite3* db, const char**, const sqlite3_api_routines*) {
 
 void stop_observing() {
   observer() = nullptr;
+  // SQLite's mutexes must be made before an extension can be taken back, even one never given.
+  sqlite3_initialize();
   sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(on_connect));
 }
 

@@ -1,0 +1,107 @@
+#include "platform/store/pg_connection.h"
+
+#include <endian.h>
+
+#include <cstring>
+
+namespace rt {
+namespace {
+
+std::string one_line(const char* text) {
+  std::string s = text ? text : "";
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  for (char& c : s) {
+    if (c == '\n') c = ' ';
+  }
+  return s;
+}
+
+}  // namespace
+
+PgParam PgParam::int8(int64_t v) {
+  const uint64_t be = htobe64(static_cast<uint64_t>(v));
+  return {std::string(reinterpret_cast<const char*>(&be), sizeof be), 20, false};
+}
+
+bool PgResult::ok() const {
+  if (!r_) return false;
+  const ExecStatusType s = PQresultStatus(r_.get());
+  return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+}
+
+std::string PgResult::bytes(int row, int col) const {
+  return std::string(PQgetvalue(r_.get(), row, col), PQgetlength(r_.get(), row, col));
+}
+
+int64_t PgResult::int8(int row, int col) const {
+  const char* v = PQgetvalue(r_.get(), row, col);
+  if (PQgetlength(r_.get(), row, col) == 4) {
+    uint32_t be;
+    std::memcpy(&be, v, sizeof be);
+    return static_cast<int32_t>(be32toh(be));
+  }
+  uint64_t be;
+  std::memcpy(&be, v, sizeof be);
+  return static_cast<int64_t>(be64toh(be));
+}
+
+std::string PgResult::state() const {
+  const char* s = r_ ? PQresultErrorField(r_.get(), PG_DIAG_SQLSTATE) : nullptr;
+  return s ? s : "";
+}
+
+std::string PgResult::message() const {
+  const char* primary = r_ ? PQresultErrorField(r_.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  return one_line(primary ? primary : r_ ? PQresultErrorMessage(r_.get()) : "no result");
+}
+
+PgConnection::~PgConnection() {
+  if (conn_) PQfinish(conn_);
+}
+
+bool PgConnection::connect(std::string* why) {
+  if (conn_) PQfinish(conn_);
+  prepared_.clear();
+  conn_ = PQconnectdb(conninfo_.c_str());
+  if (PQstatus(conn_) == CONNECTION_OK) {
+    // Errors come back as results; notices (a schema that already exists) are not shown.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    return true;
+  }
+  *why = one_line(PQerrorMessage(conn_));
+  return false;
+}
+
+bool PgConnection::reconnect(std::string* why) { return connect(why); }
+
+bool PgConnection::lost() const { return !conn_ || PQstatus(conn_) == CONNECTION_BAD; }
+
+bool PgConnection::aborted() const {
+  return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
+
+PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& params) {
+  auto it = prepared_.find(sql);
+  if (it == prepared_.end()) {
+    std::vector<Oid> types;
+    for (const PgParam& p : params) types.push_back(p.oid);
+    const std::string name = "s" + std::to_string(prepared_.size());
+    PgResult made(PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(types.size()),
+                            types.data()));
+    if (!made.ok()) return made;
+    it = prepared_.emplace(sql, name).first;
+  }
+  std::vector<const char*> values;
+  std::vector<int> lengths, formats;
+  for (const PgParam& p : params) {
+    values.push_back(p.null ? nullptr : p.value.data());
+    lengths.push_back(static_cast<int>(p.value.size()));
+    formats.push_back(1);
+  }
+  return PgResult(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()),
+                                 values.data(), lengths.data(), formats.data(), 1));
+}
+
+PgResult PgConnection::exec(const std::string& sql) { return PgResult(PQexec(conn_, sql.c_str())); }
+
+}  // namespace rt

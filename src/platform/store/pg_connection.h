@@ -1,0 +1,73 @@
+// One libpq connection with its prepared statements, binary parameters and results, and the
+// way back after the server went away.
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// A statement parameter, sent in binary: bytes, a 64-bit whole number or NULL.
+struct PgParam {
+  static PgParam bytes(const std::string& s) { return {s, 17, false}; }
+  static PgParam text(const std::string& s) { return {s, 25, false}; }
+  static PgParam int8(int64_t v);
+  static PgParam null_bytes() { return {"", 17, true}; }
+  std::string value;
+  unsigned oid;  // bytea 17, text 25, int8 20
+  bool null;
+};
+
+// A result, freed with it. Binary columns: bytes as they are, whole numbers big-endian.
+class PgResult {
+ public:
+  PgResult() = default;
+  explicit PgResult(PGresult* r) : r_(r, PQclear) {}
+  PGresult* get() const { return r_.get(); }
+  bool ok() const;  // a command or rows
+  int rows() const { return r_ ? PQntuples(r_.get()) : 0; }
+  bool null(int row, int col) const { return PQgetisnull(r_.get(), row, col); }
+  std::string bytes(int row, int col) const;
+  int64_t int8(int row, int col) const;
+  bool boolean(int row, int col) const { return *PQgetvalue(r_.get(), row, col) != 0; }
+  std::string state() const;    // the SQLSTATE, "" when the server gave none
+  std::string message() const;  // the server's (or libpq's) text, one line
+
+ private:
+  std::shared_ptr<PGresult> r_;
+};
+
+class PgConnection {
+ public:
+  explicit PgConnection(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+  ~PgConnection();
+  PgConnection(const PgConnection&) = delete;
+  PgConnection& operator=(const PgConnection&) = delete;
+
+  // Connects; false with the reason in *why.
+  bool connect(std::string* why);
+  // Connects again after the server went away (prepared statements are made again when used).
+  bool reconnect(std::string* why);
+  // True when the connection is gone (the server stopped or the network failed).
+  bool lost() const;
+  // True when the open transaction failed and takes no more statements before its rollback.
+  bool aborted() const;
+
+  // Runs `sql` (prepared once per connection) with binary parameters and results.
+  PgResult run(const std::string& sql, const std::vector<PgParam>& params = {});
+  // Runs statements without parameters, text results (BEGIN, COMMIT, DDL).
+  PgResult exec(const std::string& sql);
+
+ private:
+  std::string conninfo_;
+  PGconn* conn_ = nullptr;
+  std::map<std::string, std::string> prepared_;  // SQL text -> statement name
+};
+
+}  // namespace rt

@@ -1,0 +1,28 @@
+// The PostgreSQL engine: the data files of a home as tables of one database, shared by stations
+// on several machines, and how the server's errors read as the run-time's.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/store/engine.h"
+
+namespace rt {
+
+// An engine on the database `conninfo` names (a libpq connection string or postgresql:// URI;
+// passwords come from ~/.pgpass or PGPASSWORD). `schema_prefix` goes in front of every schema
+// it uses (tests keep their data apart with it). Connections are made when a file is opened.
+std::unique_ptr<Engine> make_pg_engine(const std::string& conninfo,
+                                       const std::string& schema_prefix = "");
+
+// True for a DATABASE setting that names a PostgreSQL database.
+bool names_pg_database(const std::string& setting);
+// What is wrong with the database address `address` as a setting, "" when nothing: one libpq
+// cannot read, or one holding a password (which belongs in ~/.pgpass or PGPASSWORD, never in a
+// settings file that every station reads).
+std::string pg_address_problem(const std::string& address);
+
+// The status for a server error with SQLSTATE `state` and message `message` on `table`.
+Status pg_status(const std::string& table, const std::string& state, const std::string& message);
+
+}  // namespace rt
