@@ -16,10 +16,12 @@ std::string identifier(const std::string& text) {
 
 DatabaseName database_name(const std::string& home, const std::string& path,
                            const std::string& prefix) {
-  std::string relative = path;
+  std::string relative;
   if (!home.empty() && path.compare(0, home.size(), home) == 0) {
     relative = path.substr(home.size());
     while (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
+  } else {
+    relative = path.substr(path.find_last_of('/') + 1);
   }
   // The name within the home's folders, without the ".DAT" every data file has.
   std::string name = relative;

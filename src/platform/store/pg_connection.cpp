@@ -18,6 +18,11 @@ std::string one_line(const char* text) {
 
 }  // namespace
 
+bool pg_connection_failure(const std::string& state) {
+  return state.empty() || state.compare(0, 2, "08") == 0 || state == "57P01" ||
+         state == "57P02" || state == "57P03";
+}
+
 PgParam PgParam::int8(int64_t v) {
   const uint64_t be = htobe64(static_cast<uint64_t>(v));
   return {std::string(reinterpret_cast<const char*>(&be), sizeof be), 20, false};
@@ -62,6 +67,7 @@ PgConnection::~PgConnection() {
 bool PgConnection::connect(std::string* why) {
   if (conn_) PQfinish(conn_);
   prepared_.clear();
+  broken_ = false;
   conn_ = PQconnectdb(conninfo_.c_str());
   if (PQstatus(conn_) == CONNECTION_OK) {
     // Errors come back as results; notices (a schema that already exists) are not shown.
@@ -74,7 +80,19 @@ bool PgConnection::connect(std::string* why) {
 
 bool PgConnection::reconnect(std::string* why) { return connect(why); }
 
-bool PgConnection::lost() const { return !conn_ || PQstatus(conn_) == CONNECTION_BAD; }
+bool PgConnection::lost() const {
+  return broken_ || !conn_ || PQstatus(conn_) == CONNECTION_BAD;
+}
+
+// A server that shuts down or restarts ends its sessions with an error (class 08 or 57P0x)
+// before the socket is seen closed.
+PgResult PgConnection::seen(PGresult* r) {
+  PgResult result(r);
+  if (!result.ok()) {
+    broken_ = broken_ || pg_connection_failure(result.state());
+  }
+  return result;
+}
 
 bool PgConnection::aborted() const {
   return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
@@ -86,8 +104,8 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
     std::vector<Oid> types;
     for (const PgParam& p : params) types.push_back(p.oid);
     const std::string name = "s" + std::to_string(prepared_.size());
-    PgResult made(PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(types.size()),
-                            types.data()));
+    PgResult made = seen(PQprepare(conn_, name.c_str(), sql.c_str(),
+                                   static_cast<int>(types.size()), types.data()));
     if (!made.ok()) return made;
     it = prepared_.emplace(sql, name).first;
   }
@@ -98,10 +116,10 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
     lengths.push_back(static_cast<int>(p.value.size()));
     formats.push_back(1);
   }
-  return PgResult(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()),
-                                 values.data(), lengths.data(), formats.data(), 1));
+  return seen(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()),
+                             values.data(), lengths.data(), formats.data(), 1));
 }
 
-PgResult PgConnection::exec(const std::string& sql) { return PgResult(PQexec(conn_, sql.c_str())); }
+PgResult PgConnection::exec(const std::string& sql) { return seen(PQexec(conn_, sql.c_str())); }
 
 }  // namespace rt

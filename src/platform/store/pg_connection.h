@@ -43,6 +43,10 @@ class PgResult {
   std::shared_ptr<PGresult> r_;
 };
 
+// True for the SQLSTATE of a session the server ended or a connection that failed ("" too: no
+// answer from the server at all).
+bool pg_connection_failure(const std::string& state);
+
 class PgConnection {
  public:
   explicit PgConnection(std::string conninfo) : conninfo_(std::move(conninfo)) {}
@@ -65,8 +69,11 @@ class PgConnection {
   PgResult exec(const std::string& sql);
 
  private:
+  PgResult seen(PGresult* r);
+
   std::string conninfo_;
   PGconn* conn_ = nullptr;
+  bool broken_ = false;  // a result said the server ended the session
   std::map<std::string, std::string> prepared_;  // SQL text -> statement name
 };
 

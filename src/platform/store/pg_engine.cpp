@@ -76,12 +76,6 @@ PgParam memo_param(const std::string& memo) {
   return memo.empty() ? PgParam::null_bytes() : PgParam::bytes(memo);
 }
 
-// A failure of the connection itself.
-bool connection_failure(const std::string& state) {
-  return state.empty() || state.compare(0, 2, "08") == 0 || state == "57P01" ||
-         state == "57P02" || state == "57P03";
-}
-
 class PgTable : public Table {
  public:
   PgTable(const std::string& conninfo, const DatabaseName& name, size_t keys)
@@ -491,21 +485,45 @@ class PgTable : public Table {
     return s;
   }
 
-  // One write: a transaction of its own, or part of the open batch. In a batch a refused
-  // record (a unique key taken) leaves nothing and the batch goes on; a body that may fail
-  // after it has changed rows (`savepoint`) is undone to a savepoint; any other failure takes
-  // back the batch's uncommitted writes and ends the batch, so that nothing half-written is kept.
+  // One write: a transaction of its own, or part of the open batch.
   template <typename Fn>
   Status write(Fn body, bool savepoint = false) {
     if (read_only()) return refused();
-    const bool batched = batch_step_ > 0;
-    if (!batched) {
-      // A connection lost before the write began is made again and the write done there.
+    return batch_step_ ? batched_write(body, savepoint) : single_write(body);
+  }
+
+  // A write in a transaction of its own. When the connection is found lost before the commit,
+  // the server has taken the transaction back: the write is done again on a new connection.
+  template <typename Fn>
+  Status single_write(Fn body) {
+    for (int attempt = 0;; ++attempt) {
+      const bool may_retry = attempt == 0;
       Status s = reach();
       if (!s.ok()) return s;
       PgResult r = conn_.exec("BEGIN");
-      if (!r.ok()) return fail(r);
-    } else if (savepoint) {
+      if (!r.ok()) {
+        if (conn_.lost() && may_retry) continue;
+        return fail(r);
+      }
+      s = body();
+      if (s.ok()) return commit();
+      forget_pending();
+      if (!conn_.lost()) {
+        conn_.exec("ROLLBACK");
+      } else if (may_retry) {
+        continue;
+      }
+      return s;
+    }
+  }
+
+  // A write in the open batch. A refused record (a unique key taken) leaves nothing and the
+  // batch goes on; a body that may fail after it has changed rows (`savepoint`) is undone to a
+  // savepoint; any other failure takes back the batch's uncommitted writes and ends the batch,
+  // so that nothing half-written is kept.
+  template <typename Fn>
+  Status batched_write(Fn body, bool savepoint) {
+    if (savepoint) {
       PgResult r = conn_.exec("SAVEPOINT w");
       if (!r.ok()) return end_failed_batch(r);
     }
@@ -513,22 +531,17 @@ class PgTable : public Table {
     const int64_t count_before = pending_count_;
     Status s = body();
     if (!s.ok()) {
-      const bool aborted = conn_.lost() || conn_.aborted();
-      if (!batched) {
-        forget_pending();
-        if (!conn_.lost()) conn_.exec("ROLLBACK");
-      } else if (savepoint && !conn_.lost()) {
+      if (savepoint && !conn_.lost()) {
         conn_.exec("ROLLBACK TO w; RELEASE w");
         next_ = next_before;
         pending_count_ = count_before;
-      } else if (aborted) {
+      } else if (conn_.lost() || conn_.aborted()) {
         batch_step_ = 0;
         forget_pending();
         if (!conn_.lost()) conn_.exec("ROLLBACK");
       }
       return s;
     }
-    if (!batched) return commit();
     if (savepoint) conn_.exec("RELEASE w");
     if (++batch_done_ >= batch_step_) {
       const uint32_t step = batch_step_;
@@ -752,7 +765,7 @@ Status pg_status(const std::string& table, const std::string& state, const std::
   const char* cause = nullptr;
   if (state == "53100") {
     cause = "the database server's disk is full";
-  } else if (connection_failure(state)) {
+  } else if (pg_connection_failure(state)) {
     cause = "the connection to the database was lost";
   } else if (state == "55P03" || state == "40001" || state == "40P01") {
     cause = "another station kept the table busy too long";

@@ -16,8 +16,10 @@ bool on_postgresql();
 // Why PostgreSQL cannot be used here ("" when it can): no server started, or it did not start.
 std::string postgresql_unavailable();
 
-// The connection string of the private server.
+// The connection string of the private server, its folder, and the schema prefix of `home`.
 std::string postgresql_conninfo();
+std::string postgresql_dir();
+std::string postgresql_schema_prefix(const std::string& home);
 
 // A PostgreSQL engine whose schemas belong to the home `home` alone, so that tests running at
 // once never meet; drop_postgresql_schemas(home) removes them.
