@@ -98,7 +98,9 @@ TEST(CommandLineTest, AnUnknownDatabaseInTheSettingsStopsTheStartBeforeTheHomeIs
   std::ofstream(home.ordyle_home() / "ordyle.conf") << "# shared office\nDATABASE = ORACLE\n";
   ProcessResult result = run_ordyle({}, home);
   EXPECT_EQ(result.exit_status, 1);
-  EXPECT_EQ(result.err, "ordyle: ordyle.conf line 2: unknown database \"ORACLE\" (use SQLITE)\n");
+  EXPECT_EQ(result.err,
+            "ordyle: ordyle.conf line 2: unknown database \"ORACLE\" (use SQLITE, or a "
+            "postgresql:// address)\n");
   EXPECT_FALSE(std::filesystem::exists(home.ordyle_home() / "DATA"));
 }
 

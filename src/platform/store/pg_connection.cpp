@@ -19,8 +19,8 @@ std::string one_line(const char* text) {
 }  // namespace
 
 bool pg_connection_failure(const std::string& state) {
-  return state.empty() || state.compare(0, 2, "08") == 0 || state == "57P01" ||
-         state == "57P02" || state == "57P03";
+  return state.empty() || state.compare(0, 2, "08") == 0 || state == "57P01" || state == "57P02" ||
+         state == "57P03";
 }
 
 PgParam PgParam::int8(int64_t v) {
@@ -71,7 +71,8 @@ bool PgConnection::connect(std::string* why) {
   conn_ = PQconnectdb(conninfo_.c_str());
   if (PQstatus(conn_) == CONNECTION_OK) {
     // Errors come back as results; notices (a schema that already exists) are not shown.
-    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn_, [](void*, const char*) {}, nullptr);
     return true;
   }
   *why = one_line(PQerrorMessage(conn_));
@@ -80,9 +81,7 @@ bool PgConnection::connect(std::string* why) {
 
 bool PgConnection::reconnect(std::string* why) { return connect(why); }
 
-bool PgConnection::lost() const {
-  return broken_ || !conn_ || PQstatus(conn_) == CONNECTION_BAD;
-}
+bool PgConnection::lost() const { return broken_ || !conn_ || PQstatus(conn_) == CONNECTION_BAD; }
 
 // A server that shuts down or restarts ends its sessions with an error (class 08 or 57P0x)
 // before the socket is seen closed.
@@ -104,8 +103,8 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
     std::vector<Oid> types;
     for (const PgParam& p : params) types.push_back(p.oid);
     const std::string name = "s" + std::to_string(prepared_.size());
-    PgResult made = seen(PQprepare(conn_, name.c_str(), sql.c_str(),
-                                   static_cast<int>(types.size()), types.data()));
+    PgResult made = seen(
+        PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()));
     if (!made.ok()) return made;
     it = prepared_.emplace(sql, name).first;
   }

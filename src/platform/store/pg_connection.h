@@ -73,7 +73,7 @@ class PgConnection {
 
   std::string conninfo_;
   PGconn* conn_ = nullptr;
-  bool broken_ = false;  // a result said the server ended the session
+  bool broken_ = false;                          // a result said the server ended the session
   std::map<std::string, std::string> prepared_;  // SQL text -> statement name
 };
 

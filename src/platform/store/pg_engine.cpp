@@ -133,9 +133,9 @@ class PgTable : public Table {
   }
 
   Status get(uint32_t recno, Row* row) override {
-    return read_one("SELECT recno, NULL::bytea, data, memo FROM " + names_.rec +
-                        " WHERE recno = $1",
-                    {PgParam::int8(recno)}, kRecordNotFound, row);
+    return read_one(
+        "SELECT recno, NULL::bytea, data, memo FROM " + names_.rec + " WHERE recno = $1",
+        {PgParam::int8(recno)}, kRecordNotFound, row);
   }
 
   Status get_by_image(int key, const std::string& image, Row* row) override {
@@ -150,8 +150,8 @@ class PgTable : public Table {
     Status s = key < 0 ? read(&r, "SELECT count(*) FROM " + names_.rec + " WHERE recno < $1",
                               {PgParam::int8(recno)})
                        : read(&r,
-                              "SELECT count(*) FROM " + names_.rec + " WHERE (" +
-                                  key_column(key) + ", recno) < ($1, $2)",
+                              "SELECT count(*) FROM " + names_.rec + " WHERE (" + key_column(key) +
+                                  ", recno) < ($1, $2)",
                               {PgParam::bytes(image), PgParam::int8(recno)});
     if (s.ok()) *count = static_cast<uint32_t>(r.int8(0, 0));
     return s;
@@ -160,10 +160,9 @@ class PgTable : public Table {
   Status duplicate(int key, const std::string& image, uint32_t except, bool* dup) override {
     const std::string k = key_column(key);
     PgResult r;
-    Status s = read(&r,
-                    "SELECT recno FROM " + names_.rec + " WHERE " + k +
-                        " = $1 AND recno <> $2 LIMIT 1",
-                    {PgParam::bytes(image), PgParam::int8(except)});
+    Status s = read(
+        &r, "SELECT recno FROM " + names_.rec + " WHERE " + k + " = $1 AND recno <> $2 LIMIT 1",
+        {PgParam::bytes(image), PgParam::int8(except)});
     if (s.ok()) *dup = r.rows() > 0;
     return s;
   }
@@ -192,7 +191,8 @@ class PgTable : public Table {
       }
       if (!from_free) number = next_;
       // A unique key taken by another record inserts nothing and aborts nothing.
-      PgResult r = conn_.run(insert_sql(" ON CONFLICT DO NOTHING"), row_params(number, row, images));
+      PgResult r =
+          conn_.run(insert_sql(" ON CONFLICT DO NOTHING"), row_params(number, row, images));
       if (!r.ok()) return fail(r);
       if (std::strcmp(PQcmdTuples(r.get()), "1") != 0) {
         return {kDuplicateKey, standard_error_text(kDuplicateKey)};
@@ -226,8 +226,8 @@ class PgTable : public Table {
 
   Status erase(uint32_t recno, bool reuse) override {
     return write([&]() -> Status {
-      PgResult r = conn_.run("DELETE FROM " + names_.rec + " WHERE recno = $1",
-                             {PgParam::int8(recno)});
+      PgResult r =
+          conn_.run("DELETE FROM " + names_.rec + " WHERE recno = $1", {PgParam::int8(recno)});
       if (!r.ok()) return fail(r);
       if (std::strcmp(PQcmdTuples(r.get()), "1") != 0) return gone();
       if (reuse) {
@@ -243,8 +243,8 @@ class PgTable : public Table {
   Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) override {
     return write(
         [&]() -> Status {
-          PgResult r = conn_.run("DELETE FROM " + names_.rec + " WHERE recno = $1",
-                                 {PgParam::int8(recno)});
+          PgResult r =
+              conn_.run("DELETE FROM " + names_.rec + " WHERE recno = $1", {PgParam::int8(recno)});
           if (!r.ok()) return fail(r);
           const bool was = std::strcmp(PQcmdTuples(r.get()), "1") == 0;
           if (row) {
@@ -330,9 +330,9 @@ class PgTable : public Table {
   Status fail(const PgResult& r) const { return pg_status(names_.shown, r.state(), r.message()); }
 
   Status take_open_lock() {
-    PgResult r = conn_.run(exclusive_ ? "SELECT pg_try_advisory_lock($1)"
-                                      : "SELECT pg_try_advisory_lock_shared($1)",
-                           {PgParam::int8(names_.lock_base)});
+    PgResult r = conn_.run(
+        exclusive_ ? "SELECT pg_try_advisory_lock($1)" : "SELECT pg_try_advisory_lock_shared($1)",
+        {PgParam::int8(names_.lock_base)});
     if (!r.ok()) return fail(r);
     if (!r.boolean(0, 0)) return {kAccessDenied, "ACCESS DENIED"};
     return {};
@@ -347,7 +347,8 @@ class PgTable : public Table {
     Status s = take_open_lock();
     if (!s.ok()) return s;
     for (auto it = holds_.begin(); it != holds_.end();) {
-      PgResult r = conn_.run("SELECT pg_try_advisory_lock($1)", {PgParam::int8(names_.hold_key(*it))});
+      PgResult r =
+          conn_.run("SELECT pg_try_advisory_lock($1)", {PgParam::int8(names_.hold_key(*it))});
       // A hold another station took meanwhile is no longer this station's.
       it = r.ok() && r.boolean(0, 0) ? std::next(it) : holds_.erase(it);
     }
@@ -438,8 +439,7 @@ class PgTable : public Table {
   // transaction; written back at its commit.
   Status take_next() {
     if (next_) return {};
-    PgResult r =
-        conn_.run("SELECT v::bigint FROM " + names_.meta + " WHERE k = 'next' FOR UPDATE");
+    PgResult r = conn_.run("SELECT v::bigint FROM " + names_.meta + " WHERE k = 'next' FOR UPDATE");
     if (!r.ok()) return fail(r);
     next_ = r.rows() ? static_cast<uint32_t>(r.int8(0, 0)) : 1;
     if (next_ < 1) next_ = 1;
@@ -460,9 +460,9 @@ class PgTable : public Table {
       if (!r.ok()) return abandon(r);
     }
     if (pending_count_) {
-      PgResult r = conn_.run("UPDATE " + names_.meta +
-                                 " SET v = (v::bigint + $1)::text WHERE k = 'count'",
-                             {PgParam::int8(pending_count_)});
+      PgResult r =
+          conn_.run("UPDATE " + names_.meta + " SET v = (v::bigint + $1)::text WHERE k = 'count'",
+                    {PgParam::int8(pending_count_)});
       if (!r.ok()) return abandon(r);
     }
     forget_pending();
@@ -675,15 +675,18 @@ class PgEngine : public Engine {
         {PgParam::text(n.rec)});
     if (!r.ok()) return failed(r);
     std::string sql = "DELETE FROM " + n.meta + ";";
-    for (int i = 0; i < r.rows(); ++i) sql += "ALTER TABLE " + n.rec + " DROP COLUMN " + r.bytes(i, 0) + ";";
+    for (int i = 0; i < r.rows(); ++i)
+      sql += "ALTER TABLE " + n.rec + " DROP COLUMN " + r.bytes(i, 0) + ";";
     const size_t keys = spec.key_signatures.size();
-    for (size_t i = 0; i < keys; ++i) sql += "ALTER TABLE " + n.rec + " ADD COLUMN " + key_column(i) + " bytea;";
+    for (size_t i = 0; i < keys; ++i)
+      sql += "ALTER TABLE " + n.rec + " ADD COLUMN " + key_column(i) + " bytea;";
     r = c.exec(sql);
     if (!r.ok()) return failed(r);
     r = c.run("SELECT recno, data FROM " + n.rec + " ORDER BY recno");
     if (!r.ok()) return failed(r);
     std::string set = "UPDATE " + n.rec + " SET ";
-    for (size_t i = 0; i < keys; ++i) set += (i ? ", " : "") + key_column(i) + " = $" + std::to_string(i + 2);
+    for (size_t i = 0; i < keys; ++i)
+      set += (i ? ", " : "") + key_column(i) + " = $" + std::to_string(i + 2);
     set += " WHERE recno = $1";
     int64_t count = r.rows(), highest = 0;
     for (int i = 0; i < r.rows() && keys > 0; ++i) {
@@ -701,7 +704,8 @@ class PgEngine : public Engine {
       const std::string k = key_column(i);
       sql += "CREATE INDEX \"" + n.index_stem + "_x" + k + "\" ON " + n.rec + "(" + k + ", recno);";
       if (spec.unique[i]) {
-        sql += "CREATE UNIQUE INDEX \"" + n.index_stem + "_u" + k + "\" ON " + n.rec + "(" + k + ");";
+        sql +=
+            "CREATE UNIQUE INDEX \"" + n.index_stem + "_u" + k + "\" ON " + n.rec + "(" + k + ");";
       }
     }
     sql += "DELETE FROM " + n.free + " f USING " + n.rec + " r WHERE r.recno = f.recno;";
@@ -772,7 +776,8 @@ Status pg_status(const std::string& table, const std::string& state, const std::
   } else if (state == "XX001" || state == "XX002") {
     return {kRebuildKeys, standard_error_text(kRebuildKeys)};
   }
-  return {kStoreError, table + ": " + (cause ? std::string(cause) + " (" + message + ")" : message)};
+  return {kStoreError,
+          table + ": " + (cause ? std::string(cause) + " (" + message + ")" : message)};
 }
 
 }  // namespace rt

@@ -20,7 +20,8 @@ TEST(EngineChoice, TheDatabaseLineNamesTheEngineAndSqliteIsTheDefault) {
       {"  database=  SQLite \r\n", ""},
       {"DATABASE = ORACLE\nDATABASE = sqlite\n", ""},
       {"LPT1 = file out.prn\nDatabase = PostgreSQL\n",
-       "ordyle.conf line 2: unknown database \"PostgreSQL\" (use SQLITE, or a postgresql:// address)"},
+       "ordyle.conf line 2: unknown database \"PostgreSQL\" (use SQLITE, or a postgresql:// "
+       "address)"},
       {"DATABASE = SQLITE\nDATABASE =\n",
        "ordyle.conf line 2: unknown database \"\" (use SQLITE, or a postgresql:// address)"},
       {"DATABASE = postgresql:///ordyle?host=/run/ordyle\n", ""},

@@ -51,10 +51,13 @@ std::unique_ptr<rt::Engine> postgresql_engine_for(const std::string& home) {
 void drop_postgresql_schemas(const std::string& home) {
   PGconn* c = PQconnectdb(postgresql_conninfo().c_str());
   if (PQstatus(c) == CONNECTION_OK) {
-    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        c, [](void*, const char*) {}, nullptr);
     const std::string sql =
         "DO $$DECLARE s text; BEGIN FOR s IN SELECT nspname FROM pg_namespace WHERE nspname "
-        "LIKE '" + postgresql_schema_prefix(home) + "%' LOOP EXECUTE 'DROP SCHEMA ' || "
+        "LIKE '" +
+        postgresql_schema_prefix(home) +
+        "%' LOOP EXECUTE 'DROP SCHEMA ' || "
         "quote_ident(s) || ' CASCADE'; END LOOP; END$$";
     PQclear(PQexec(c, sql.c_str()));
   }

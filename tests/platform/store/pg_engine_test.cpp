@@ -1,12 +1,13 @@
 // What only the PostgreSQL engine has: where files lie in the database, the server's errors,
 // copying a home's files in and out, a server that goes away, and a role that may only read.
+#include "platform/store/pg_engine.h"
+
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
 #include <cstdlib>
 
 #include "platform/store/database_names.h"
-#include "platform/store/pg_engine.h"
 #include "platform/store/sqlite_engine.h"
 #include "platform/store/store_fixture.h"
 
@@ -28,8 +29,8 @@ TEST(DatabaseNames, FileSetsAreSchemasAndEachFileATable) {
       {"/h/DATA/zip.DAT", "common", "zip"},
       {"/h/data/FIL.DAT", "common", "fil"},
       {"/h/VHL_HELP.DAT", "common", "vhl_help"},
-      {"/h/DATA/CON_12.DAT", "common", "con_12"},     // not four digits: not a set's file
-      {"/h/DOC/CON_0001.DAT", "common", "doc_con_0001"},  // outside the data folder
+      {"/h/DATA/CON_12.DAT", "common", "con_12"},          // not four digits: not a set's file
+      {"/h/DOC/CON_0001.DAT", "common", "doc_con_0001"},   // outside the data folder
       {"/elsewhere/X\"; DROP.DAT", "common", "x___drop"},  // never more than a plain name
   };
   for (const Case& c : cases) {
@@ -148,8 +149,8 @@ TEST_F(PgEngineTest, AServerThatWentAwayIsReachedAgainAndNoWriteIsLost) {
   rt::ScopedEngine database(*engine_);
   People& p = people();
   p.add("Before", 1);
-  const std::string restart = std::string(ORDYLE_SOURCE_DIR) +
-                              "/scripts/pg-test-server restart " + postgresql_dir();
+  const std::string restart =
+      std::string(ORDYLE_SOURCE_DIR) + "/scripts/pg-test-server restart " + postgresql_dir();
   ASSERT_EQ(std::system(restart.c_str()), 0);
   p.FILE.get(1);  // a read on the lost connection is made again on a new one
   ASSERT_EQ(error_code(), 0) << error_text();
