@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/copy_command.h"
 #include "app/menus/app_procedures.h"
 #include "app/start.h"
 #include "platform/system/home.h"
@@ -12,11 +13,16 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: ordyle [--home DIR]\n"
+    "Usage: ordyle [--home DIR] [--copy-to ADDRESS | --copy-from ADDRESS]\n"
     "Contact manager and activity scheduler for a terminal of at least 80 x 25.\n"
     "\n"
     "  --home DIR   keep the data in DIR (default: $ORDYLE_HOME, else\n"
     "               $XDG_DATA_HOME/ordyle, else ~/.local/share/ordyle)\n"
+    "  --copy-to ADDRESS\n"
+    "               copy the home's file sets into the PostgreSQL database at\n"
+    "               ADDRESS (postgresql://...) for stations on several machines\n"
+    "  --copy-from ADDRESS\n"
+    "               copy the database's file sets back into a new home\n"
     "  --help       show this text and exit\n"
     "  --help-procedures\n"
     "               list the procedures called by name, with their help\n"
@@ -26,7 +32,8 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string home;
+  std::string home, copy_address;
+  bool copy_into_database = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -43,6 +50,15 @@ int main(int argc, char** argv) {
       return 0;
     }
     const char* value;
+    if (std::strcmp(arg, "--copy-to") == 0 || std::strcmp(arg, "--copy-from") == 0) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "ordyle: option '%s' needs a database address\n", arg);
+        return 2;
+      }
+      copy_into_database = std::strcmp(arg, "--copy-to") == 0;
+      copy_address = argv[++i];
+      continue;
+    }
     if (std::strcmp(arg, "--home") == 0) {
       value = i + 1 < argc ? argv[++i] : "";
     } else if (std::strncmp(arg, "--home=", 7) == 0) {
@@ -65,5 +81,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   rt::set_home(resolved);
+  if (!copy_address.empty()) return run_copy(copy_into_database, copy_address);
   return run_on_terminal();
 }

@@ -19,8 +19,7 @@ bool stop_on_file_error(const std::string& label) {
 bool file_ready(const rt::File& file) {
   if (file.is_open()) return true;
   // A file that is there failed its check with a stop of its own.
-  std::error_code ec;
-  if (!std::filesystem::exists(file.path(), ec)) {
+  if (rt::test_data_file(file.name()) == rt::kFileNotFound) {
     rt::set_error(rt::kFileNotFound);
     stop_on_file_error(file);
   }

@@ -150,7 +150,7 @@ bool install_supplied_files() {
                                {&POR::FILE, install_ports},
                                {&CFG::FILE, install_report_config}};
   for (const Supplied& s : supplied) {
-    int code = rt::test_open(s.file->name());
+    int code = rt::test_data_file(s.file->name());
     if (code == rt::kNoError) continue;
     if (code != rt::kFileNotFound) {
       rt::set_error(code, "Installing " + s.file->name() + ": " + rt::error_text());

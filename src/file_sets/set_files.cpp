@@ -37,7 +37,7 @@ bool SetFiles::any_exist(int32_t set) {
   std::array<std::string, 6> names;
   if (!data::file_set_names(set, names)) return false;
   for (const std::string& name : names) {
-    if (rt::test_open(name + ".DAT") != rt::kFileNotFound) return true;  // the store's extension
+    if (rt::test_data_file(name) != rt::kFileNotFound) return true;
   }
   rt::clear_error();
   return false;

@@ -108,6 +108,9 @@ class Engine {
   virtual Status create(const std::string& path, const TableSpec& spec) = 0;
   // Deletes the table and everything beside it; 2 when missing.
   virtual Status remove(const std::string& path) = 0;
+  // Whether the table at `path` exists: 0 when it does, 2 when it does not, another code (with
+  // the cause) when that cannot be told. Opens nothing.
+  virtual Status probe(const std::string& path) = 0;
   // Rebuilds the keys of a closed table from its records; needs no other station to have it
   // open (5).
   virtual Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) = 0;

@@ -19,6 +19,16 @@
 namespace rt {
 namespace {
 
+// Where the data file of DOS name `dos_name` lies: under the home, ".DAT" added when the name
+// has no extension.
+std::string data_file_path(std::string_view dos_name) {
+  std::string name(dos_name);
+  size_t slash = name.find_last_of("\\/");
+  size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
+  if (dot == std::string::npos) name += ".DAT";
+  return home_path(name).string();
+}
+
 // Rows read ahead per search while a cache is requested.
 constexpr uint32_t kFirstReadAhead = 12;
 constexpr uint32_t kReadAhead = 32;
@@ -155,13 +165,7 @@ File::~File() {
 const std::string& File::prefix() const { return buffer_.prefix(); }
 uint32_t File::memo_max() const { return buffer_.memo_max(); }
 
-std::string File::path() const {
-  std::string name = def_.dos_name;
-  size_t slash = name.find_last_of("\\/");
-  size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
-  if (dot == std::string::npos) name += ".DAT";
-  return home_path(name).string();
-}
+std::string File::path() const { return data_file_path(def_.dos_name); }
 
 void File::set_name(std::string dos_name) {
   close();
@@ -275,7 +279,7 @@ void File::build() {
 void File::copy_into(Engine& target) {
   close();
   std::unique_ptr<Table> from, to;
-  Status s = engine().open(path(), spec(), false, &from);
+  Status s = engine().open(path(), spec(), true, &from);  // no station writes meanwhile
   if (s.ok()) s = target.create(path(), spec());
   if (s.ok()) s = target.open(path(), spec(), true, &to);
   if (s.ok()) s = to->begin_batch(5000);
@@ -695,6 +699,16 @@ void File::clear(int how) {
   }
   buffer_.memo.clear();
   clear_error();
+}
+
+int test_data_file(std::string_view dos_name) {
+  const Status s = engine().probe(data_file_path(dos_name));
+  if (s.ok()) {
+    clear_error();
+  } else {
+    set_error(s.code, s.text);
+  }
+  return s.code;
 }
 
 int test_open(std::string_view dos_name) {

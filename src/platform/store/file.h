@@ -139,7 +139,7 @@ class File {
   void build();
   // Copies the file, as the engine in use has it, into `target` under the same name: made
   // there afresh, every record at its own number with its memo, the counts compared at the
-  // end. The file is closed first; the copy is `target`'s to keep only when the counts agree.
+  // end. The file is closed first and opened for this station alone while it is copied.
   // 2 when the file is missing; kStoreError when the counts differ.
   void copy_into(Engine& target);
 
@@ -275,5 +275,8 @@ class File {
 // Tests whether a file of DOS name `dos_name` can be opened for reading: sets 0 when it can, 2
 // when it does not exist, another code (with the system's text) otherwise; returns the code.
 int test_open(std::string_view dos_name);
+// The same for the data file of DOS name `dos_name` (".DAT" added as for File), wherever the
+// engine in use keeps it.
+int test_data_file(std::string_view dos_name);
 
 }  // namespace rt

@@ -640,6 +640,19 @@ class PgEngine : public Engine {
     return work.transaction(drop_sql(n) + schema_sql(n, spec) + meta_sql(n, spec, 1, 0));
   }
 
+  Status probe(const std::string& path) override {
+    const Names n(name_of(path));
+    PgConnection c(conninfo_);
+    std::string why;
+    if (!c.connect(&why)) {
+      return {kStoreError, n.shown + ": the database cannot be reached (" + why + ")"};
+    }
+    PgResult r = c.run("SELECT to_regclass($1) IS NOT NULL", {PgParam::text(n.rec)});
+    if (!r.ok()) return pg_status(n.shown, r.state(), r.message());
+    if (!r.boolean(0, 0)) return {kFileNotFound, standard_error_text(kFileNotFound)};
+    return {};
+  }
+
   Status remove(const std::string& path) override {
     const Names n(name_of(path));
     TableWork work(conninfo_, n);

@@ -823,6 +823,14 @@ class SqliteEngine : public Engine {
     });
   }
 
+  Status probe(const std::string& path) override {
+    // No descriptor is opened: closing one would drop this process's locks on the file.
+    if (::access(path.c_str(), R_OK) == 0) return {};
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return {kFileNotFound, standard_error_text(kFileNotFound)};
+    return {kAccessDenied, path + ": " + std::strerror(err)};
+  }
+
   Status remove(const std::string& path) override {
     if (!exists(path)) return {kFileNotFound, standard_error_text(kFileNotFound)};
     LockFile lock;

@@ -143,6 +143,8 @@ Status TestEngine::create(const std::string& path, const rt::TableSpec& spec) {
 
 Status TestEngine::remove(const std::string& path) { return inner_.remove(path); }
 
+Status TestEngine::probe(const std::string& path) { return inner_.probe(path); }
+
 Status TestEngine::rebuild(const std::string& path, const rt::TableSpec& spec,
                            const rt::ImageFn& images) {
   return inner_.rebuild(path, spec, images);

@@ -36,6 +36,7 @@ class TestEngine : public rt::Engine {
                   std::unique_ptr<rt::Table>* table) override;
   rt::Status create(const std::string& path, const rt::TableSpec& spec) override;
   rt::Status remove(const std::string& path) override;
+  rt::Status probe(const std::string& path) override;
   rt::Status rebuild(const std::string& path, const rt::TableSpec& spec,
                      const rt::ImageFn& images) override;
 

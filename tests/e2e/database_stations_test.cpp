@@ -1,0 +1,154 @@
+// Stations on two machines sharing one PostgreSQL database (two homes, one DATABASE address),
+// and a home copied into a database and back.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/process.h"
+#include "e2e/tmux_session.h"
+
+namespace e2e {
+namespace {
+
+std::string first_line(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// A new, empty database on the tests' private server for one test, dropped afterwards.
+class TestDatabase {
+ public:
+  TestDatabase() : name_("e2e_" + std::to_string(::getpid()) + "_" + std::to_string(++made_)) {
+    unavailable_ = first_line(dir() + "/unavailable");
+    if (unavailable_.empty() && first_line(dir() + "/conninfo").empty()) {
+      unavailable_ = "the private PostgreSQL server is not running";
+    }
+    if (unavailable_.empty()) admin("CREATE DATABASE " + name_);
+  }
+  ~TestDatabase() {
+    if (unavailable_.empty()) admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+  }
+  // Why the tests cannot use a database here, "" when they can.
+  const std::string& unavailable() const { return unavailable_; }
+  // The address stations put in ordyle.conf.
+  std::string address() const {
+    return "postgresql:///" + name_ + "?host=" + dir() + "&user=ordyle";
+  }
+
+ private:
+  static std::string dir() {
+    const char* d = std::getenv("ORDYLE_TEST_PG_DIR");
+    return d ? d : ORDYLE_TEST_PG_DIR;
+  }
+  static void admin(const std::string& sql) {
+    PGconn* c = PQconnectdb(first_line(dir() + "/conninfo").c_str());
+    PQclear(PQexec(c, sql.c_str()));
+    PQfinish(c);
+  }
+  static inline int made_ = 0;
+  std::string name_;
+  std::string unavailable_;
+};
+
+// A station's home on its own machine, pointed at the database.
+void use_database(const TempHome& home, const std::string& address) {
+  std::filesystem::create_directories(home.ordyle_home());
+  std::ofstream(home.ordyle_home() / "ordyle.conf") << "DATABASE = " << address << "\n";
+}
+
+::testing::AssertionResult open_name_list(const TmuxSession& station) {
+  if (auto ok = station.wait_for("Name List"); !ok) return ok;
+  station.send_keys({"Enter"});
+  if (auto ok = station.wait_for("Contacts by Last Name"); !ok) return ok;
+  station.send_keys({"Enter"});
+  return ::testing::AssertionSuccess();
+}
+
+void type_contact(const TmuxSession& station, const std::string& company, const std::string& first,
+                  const std::string& last) {
+  station.type(company);
+  station.send_keys({"Enter"});
+  station.type(first);
+  station.send_keys({"Enter", "Enter"});  // past the middle initial
+  station.type(last);
+}
+
+TEST(DatabaseStationsJourney, AContactAddedOnOneMachineIsSeenAndGuardedOnTheOther) {
+  TestDatabase database;
+  if (!database.unavailable().empty()) GTEST_SKIP() << database.unavailable();
+  TempHome first_machine, second_machine;
+  use_database(first_machine, database.address());
+  use_database(second_machine, database.address());
+  TmuxSession a({{ordyle_binary()}, first_machine.environment(), first_machine.path().string()});
+  ASSERT_TRUE(open_name_list(a));  // the first station fills the new database
+  ASSERT_TRUE(a.wait_for("Adding a new record"));
+  type_contact(a, "Acme Tools", "Alice", "Baker");
+  a.send_keys({"F2"});
+  ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Tools"));
+
+  TmuxSession b({{ordyle_binary()}, second_machine.environment(), second_machine.path().string()});
+  ASSERT_TRUE(open_name_list(b));
+  ASSERT_TRUE(b.wait_for("Baker, Alice: Acme Tools")) << "the other machine sees the contact";
+  EXPECT_FALSE(std::filesystem::exists(second_machine.ordyle_home() / "DATA" / "CON_0001.DAT"))
+      << "the data lie in the database, not in the home";
+
+  for (const TmuxSession* station : {&a, &b}) {
+    station->send_keys({"Home", "Enter"});
+    ASSERT_TRUE(station->wait_for("Editing an existing record"));
+  }
+  a.type("Acme Farms");
+  b.send_keys({"Enter"});
+  b.type("Alicia");
+  a.send_keys({"F2"});
+  ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Farms"));
+  b.send_keys({"F2"});
+  ASSERT_TRUE(b.wait_for("Changed by another station"));
+  b.send_keys({"F2"});
+  ASSERT_TRUE(b.wait_for("Baker, Alicia: Acme Farms"));
+}
+
+TEST(DatabaseStationsJourney, AHomeCopiedIntoTheDatabaseIsWhatTheStationsThereSee) {
+  TestDatabase database;
+  if (!database.unavailable().empty()) GTEST_SKIP() << database.unavailable();
+  TempHome office;
+  {
+    TmuxSession local({{ordyle_binary()}, office.environment(), office.path().string()});
+    ASSERT_TRUE(open_name_list(local));
+    ASSERT_TRUE(local.wait_for("Adding a new record"));
+    type_contact(local, "Delta Foods", "Bob", "Carter");
+    local.send_keys({"F2"});
+    ASSERT_TRUE(local.wait_for("Carter, Bob: Delta Foods"));
+    local.send_keys({"F7"});
+    ASSERT_TRUE(local.wait_until_gone("Contacts by Last Name"));
+    local.send_keys({"Escape"});
+    ASSERT_TRUE(local.wait_for("Exit this Program Please"));
+    local.send_keys({"Enter"});
+    ASSERT_TRUE(local.wait_for_exit(0));
+  }
+  const auto copy = [&](const char* option) {
+    std::vector<std::string> env = current_environment({"HOME", "ORDYLE_HOME", "XDG_DATA_HOME"});
+    for (const std::string& entry : office.environment()) env.push_back(entry);
+    return run_process({ordyle_binary(), option, database.address()}, env);
+  };
+  ProcessResult copied = copy("--copy-to");
+  ASSERT_EQ(copied.exit_status, 0) << copied.err;
+  EXPECT_NE(copied.out.find("DATA\\CON_0001: 1 records"), std::string::npos) << copied.out;
+  ProcessResult again = copy("--copy-to");
+  EXPECT_EQ(again.exit_status, 1);
+  EXPECT_EQ(again.err, "ordyle: the destination already holds file sets; nothing was copied\n");
+
+  TempHome station;
+  use_database(station, database.address());
+  TmuxSession s({{ordyle_binary()}, station.environment(), station.path().string()});
+  ASSERT_TRUE(open_name_list(s));
+  ASSERT_TRUE(s.wait_for("Carter, Bob: Delta Foods"));
+}
+
+}  // namespace
+}  // namespace e2e
