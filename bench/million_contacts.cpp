@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "data/con.h"
+#include "platform/store/engine.h"
+#include "platform/store/pg_engine.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 
@@ -49,6 +51,13 @@ void fill_contact(Rng& rng, int32_t number) {
 }
 
 void use_bench_home(const char* dos_name) {
+  // ORDYLE_BENCH_DATABASE (a postgresql:// address) runs the figures on that database instead.
+  static const bool on_database = [] {
+    const char* address = std::getenv("ORDYLE_BENCH_DATABASE");
+    if (address) rt::use_engine(rt::make_pg_engine(address));
+    return address != nullptr;
+  }();
+  (void)on_database;
   rt::set_home(data_home());
   std::filesystem::create_directories(rt::home_path("DATA"));
   CON::FILE.set_name(dos_name);

@@ -1,7 +1,6 @@
 // The fatal stop for a file error nothing can mend, and the test that a checked file is usable.
 #include "data/file_error.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "platform/value/error.h"
