@@ -16,7 +16,8 @@ function(ordyle_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} store_engine_under_test GTest::gtest
+    GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ORDYLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORDYLE_BUILD_DIR="${PROJECT_BINARY_DIR}")
   if(ARG_PROPERTIES)

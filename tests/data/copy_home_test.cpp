@@ -5,7 +5,7 @@
 
 #include "data/all_files.h"
 #include "data/file_sets.h"
-#include "platform/store/engine_under_test.h"
+#include "support/engine_under_test.h"
 #include "platform/store/sqlite_engine.h"
 #include "platform/value/error.h"
 #include "support/temp_home.h"

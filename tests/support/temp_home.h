@@ -6,18 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "data/all_files.h"
 #include "data/file_sets.h"
+#include "platform/store/engine.h"
 #include "platform/system/home.h"
 #include "support/data_state.h"
+#include "support/engine_under_test.h"
 #include "support/temp_dir.h"
 
 namespace rt_test {
 
 // The home while the object lives: DATA/ made, the program pointed at it, the names of file
-// set 1 in force.
+// set 1 in force. In the runs on PostgreSQL its data files are tables of the private server.
 class ProgramHome {
  public:
   ProgramHome() : dir_("ordyle-data") {
@@ -25,9 +28,19 @@ class ProgramHome {
     close_all();
     rt::set_home(dir_.path());
     EXPECT_TRUE(data::set_file_set_names(1));
+    if (on_postgresql()) {
+      const std::string why = postgresql_unavailable();
+      EXPECT_EQ(why, "") << "the run on PostgreSQL needs its server";
+      engine_ = postgresql_engine_for(dir_.path().string());
+      scoped_engine_.emplace(*engine_);
+    }
   }
   ~ProgramHome() {
     close_all();
+    if (engine_) {
+      scoped_engine_.reset();
+      drop_postgresql_schemas(dir_.path().string());
+    }
     rt::set_home(".");
   }
   ProgramHome(const ProgramHome&) = delete;
@@ -40,6 +53,8 @@ class ProgramHome {
 
  private:
   TempDir dir_;
+  std::unique_ptr<rt::Engine> engine_;
+  std::optional<rt::ScopedEngine> scoped_engine_;
 };
 
 }  // namespace rt_test

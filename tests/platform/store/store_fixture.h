@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/store/engine.h"
-#include "platform/store/engine_under_test.h"
+#include "support/engine_under_test.h"
 #include "platform/store/file.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"

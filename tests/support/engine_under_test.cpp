@@ -1,4 +1,4 @@
-#include "platform/store/engine_under_test.h"
+#include "support/engine_under_test.h"
 
 #include <libpq-fe.h>
 
