@@ -1,4 +1,4 @@
-// Building and finding the benchmarks' file of 2,000,000 schedule items.
+// Building and finding the benchmarks' files of schedule items.
 #include "bench/million_schedule.h"
 
 #include <cstdio>
@@ -15,6 +15,7 @@ namespace bench {
 namespace {
 
 constexpr char kName[] = "DATA\\SCH_BIG";
+constexpr char kHistoryName[] = "DATA\\SCH_HIST";
 
 const char* const kPeople[] = {"ANN", "BOB", "CAROL", "DAVE", "ERIN", "FRANK"};
 const char* const kTasks[] = {"CALL", "VISIT", "MAIL", "QUOTE", "DEMO"};
@@ -55,33 +56,64 @@ void fill_item(Rng& rng, uint32_t n) {
   }
 }
 
+// SCH::FILE on `name`, made of `items` records by `fill` (record n, from 1) when it does not hold
+// them; a file whose keys changed since it was built gets them rebuilt first.
+void open_or_build(const char* name, uint32_t items, void (*fill)(Rng&, uint32_t)) {
+  million_contacts();  // the bench home, and the contacts the items belong to
+  SCH::FILE.set_name(name);
+  SCH::FILE.records();
+  if (rt::error_code() == rt::kRebuildKeys) {
+    std::fprintf(stderr, "rebuilding the keys of %s ...\n", name);
+    SCH::FILE.build();
+  }
+  if (SCH::FILE.records() == items && rt::error_code() == 0) return;
+  std::fprintf(stderr, "building %u schedule items in %s ...\n", items, name);
+  SCH::FILE.close();
+  SCH::FILE.create();
+  Rng rng{0x2545F4914F6CDD1Dull};
+  SCH::FILE.begin_batch(5000);
+  for (uint32_t i = 1; i <= items; ++i) {
+    fill(rng, i);
+    SCH::FILE.add();
+    if (rt::error_code() != 0) {
+      std::fprintf(stderr, "add failed: %s\n", rt::error_text().c_str());
+      std::exit(1);
+    }
+  }
+  SCH::FILE.end_batch();
+}
+
+// The open items first, one a day; then the history.
+void fill_history_item(Rng& rng, uint32_t n) {
+  const int32_t today = schedule_today();
+  SCH::FILE.clear();
+  SCH::NUMBER = static_cast<int64_t>(1 + rng.below(kContacts));
+  SCH::SUBCOM = "Item " + std::to_string(n);
+  if (n <= kHistoryOpenItems) {
+    SCH::DATE1 = rt::Value(today - 366 + static_cast<int32_t>(n));
+    return;
+  }
+  SCH::FLAG = "H";
+  SCH::FLAGS = rt::Value(int64_t{64});
+  SCH::DATE1 = rt::Value(today - static_cast<int32_t>(rng.below(91)));
+}
+
 }  // namespace
 
 int32_t schedule_today() { return rt::date(1, 1, 2000); }
 
 rt::File& million_schedule() {
-  static const bool built = [] {
-    million_contacts();  // the bench home, and the contacts the items belong to
-    SCH::FILE.set_name(kName);
-    if (SCH::FILE.records() == kScheduleItems && rt::error_code() == 0) return true;
-    std::fprintf(stderr, "building %u schedule items ...\n", kScheduleItems);
-    SCH::FILE.close();
-    SCH::FILE.create();
-    Rng rng{0x2545F4914F6CDD1Dull};
-    SCH::FILE.begin_batch(5000);
-    for (uint32_t i = 1; i <= kScheduleItems; ++i) {
-      fill_item(rng, i);
-      SCH::FILE.add();
-      if (rt::error_code() != 0) {
-        std::fprintf(stderr, "add failed: %s\n", rt::error_text().c_str());
-        std::exit(1);
-      }
-    }
-    SCH::FILE.end_batch();
-    return true;
-  }();
+  static const bool built = (open_or_build(kName, kScheduleItems, fill_item), true);
   (void)built;
   if (SCH::FILE.name() != kName) SCH::FILE.set_name(kName);
+  return SCH::FILE;
+}
+
+rt::File& history_schedule() {
+  static const bool built =
+      (open_or_build(kHistoryName, kHistoryOpenItems + kHistoryItems, fill_history_item), true);
+  (void)built;
+  if (SCH::FILE.name() != kHistoryName) SCH::FILE.set_name(kHistoryName);
   return SCH::FILE;
 }
 

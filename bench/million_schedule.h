@@ -1,5 +1,6 @@
-// The benchmarks' file of 2,000,000 schedule items (the schedule file's layout and keys) over the
-// million contacts, built once under the bench data folder beside the contacts file and kept.
+// The benchmarks' files of schedule items (the schedule file's layout and keys) over the million
+// contacts, built once under the bench data folder beside the contacts file and kept: 2,000,000
+// items of every kind, and a file whose view ranges are full of history.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +20,13 @@ int32_t schedule_today();
 // with a deadline and a third with a time of day. Ends the program with a message when it cannot
 // be built.
 rt::File& million_schedule();
+
+constexpr uint32_t kHistoryItems = 300'000;
+constexpr uint32_t kHistoryOpenItems = 731;
+
+// SCH::FILE on the file of an office with years of completed work (DATA\SCH_HIST), built as
+// above: 300,000 history items dated in the last 90 days, where the "1st Date" and the Update
+// Schedule views start, and one open item a day from a year back to a year ahead.
+rt::File& history_schedule();
 
 }  // namespace bench

@@ -2,7 +2,8 @@
 // user drives them: opening "1st Date" (SCHTU through its menu entry), PgDn in it, and opening
 // the schedule of a contact (SCHCONTU, as the contact list's action menu does with the contact in
 // the buffer), and opening the Update Schedule view. Each figure is the best of its runs; PgDn is a
-// run with its keys less a run without them, divided by the keys.
+// run with its keys less a run without them, divided by the keys. The History figures do the same
+// on a file whose view ranges are full of history items, which the lists under "All" never show.
 //
 // The files are the benchmarks' million-contact and schedule files (bench/million_contacts.h,
 // bench/million_schedule.h), built on first use and kept for later runs.
@@ -35,6 +36,11 @@ void use_big_files() {
   bench::million_contacts().close();
 }
 
+void use_history_file() {
+  bench::history_schedule().close();
+  bench::million_contacts().close();
+}
+
 // Seconds of one run of `table` with `script`; Ctrl-Esc leaves.
 double run_table(void (*table)(), const std::function<void(rt::HeadlessDriver&)>& script) {
   rt::HeadlessScreen screen;  // today is the day the items are dated around
@@ -56,8 +62,8 @@ void contact_table() {
   SCHTUN();
 }
 
-void opening(benchmark::State& state, void (*table)()) {
-  use_big_files();
+void opening(benchmark::State& state, void (*table)(), void (*files)() = use_big_files) {
+  files();
   for (auto _ : state) state.SetIterationTime(run_table(table, none));
 }
 
@@ -71,8 +77,9 @@ BENCHMARK(BM_OpenUpdateSchedule)->Iterations(100)->UseManualTime()->Unit(benchma
 void BM_OpenContactSchedule(benchmark::State& state) { opening(state, contact_table); }
 BENCHMARK(BM_OpenContactSchedule)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_FirstDatePgDn(benchmark::State& state) {
-  use_big_files();
+// PgDn in "1st Date" on the files `files` chooses.
+void paging(benchmark::State& state, void (*files)()) {
+  files();
   double base = 1e9;
   for (int i = 0; i < 5; ++i) base = std::min(base, run_table(SCHTUNS, into_list));
   for (auto _ : state) {
@@ -83,6 +90,23 @@ void BM_FirstDatePgDn(benchmark::State& state) {
     state.SetIterationTime(std::max(0.0, t - base) / kKeysPerRun);
   }
 }
+
+void BM_FirstDatePgDn(benchmark::State& state) { paging(state, use_big_files); }
 BENCHMARK(BM_FirstDatePgDn)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 300,000 history items in the last 90 days, one open item a day.
+void BM_HistoryOpenFirstDate(benchmark::State& state) { opening(state, SCHTUNS, use_history_file); }
+BENCHMARK(BM_HistoryOpenFirstDate)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HistoryOpenUpdateSchedule(benchmark::State& state) {
+  opening(state, SCHUPN, use_history_file);
+}
+BENCHMARK(BM_HistoryOpenUpdateSchedule)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HistoryFirstDatePgDn(benchmark::State& state) { paging(state, use_history_file); }
+BENCHMARK(BM_HistoryFirstDatePgDn)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
