@@ -1,7 +1,8 @@
 // The schedule tables on 1,000,000 contacts and 2,000,000 items, run on the headless screen as a
 // user drives them: opening "1st Date" (SCHTU through its menu entry), PgDn in it, and opening
 // the schedule of a contact (SCHCONTU, as the contact list's action menu does with the contact in
-// the buffer), and opening the Update Schedule view. Each figure is the best of its runs; PgDn is a
+// the buffer), and opening the Update Schedule view; an opening lasts until the first page shows
+// (the Show menu's "All" chosen). Each figure is the best of its runs; PgDn is a
 // run with its keys less a run without them, divided by the keys. The History figures do the same
 // on a file whose view ranges are full of history items, which the lists under "All" never show.
 //
@@ -53,18 +54,31 @@ double run_table(void (*table)(), const std::function<void(rt::HeadlessDriver&)>
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void none(rt::HeadlessDriver&) {}
 void into_list(rt::HeadlessDriver& d) { d.key(k::kEnter); }  // the Show menu's "All"
 
-// A contact the list's action menu would open the schedule of.
+// A contact with an item dated today, whose schedule the list's action menu would open (an empty
+// schedule would open the form for a first item instead).
+int64_t contact_with_items() {
+  static const int64_t number = [] {
+    rt::File& items = bench::million_schedule();
+    items.clear();
+    SCH::DATE1 = rt::Value(bench::schedule_today());
+    items.set_at(SCH::KDATE1);
+    items.next();
+    return SCH::NUMBER.integer();
+  }();
+  return number;
+}
+
 void contact_table() {
-  CON::NUMBER = 424242;
+  CON::NUMBER = contact_with_items();
   SCHTUN();
 }
 
+// Opening a table until its first page shows: the Show menu's "All" builds the page.
 void opening(benchmark::State& state, void (*table)(), void (*files)() = use_big_files) {
   files();
-  for (auto _ : state) state.SetIterationTime(run_table(table, none));
+  for (auto _ : state) state.SetIterationTime(run_table(table, into_list));
 }
 
 void BM_OpenFirstDate(benchmark::State& state) { opening(state, SCHTUNS); }
@@ -74,7 +88,10 @@ BENCHMARK(BM_OpenFirstDate)->Iterations(100)->UseManualTime()->Unit(benchmark::k
 void BM_OpenUpdateSchedule(benchmark::State& state) { opening(state, SCHUPN); }
 BENCHMARK(BM_OpenUpdateSchedule)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_OpenContactSchedule(benchmark::State& state) { opening(state, contact_table); }
+void BM_OpenContactSchedule(benchmark::State& state) {
+  contact_with_items();
+  opening(state, contact_table);
+}
 BENCHMARK(BM_OpenContactSchedule)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // PgDn in "1st Date" on the files `files` chooses.
