@@ -39,8 +39,17 @@ const rt::KeyDef KPLAN  {"SCH:KPLAN",   {part(PLAN), part(DATE1)},   data::kDups
 const rt::KeyDef KNUMBER{"SCH:KNUMBER", {part(NUMBER), part(DATE1)}, data::kDupsNoBlanks};
 // clang-format on
 
+// The bits of SCH:FLAGS that keep an item out of the lists: history (64) and the periodic kinds
+// (annual 8, quarterly 4, monthly 2, weekly 1).
+constexpr uint32_t kNotListedBits = 64 | 8 | 4 | 2 | 1;
+const rt::KeyDef KACTIVE{"SCH:KACTIVE",
+                         {part(DATE1), part(TIME)},
+                         data::kDupsNoBlanks,
+                         {rt::RecordTest::any_bit_set(part(FLAGS), kNotListedBits),
+                          rt::RecordTest::not_blank(part(PLAN))}};
+
 rt::File FILE{{"SCH", "DATA\\SCH_0001", rt::kCreateWhenMissing | rt::kReuse},
               REC,
-              {&KDATE1, &KDATE2, &KPERSON, &KACTION, &KPLAN, &KNUMBER}};
+              {&KDATE1, &KDATE2, &KPERSON, &KACTION, &KPLAN, &KNUMBER, &KACTIVE}};
 
 }  // namespace SCH

@@ -117,11 +117,19 @@ std::string time_text() { return rt::format(rt::Picture::parse("@t1"), SCH::TIME
 
 bool schedule_filter_current() { return rt::upper(FLT::FILECODE.clip()) == "S"; }
 
+namespace {
+
+bool filtered() { return contacts::SHOW_MODE.clip() == "F" && schedule_filter_current(); }
+
+}  // namespace
+
 bool listed() {
   if (is_template() || is_plan_step()) return false;
-  if (contacts::SHOW_MODE.clip() == "F" && schedule_filter_current()) return SCHFLT();
+  if (filtered()) return SCHFLT();
   return !is_history();
 }
+
+const rt::KeyDef* listed_items_key() { return filtered() ? nullptr : &SCH::KACTIVE; }
 
 void describe_table(ui::BrowseDesc& d, const TableShape& shape, const rt::KeyDef& key,
                     const char* action_menu, const char* filter_menu) {

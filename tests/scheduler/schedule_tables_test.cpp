@@ -108,5 +108,63 @@ TEST_F(ScheduleTablesTest, AnAddPicksTheContactAndIsDatedToday) {
   EXPECT_EQ(added_date, rt::date(14, 6, 2001));
 }
 
+TEST_F(ScheduleTablesTest, HourlyScheduleListsTheDaysOpenItemsByTime) {
+  const auto timed = [&](const char* time, const char* comment, const char* flag = "",
+                         int64_t flags = 0) {
+    add({1, today(), comment, flag, flags});
+    ASSERT_TRUE(read(SCH::FILE.pointer()));
+    SCH::TIME1 = time;
+    SCH::FILE.put();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  };
+  timed("14:00", "afternoon");
+  timed("09:30", "morning");
+  timed("10:00", "done", "H", 64);
+  timed("11:00", "weekly", "W", 1);
+  add({1, today() + 1, "tomorrow"});
+  close_files();
+  keys().keys({k::kEnter, k::kEnter});  // Show: All; the Date field: today
+  quiet();
+  keys().key(k::kCtrlEsc);
+  SCHDAYTU();
+  EXPECT_EQ(comments(9, 12), (std::vector<std::string>{"morning", "afternoon"}));
+}
+
+// Ctrl-H sends the item under the bar to history, out of the list; the page is built again from
+// its first row, positioned with the history item still in the buffer, so the list stays where
+// it was instead of going back to the first items.
+TEST_F(ScheduleTablesTest, AnItemSentToHistoryLeavesThePageWhereItWas) {
+  for (int i = 0; i < 14; ++i) add({1, today() + i, ("item " + std::to_string(i)).c_str()});
+  close_files();
+  keys().key(k::kEnter);                              // Show: All
+  for (int i = 0; i < 12; ++i) keys().key(k::kDown);  // the bar on item 12, items 2 to 12 shown
+  keys().key(k::ctrl('H'));
+  quiet();
+  keys().key(k::kCtrlEsc);
+  SCHTUNS();
+  EXPECT_EQ(comments(9, 15),
+            (std::vector<std::string>{"item 2", "item 3", "item 4", "item 5", "item 6", "item 7",
+                                      "item 8", "item 9", "item 10", "item 11", "item 13"}));
+  ASSERT_TRUE(read(13));
+  EXPECT_EQ(SCH::FLAG.str(), "H");
+}
+
+// Alt-T tags what the list holds: the items of the view range, not those before it.
+TEST_F(ScheduleTablesTest, TagEveryRowTagsTheViewRangesListedItems) {
+  const uint32_t before = add({1, today() - 40, "before the range"});
+  const uint32_t first = add({1, today(), "first"});
+  const uint32_t done = add({1, today() + 1, "done", "H", 64});
+  const uint32_t last = add({2, today() + 2, "last"});
+  close_files();
+  keys().keys({k::kEnter, k::alt('T')});
+  quiet();
+  keys().key(k::kCtrlEsc);
+  SCHTUNS();
+  EXPECT_TRUE(ctx::is_tagged(first));
+  EXPECT_TRUE(ctx::is_tagged(last));
+  EXPECT_FALSE(ctx::is_tagged(before));
+  EXPECT_FALSE(ctx::is_tagged(done));
+}
+
 }  // namespace
 }  // namespace scheduler_test

@@ -346,7 +346,7 @@ void File::set_at(const KeyDef& key) { set_at(key, 0); }
 void File::set_at(const KeyDef& key, uint32_t pointer) {
   int k;
   if (!ensure_open() || !known_key(&key, &k)) return;
-  std::optional<std::string> image = key_image(key, buffer_.data());
+  std::optional<std::string> image = value_image(key, buffer_.data());
   if (!image) {
     *cursor_ = Cursor::edge(k, Cursor::Start);  // a blank value lies before every entry of the key
   } else {
@@ -503,7 +503,7 @@ bool File::bof() { return at_edge(false); }
 void File::get(const KeyDef& key) {
   int k;
   if (!ensure_open() || !known_key(&key, &k)) return;
-  std::optional<std::string> image = key_image(key, buffer_.data());
+  std::optional<std::string> image = value_image(key, buffer_.data());
   if (!image) {
     set_error(kRecordNotFound);
     return;

@@ -148,7 +148,8 @@ class File {
   // with kStoreError naming it.
   void set_start(const KeyDef* key = nullptr);  // before the first record
   void set_end(const KeyDef* key = nullptr);    // after the last record
-  // At the key value now in the record buffer.
+  // At the key value now in the record buffer, also when the buffer's record is one the key
+  // leaves out by its record tests (KeyDef::left_out_when).
   void set_at(const KeyDef& key);
   // At the key value now in the buffer and the record pointer `pointer` within that value:
   // next() reads the first record whose (value, number) is at or after (value, pointer), and

@@ -1,6 +1,7 @@
 // Key images: byte strings whose memcmp order is the key's order.
 #include "platform/store/key.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/value/decimal.h"
@@ -70,9 +71,36 @@ bool part_blank(const KeyPart& part, const char* p) {
   }
 }
 
+// The little-endian unsigned value of an integer field of up to four bytes.
+uint32_t field_bits(const KeyPart& field, const char* p) {
+  uint32_t v = 0;
+  for (int i = std::min<int>(field.size, 4) - 1; i >= 0; --i) {
+    v = (v << 8) | static_cast<unsigned char>(p[i]);
+  }
+  return v;
+}
+
+bool passes(const RecordTest& test, const char* record) {
+  const char* p = record + test.field.offset;
+  switch (test.kind) {
+    case RecordTest::kAnyBitSet:
+      return (field_bits(test.field, p) & test.bits) != 0;
+    case RecordTest::kNotBlank:
+      return !part_blank(test.field, p);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> key_image(const KeyDef& key, const char* record) {
+  for (const RecordTest& test : key.left_out_when) {
+    if (passes(test, record)) return std::nullopt;
+  }
+  return value_image(key, record);
+}
+
+std::optional<std::string> value_image(const KeyDef& key, const char* record) {
   if (key.blanks_left_out()) {
     bool blank = true;
     for (const KeyPart& part : key.parts) blank = blank && part_blank(part, record + part.offset);
@@ -116,6 +144,12 @@ std::string key_signature(const KeyDef& key) {
       s.push_back(i == 0 ? ',' : '/');
       s.append(std::to_string(values[i]));
     }
+  }
+  for (const RecordTest& test : key.left_out_when) {
+    const KeyPart& f = test.field;
+    s += ";out " + std::to_string(test.kind) + "/" + std::to_string(f.offset) + "/" +
+         std::to_string(f.size) + "/" + std::to_string(static_cast<int>(f.type)) + "/" +
+         std::to_string(test.bits);
   }
   return s;
 }

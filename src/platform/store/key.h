@@ -43,6 +43,23 @@ enum KeyFlags : unsigned {
   kAsStored = 1u << 2,       // text compares byte by byte (the supplied files' keys)
 };
 
+// A test of one field of the record that, when it holds, leaves the record out of a key whatever
+// the key's components hold: a key of the items still to do leaves out those done. Made with
+// any_bit_set() or not_blank():
+//   rt::RecordTest::any_bit_set(part(SCH::FLAGS), 64)
+struct RecordTest {
+  enum Kind : uint8_t {
+    kAnyBitSet,  // the field (Byte, Short or Long) has one of `bits` set
+    kNotBlank,   // the field is not blank (text) or not zero (numbers)
+  };
+  KeyPart field;
+  Kind kind = kNotBlank;
+  uint32_t bits = 0;  // kAnyBitSet only
+
+  static RecordTest any_bit_set(KeyPart field, uint32_t bits) { return {field, kAnyBitSet, bits}; }
+  static RecordTest not_blank(KeyPart field) { return {field, kNotBlank, 0}; }
+};
+
 // A key of a file. Declared once, beside its file's record layout, and named by its full
 // label ("CON:BY_LASTNAME"); a File lists the keys it keeps. The File operations take a key by
 // reference and find it among the file's keys by address:
@@ -51,6 +68,8 @@ struct KeyDef {
   std::string name;
   std::vector<KeyPart> parts;
   unsigned flags = kDuplicates | kBlanksIncluded | kCaseInsensitive;
+  // A record that passes any of these is not in the key (as a blank entry left out is not).
+  std::vector<RecordTest> left_out_when{};
 
   bool unique() const { return flags & kUnique; }
   bool blanks_left_out() const { return flags & kBlanksLeftOut; }
@@ -60,12 +79,17 @@ struct KeyDef {
 // The byte string whose memcmp order is the key's order for the record bytes `record` (at least
 // as long as the furthest component). Text is blank-padded and, in case-insensitive keys,
 // upper-cased (a..z only); signed numbers are big-endian with the sign bit flipped; reals and
-// decimals get an order-keeping image. Returns nullopt when the key leaves blank entries out
-// and every component is blank (spaces or NULs) or zero: such a record is not in the key.
+// decimals get an order-keeping image. Returns nullopt when the record is not in the key: the
+// key leaves blank entries out and every component is blank (spaces or NULs) or zero, or the
+// record passes one of the key's left_out_when tests.
 std::optional<std::string> key_image(const KeyDef& key, const char* record);
+// The image of the key's value in `record` as a place in the key's order, whether or not the
+// record itself is in the key (positioning and look-ups by value). nullopt only for a blank
+// value of a key that leaves blank entries out.
+std::optional<std::string> value_image(const KeyDef& key, const char* record);
 
-// A text describing the key's shape (components and flags); a file whose stored description
-// differs from its declaration has keys that must be rebuilt.
+// A text describing the key's shape (components, flags and record tests); a file whose stored
+// description differs from its declaration has keys that must be rebuilt.
 std::string key_signature(const KeyDef& key);
 
 }  // namespace rt

@@ -48,6 +48,10 @@ struct BrowseDesc {
 
   rt::File* file = nullptr;
   const rt::KeyDef* key = nullptr;  // the order of the list
+  // While it gives a key, the list reads that one in place of `key`: a key of the same
+  // components that leaves out the records the view would pass over (a list of open items over
+  // a file full of finished ones), so that they are never read. Asked at every fill.
+  std::function<const rt::KeyDef*()> view_key{};
 
   // Locating: the key's first field, how many characters may be typed, and where the locate
   // display field stands. No field: the browse does not locate.

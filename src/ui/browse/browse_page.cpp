@@ -14,6 +14,11 @@ namespace ui {
 BrowsePage::BrowsePage(const BrowseDesc& desc)
     : d_(desc), file_(*desc.file), key_(*desc.key), n_(desc.rows < 1 ? 1 : desc.rows) {}
 
+const rt::KeyDef& BrowsePage::key() const {
+  const rt::KeyDef* view = d_.view_key ? d_.view_key() : nullptr;
+  return view ? *view : key_;
+}
+
 int BrowsePage::row_of(uint32_t pointer) const {
   for (int n = 1; n <= size(); ++n) {
     if (row(n).pointer == pointer) return n;
@@ -26,9 +31,9 @@ void BrowsePage::first() {
   file_.clear(-1);
   if (d_.range_start) {
     d_.range_start();
-    file_.set_at(key_);
+    file_.set_at(key());
   } else {
-    file_.set_start(&key_);
+    file_.set_start(&key());
   }
   for (int i = 0; i < n_; ++i) {
     if (!next()) break;
@@ -40,9 +45,9 @@ void BrowsePage::last() {
   file_.clear(1);
   if (d_.range_end) {
     d_.range_end();
-    file_.set_at(key_);
+    file_.set_at(key());
   } else {
-    file_.set_end(&key_);
+    file_.set_end(&key());
   }
   for (int i = 0; i < n_; ++i) {
     if (!previous()) break;
@@ -115,7 +120,7 @@ bool BrowsePage::backward() {
 void BrowsePage::after_last() {
   const PageRow& last = rows_.back();
   put_key_copy(last.key_copy);
-  file_.set_at(key_, last.pointer + 1);
+  file_.set_at(key(), last.pointer + 1);
 }
 
 // The store reads a pointer of 0 as "any record of the value", so before a row on record 1 the
@@ -124,19 +129,19 @@ void BrowsePage::before_first() {
   const PageRow& first = rows_.front();
   put_key_copy(first.key_copy);
   if (first.pointer > 1) {
-    file_.set_at(key_, first.pointer - 1);
+    file_.set_at(key(), first.pointer - 1);
     return;
   }
-  file_.set_at(key_, first.pointer);
+  file_.set_at(key(), first.pointer);
   file_.previous();
   if (rt::error_code() != 0) return;  // nothing before: the next read fails as well
   if (file_.pointer() == first.pointer && key_bytes() == first.key_copy) return;  // on the row
-  file_.set_at(key_, file_.pointer());  // the row's record is gone: at the one just read
+  file_.set_at(key(), file_.pointer());  // the row's record is gone: at the one just read
 }
 
 uint32_t BrowsePage::reposition(uint32_t wanted) {
   ends_.start_reached = ends_.first_failed = false;
-  file_.set_at(key_, wanted);
+  file_.set_at(key(), wanted);
   const uint32_t found = refill();
   return found ? found : last_pointer();
 }
@@ -147,7 +152,7 @@ uint32_t BrowsePage::rebuild() {
     return 0;
   }
   put_key_copy(rows_.front().key_copy);
-  file_.set_at(key_, rows_.front().pointer);
+  file_.set_at(key(), rows_.front().pointer);
   return refill() ? 0 : last_pointer();
 }
 
@@ -193,14 +198,14 @@ PageRow BrowsePage::make_row() const {
 std::string BrowsePage::key_bytes() const {
   std::string bytes;
   const char* data = file_.buffer().data();
-  for (const rt::KeyPart& part : key_.parts) bytes.append(data + part.offset, part.size);
+  for (const rt::KeyPart& part : key().parts) bytes.append(data + part.offset, part.size);
   return bytes;
 }
 
 void BrowsePage::put_key_copy(const std::string& copy) {
   char* data = file_.buffer().data();
   size_t at = 0;
-  for (const rt::KeyPart& part : key_.parts) {
+  for (const rt::KeyPart& part : key().parts) {
     if (at + part.size > copy.size()) break;
     std::memcpy(data + part.offset, copy.data() + at, part.size);
     at += part.size;

@@ -90,6 +90,9 @@ class BrowsePage {
   // the start flags are cleared. An empty file leaves the page empty.
   uint32_t locate() { return reposition(0); }
 
+  // The key the page reads: the description's view key while it gives one, else its key.
+  const rt::KeyDef& key() const;
+
   // --- The rows' records -------------------------------------------------------------
   // Reads row `n`'s record into the buffer by its pointer (n held within the rows); false, and
   // the buffer unchanged, when the row is gone or the page empty.

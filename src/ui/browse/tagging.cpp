@@ -61,7 +61,14 @@ void Browse::tag_all(TagOp op) {
     std::vector<ctx::TagEntry> passed;
     file_.clear(-1);
     ctx::TAG_SET.entry = {};
-    file_.set_start(&key_);
+    // The pass reads what the page would: the view's key, from the start of the range.
+    const rt::KeyDef& key = page_.key();
+    if (d_.range_start) {
+      d_.range_start();
+      file_.set_at(key);
+    } else {
+      file_.set_start(&key);
+    }
     for (size_t step = 0;; ++step) {
       file_.next();
       if (rt::error_code() != 0) break;

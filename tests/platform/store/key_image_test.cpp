@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/store/key.h"
 #include "platform/value/decimal.h"
@@ -110,6 +111,47 @@ TEST(KeyImage, ComponentsConcatenateInOrder) {
   EXPECT_LT(image(k, a), image(k, b));  // the first component decides
   std::memcpy(b.data(), "AB", 2);
   EXPECT_GT(image(k, a), image(k, b));  // then the number
+}
+
+// A record passing a record test is out of the key, yet its value still places it in the key's
+// order (positioning at a record the key leaves out); a record test is part of the key's shape.
+TEST(KeyImage, RecordTestsLeaveRecordsOutWhateverTheirValue) {
+  // A date (Long at 0), a flag set (Long at 4) and a plan code (text at 8).
+  const KeyPart date(0, 4, Type::Long), flags(4, 4, Type::Long), plan(8, 3);
+  const KeyDef plain{"K", {date}, rt::kBlanksLeftOut};
+  KeyDef open = plain;
+  open.left_out_when = {rt::RecordTest::any_bit_set(flags, 64 | 1),
+                        rt::RecordTest::not_blank(plan)};
+  struct Case {
+    int32_t date;
+    int32_t flags;
+    std::string_view plan;
+    bool in_key;
+  };
+  const Case cases[] = {
+      {7, 0, "   ", true},          // nothing set
+      {7, 32 | 256, "", true},      // bits outside the mask
+      {7, 64, "", false},           // one bit of the mask
+      {7, 65, "", false},           // both
+      {7, 1 << 20, "", true},       // a high bit outside the mask
+      {7, 0, "P1 ", false},         // a plan code
+      {7, 0, {"\0\0\0", 3}, true},  // NULs count as blank
+      {0, 0, "", false},            // a blank value stays out as before
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.date << " flags " << c.flags << " plan '" << c.plan << "'");
+    std::string r = rec(11);
+    put_long(r, 0, c.date);
+    put_long(r, 4, c.flags);
+    std::memcpy(&r[8], c.plan.data(), c.plan.size());
+    EXPECT_EQ(rt::key_image(open, r.data()).has_value(), c.in_key);
+    EXPECT_EQ(rt::value_image(open, r.data()), rt::key_image(plain, r.data()));
+  }
+  EXPECT_NE(rt::key_signature(open), rt::key_signature(plain));
+  KeyDef other_bits = open;
+  other_bits.left_out_when[0].bits = 64;
+  EXPECT_NE(rt::key_signature(other_bits), rt::key_signature(open));
 }
 
 }  // namespace
