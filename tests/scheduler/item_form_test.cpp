@@ -191,6 +191,33 @@ TEST_F(ItemFormTest, ADateOrTimeThatDoesNotExistIsRefusedInItsFieldAndNothingIsW
   }
 }
 
+// Row 20 hints the date fields' calendar and the document field's look-up, the key-help row
+// names its key; leaving the field puts back what lay beneath.
+TEST_F(ItemFormTest, DateAndDocumentFieldsHintTheirKeysBesideTheForm) {
+  const uint32_t p = add({1, today(), "hinted"});
+  // The screen seen at each field, as its key is read: the status, its menu, the first date,
+  // the deadline, the time, the time code, the task, the person, the document, the comment.
+  const std::vector<std::string> row20 = {"", "", "Calendar", "Calendar",          "",
+                                          "", "", "",         "List of Documents", ""};
+  for (const NamedForm& f : kForms) {
+    SCOPED_TRACE(f.name);
+    const size_t first_read = keys().seen().size();
+    run(f.run, p, std::vector<int>(row20.size() - 1, k::kEnter) + std::vector<int>{k::kCtrlEsc});
+    ASSERT_EQ(keys().seen().size() - first_read, row20.size());
+    for (size_t i = 0; i < row20.size(); ++i) {
+      SCOPED_TRACE(i);
+      const rt::CellGrid& seen = keys().seen()[first_read + i];
+      EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(seen, 20, 41, 39)), row20[i]);
+      const bool document = row20[i] == "List of Documents";
+      EXPECT_EQ(rt::HeadlessDriver::text_of(seen, 22, 41, 26).find("CTRL-L Look Up Ltrs & Docs"),
+                document ? 0 : std::string::npos);
+      if (!row20[i].empty()) {
+        EXPECT_EQ(seen[19][40].attr, seen[19][41].attr | 0x08) << "the key's letter bright";
+      }
+    }
+  }
+}
+
 // The other station: "history" presses Ctrl-H on item `pointer` (no deadline: straight into
 // history), "read" tells the item as stored as "status|bits|comment".
 rt_test::Child other_station(uint32_t pointer) {

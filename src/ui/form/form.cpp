@@ -192,7 +192,9 @@ bool FormEngine::pass() {
   rt::select_field(next_);
   if (completing_) rt::select_all();
   key_before_ = rt::last_key();
+  const auto covered = show_hints(next_);
   field_ = rt::accept();
+  hide_hints(covered);
   if (wait_after_save_) return false;
   const int raw = rt::last_key();
   key_ = form_key(raw);
@@ -240,6 +242,29 @@ void FormEngine::field_help() {
     engine_calls::field_help("Delete");
   else
     engine_calls::field_help("Field" + std::to_string(next_ - 1));
+}
+
+FormEngine::CoveredCells FormEngine::show_hints(int field) const {
+  CoveredCells covered;
+  for (const FieldHint& hint : desc_.hints) {
+    if (!hint.field || field_number(*hint.field) != field) continue;
+    for (int i = 0; i < static_cast<int>(hint.text.size()); ++i) {
+      const rt::Position at{hint.row, hint.col + i};
+      rt::Cell c = rt::cell(at.row, at.col);
+      covered.push_back({at, c});
+      c.ch = static_cast<uint8_t>(hint.text[i]);
+      c.foreign = 0;
+      if (i < hint.bright) c.attr = rt::Colour::inherit().with_bright().resolve(c.attr);
+      rt::put_cell(at.row, at.col, c);
+    }
+  }
+  return covered;
+}
+
+void FormEngine::hide_hints(const CoveredCells& covered) {
+  for (auto it = covered.rbegin(); it != covered.rend(); ++it) {
+    rt::put_cell(it->first.row, it->first.col, it->second);
+  }
 }
 
 // The help key is left to the screen layer (not alerted): it shows the help of the form's window

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/context.h"
+#include "platform/screen/driver.h"
 #include "platform/screen/keyboard.h"
+#include "platform/screen/layout.h"
 #include "platform/value/variables.h"
 #include "ui/form/form.h"
 
@@ -54,6 +57,10 @@ class FormEngine final : public Form {
   void run_display();
   void show_all();
   void field_help();
+  // Draws the hints of field `field`; returns the cells they covered, for hide_hints().
+  using CoveredCells = std::vector<std::pair<rt::Position, rt::Cell>>;
+  CoveredCells show_hints(int field) const;
+  static void hide_hints(const CoveredCells& covered);
   void set_alerts();
   bool on_key();
   bool on_form_key(bool had_typing);
