@@ -141,15 +141,15 @@ ui::FormDesc item_form(const char* procedure, rt::ScreenDesc screen) {
   };
   // clang-format on
   f.field_keys = {calendar::calendar_key(SCH::DATE1), calendar::calendar_key(SCH::DATE2)};
-  // On the tables' command line (row 20) right of its words, and after the form's key help.
+  // On the tables' command line (row 20), right of its words; the document's key in the status.
   // clang-format off
   f.hints = {
       {&SCH::DATE1,   20, 41, "Calendar"},
       {&SCH::DATE2,   20, 41, "Calendar"},
       {&SCH::KNOTICE, 20, 41, "List of Documents"},
-      {&SCH::KNOTICE, 22, 41, "CTRL-L Look Up Ltrs & Docs", 6},
   };
   // clang-format on
+  f.field_status = {{&SCH::KNOTICE, "CTRL-L Look Up Ltrs & Docs"}};
   f.start = start;
   f.display = [](ui::Form&) { load_item_displays(); };
   return f;

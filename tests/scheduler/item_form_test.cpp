@@ -17,6 +17,7 @@
 #include "scheduler/schf.h"
 #include "scheduler/schhist.h"
 #include "support/child_process.h"
+#include "ui/shared/vpm_idle.h"
 
 namespace scheduler_test {
 namespace {
@@ -191,8 +192,8 @@ TEST_F(ItemFormTest, ADateOrTimeThatDoesNotExistIsRefusedInItsFieldAndNothingIsW
   }
 }
 
-// Row 20 hints the date fields' calendar and the document field's look-up, the key-help row
-// names its key; leaving the field puts back what lay beneath.
+// Row 20 hints the date fields' calendar and the document field's look-up, whose key the status
+// message names; leaving the field puts back what lay beneath.
 TEST_F(ItemFormTest, DateAndDocumentFieldsHintTheirKeysBesideTheForm) {
   const uint32_t p = add({1, today(), "hinted"});
   // The screen seen at each field, as its key is read: the status, its menu, the first date,
@@ -208,14 +209,21 @@ TEST_F(ItemFormTest, DateAndDocumentFieldsHintTheirKeysBesideTheForm) {
       SCOPED_TRACE(i);
       const rt::CellGrid& seen = keys().seen()[first_read + i];
       EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(seen, 20, 41, 39)), row20[i]);
-      const bool document = row20[i] == "List of Documents";
-      EXPECT_EQ(rt::HeadlessDriver::text_of(seen, 22, 41, 26).find("CTRL-L Look Up Ltrs & Docs"),
-                document ? 0 : std::string::npos);
       if (!row20[i].empty()) {
         EXPECT_EQ(seen[19][40].attr, seen[19][41].attr | 0x08) << "the key's letter bright";
       }
     }
   }
+
+  // Half a second on the document field: the idle display draws its status message.
+  rt::set_idle_procedure(VPM_IDLE);
+  for (int i = 0; i < 8; ++i) keys().key(k::kEnter);
+  keys().no_key_for(60).key(k::kCtrlEsc);
+  run(SCHF, p, {});
+  rt::set_idle_procedure(nullptr);
+  const rt::CellGrid& seen = keys().seen().back();
+  EXPECT_EQ(rt::HeadlessDriver::text_of(seen, 20, 41, 17), "List of Documents");
+  EXPECT_EQ(rt::HeadlessDriver::text_of(seen, 22, 38, 30), "  CTRL-L Look Up Ltrs & Docs  ");
 }
 
 // The other station: "history" presses Ctrl-H on item `pointer` (no deadline: straight into

@@ -230,6 +230,10 @@ void FormEngine::set_status() {
     default:
       break;
   }
+  for (const FieldStatus& status : desc_.field_status) {
+    if (status.field && field_number(*status.field) == next_)
+      ctx::STATUS_MESSAGE = rt::center(status.text, 30);
+  }
 }
 
 void FormEngine::run_display() {
@@ -254,7 +258,7 @@ FormEngine::CoveredCells FormEngine::show_hints(int field) const {
       covered.push_back({at, c});
       c.ch = static_cast<uint8_t>(hint.text[i]);
       c.foreign = 0;
-      if (i < hint.bright) c.attr = rt::Colour::inherit().with_bright().resolve(c.attr);
+      if (i == 0) c.attr = rt::Colour::inherit().with_bright().resolve(c.attr);
       rt::put_cell(at.row, at.col, c);
     }
   }

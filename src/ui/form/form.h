@@ -91,14 +91,20 @@ struct FieldKey {
 
 // A hint shown outside the form's window while one field is current, on cells the window beneath
 // keeps free for it ("Calendar" for a date field's Ctrl-C): `text` (code page 437) from display
-// row `row`, column `col`, in the colours of the cells it covers, its first `bright` characters
-// bright. The cells come back as they were when the field is left.
+// row `row`, column `col`, in the colours of the cells it covers, its first character (the key's
+// letter) bright. The cells come back as they were when the field is left.
 struct FieldHint {
   const rt::Var* field = nullptr;  // the input field, by the variable it edits
   int row = 0;
   int col = 0;
   std::string text;
-  int bright = 1;
+};
+
+// The status message of one field, in place of the request's while the field is current (the
+// key the field has: "CTRL-L Look Up Ltrs & Docs"); centred like the request's.
+struct FieldStatus {
+  const rt::Var* field = nullptr;  // the input field, by the variable it edits
+  std::string text;
 };
 
 // What the before-write actions decide.
@@ -121,6 +127,7 @@ struct FormDesc {
   std::vector<FieldAction> actions;              // per field
   std::vector<FieldKey> field_keys;              // keys of single fields
   std::vector<FieldHint> hints;                  // shown while their field is current
+  std::vector<FieldStatus> field_status;         // likewise
   std::function<void(Form&)> display;            // recomputes the derived display fields
   std::function<void(Form&)> start;              // defaults for a new record, related records ...
   std::function<WriteStep(Form&)> before_write;  // file forms
