@@ -86,15 +86,18 @@ std::vector<rt::ScreenField> window_fields(const TableShape& shape) {
       rt::text(          4,  7, ":"),
       rt::display_field( 5,  3, "@s21", FILTER_TEXT),
       rt::display_field( 6,  3, "@s20", RANGE_TEXT),
-      rt::text(          header, kMidCol, shape.column_width == 6 ? "Code" :
-                                          shape.column_width == 5 ? "Time" : "Date", bright),
-      rt::text(          header, kMidCol + shape.column_width + 1, "Comment", bright),
   };
   // clang-format on
   for (auto& x : contacts::show_menu(4, 9, 9, 13)) f.push_back(x);
   for (auto& x : contacts::hot_key_line(19, 3, "Copy  History  Mark  Action  Filter"))
     f.push_back(x);
+  // The tables with a detail panel head their two columns; the contact's schedule heads its own.
   if (shape.detail) {
+    // clang-format off
+    f.push_back(rt::text(header, kMidCol, shape.column_width == 6 ? "Code" :
+                                          shape.column_width == 5 ? "Time" : "Date", bright));
+    f.push_back(rt::text(header, kMidCol + shape.column_width + 1, "Comment", bright));
+    // clang-format on
     for (int row = 2; row <= 19; ++row) f.push_back(rt::text(row, 37, "│"));
     for (auto& x : item_panel_fields()) f.push_back(x);
   }

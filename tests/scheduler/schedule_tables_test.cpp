@@ -21,17 +21,22 @@ class ScheduleTablesTest : public ScheduleTest {
   // date column, from 13 for a code column), blank rows left out.
   // Read from the last screen presented while the table was open.
   std::vector<std::string> comments(int top, int col, int width = 22) {
+    const rt::CellGrid* g = table_frame();
+    if (!g) return {};
+    std::vector<std::string> out;
+    for (int r = 0; r < 11; ++r) {
+      std::string t = rt::clip(rt::HeadlessDriver::text_of(*g, top + r, col, width));
+      if (!t.empty()) out.push_back(t);
+    }
+    return out;
+  }
+  // The last screen presented while the table was open; nullptr when none was.
+  const rt::CellGrid* table_frame() {
     const auto& frames = keys().seen();
     for (auto g = frames.rbegin(); g != frames.rend(); ++g) {
-      if (rt::HeadlessDriver::text_of(*g, 2, 1, 1) != "┌") continue;
-      std::vector<std::string> out;
-      for (int r = 0; r < 11; ++r) {
-        std::string t = rt::clip(rt::HeadlessDriver::text_of(*g, top + r, col, width));
-        if (!t.empty()) out.push_back(t);
-      }
-      return out;
+      if (rt::HeadlessDriver::text_of(*g, 2, 1, 1) == "┌") return &*g;
     }
-    return {};
+    return nullptr;
   }
   static void close_files() {
     for (rt::File* f : {&SCH::FILE, &CON::FILE, &NTC::FILE, &CNT::FILE}) f->close();
@@ -80,6 +85,9 @@ TEST_F(ScheduleTablesTest,
             (std::vector<std::string>{"open item", "weekly template", "history item"}))
       << "contact 1 only, from the view range's start; a plan step is never due, whatever its "
          "contact number";
+  ASSERT_NE(table_frame(), nullptr);
+  EXPECT_EQ(rt::HeadlessDriver::text_of(*table_frame(), 8, 5, 26), "Date     Deadline Time    ")
+      << "its own column heads alone";
 }
 
 TEST_F(ScheduleTablesTest, HistoryIsListedOnlyThroughAFilterThatAcceptsIt) {
