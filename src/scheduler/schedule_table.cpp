@@ -74,6 +74,9 @@ bool check_show_mode(int) {
 
 bool bar_on_a_row() { return rt::current_field() == rt::field_count(); }
 
+// "Filtered" with a schedule filter: SCHFLT decides what the lists show.
+bool filtered() { return contacts::SHOW_MODE.clip() == "F" && schedule_filter_current(); }
+
 std::vector<rt::ScreenField> window_fields(const TableShape& shape) {
   const rt::Colour bright = rt::Colour::inherit().with_bright();
   const int header = shape.top - 1;
@@ -119,12 +122,6 @@ std::string comment_text() { return rt::sub(SCH::SUBCOM.str(), 1, 22); }
 std::string time_text() { return rt::format(rt::Picture::parse("@t1"), SCH::TIME1.value()); }
 
 bool schedule_filter_current() { return rt::upper(FLT::FILECODE.clip()) == "S"; }
-
-namespace {
-
-bool filtered() { return contacts::SHOW_MODE.clip() == "F" && schedule_filter_current(); }
-
-}  // namespace
 
 bool listed() {
   if (is_template() || is_plan_step()) return false;
