@@ -24,7 +24,7 @@ rt::File& million_schedule();
 constexpr uint32_t kHistoryItems = 300'000;
 constexpr uint32_t kHistoryOpenItems = 731;
 
-// SCH::FILE on the file of an office with years of completed work (DATA\SCH_HIST), built as
+// SCH::FILE on the file of a busy office that keeps what it has done (DATA\SCH_HIST), built as
 // above: 300,000 history items dated in the last 90 days, where the "1st Date" and the Update
 // Schedule views start, and one open item a day from a year back to a year ahead.
 rt::File& history_schedule();

@@ -2,9 +2,9 @@
 // user drives them: opening "1st Date" (SCHTU through its menu entry), PgDn in it, and opening
 // the schedule of a contact (SCHCONTU, as the contact list's action menu does with the contact in
 // the buffer), and opening the Update Schedule view; an opening lasts until the first page shows
-// (the Show menu's "All" chosen). Each figure is the best of its runs; PgDn is a
-// run with its keys less a run without them, divided by the keys. The History figures do the same
-// on a file whose view ranges are full of history items, which the lists under "All" never show.
+// (the Show menu's "All" chosen). Each figure is the best of its runs; PgDn is a run with its keys
+// less a run without them, divided by the keys. The History figures do the same on a file whose
+// view ranges are full of history items, which the lists under "All" never show.
 //
 // The files are the benchmarks' million-contact and schedule files (bench/million_contacts.h,
 // bench/million_schedule.h), built on first use and kept for later runs.
