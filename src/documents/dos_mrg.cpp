@@ -14,7 +14,7 @@
 #include "ext/file_names.h"
 #include "ext/memo/memo_text.h"
 #include "platform/value/cp437.h"
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 #include "ui/shared/ask_ok.h"
 #include "ui/shared/message.h"
 
@@ -60,13 +60,15 @@ bool is_text(std::string_view bytes) {
 
 }  // namespace
 
-int32_t DOS_MRG(uint8_t) {
+int32_t DOS_MRG(uint8_t) { return load_document_text() == TextLoad::kLoaded ? 1 : 0; }
+
+TextLoad load_document_text() {
   const std::string name = file_name_of(NTC::FILENAME.str());
   std::string cause;
   std::optional<std::string> bytes = read_file(name, cause);
   if (!bytes) {
     MESSAGE("Cannot read " + name + ": " + cause);
-    return 0;
+    return TextLoad::kUnreadable;
   }
   std::string_view text = *bytes;
   text = text.substr(0, text.find('\x1A'));
@@ -74,9 +76,9 @@ int32_t DOS_MRG(uint8_t) {
   if (marked_utf8) text.remove_prefix(kByteOrderMark.size());
   if (!is_text(text)) {
     MESSAGE(name + " is not a text file");
-    return 0;
+    return TextLoad::kUnreadable;
   }
-  const std::string cp437 = marked_utf8 ? rt::utf8_to_cp437(text) : reports::text_to_cp437(text);
+  const std::string cp437 = marked_utf8 ? rt::utf8_to_cp437(text) : rt::text_to_cp437(text);
 
   std::vector<std::string> lines = ext::wrap_text(cp437, kLineWidth);
   const bool too_long = lines.size() > kLines;
@@ -84,8 +86,8 @@ int32_t DOS_MRG(uint8_t) {
   std::string memo;
   for (const std::string& line : lines) memo += line + std::string(kLineWidth - line.size(), ' ');
   NTC::MEMO = memo;
-  if (too_long) return ASK_OK("Document too long. Continue");
-  return 1;
+  if (too_long && ASK_OK("Document too long. Continue") != 1) return TextLoad::kGivenUp;
+  return TextLoad::kLoaded;
 }
 
 }  // namespace documents

@@ -18,4 +18,9 @@ namespace documents {
 // result is 0. `unused` is what callers pass (1); it changes nothing.
 int32_t DOS_MRG(uint8_t unused = 1);
 
+// DOS_MRG's three ends, for a caller that treats a file it could not read apart from a text the
+// user gave up on.
+enum class TextLoad { kLoaded, kGivenUp, kUnreadable };
+TextLoad load_document_text();
+
 }  // namespace documents

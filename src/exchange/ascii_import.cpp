@@ -16,7 +16,7 @@
 #include "exchange/exchange_fields.h"
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 
 namespace exchange {
 namespace {
@@ -89,7 +89,7 @@ bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") ==
 
 // The values of a checked line in code page 437, tabs as blanks.
 ExchangeLine values_of(const std::string& line) {
-  ExchangeLine values = parse_line(reports::text_to_cp437(line));
+  ExchangeLine values = parse_line(rt::text_to_cp437(line));
   for (std::string& v : values) {
     for (char& c : v) {
       if (c == '\t') c = ' ';

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 
 namespace reports {
 namespace {
@@ -53,7 +53,7 @@ bool read_line(std::FILE* f, std::string& out, int64_t* pos) {
 
   size_t cut = 0;
   for (int chars = 0; chars < LineIndex::kMaxLine && cut < out.size(); ++chars)
-    cut += char_length(std::string_view(out).substr(cut));
+    cut += rt::char_length(std::string_view(out).substr(cut));
   const bool goes_on = cut < out.size() || (line_end == 0 && !at_end);
   if (!goes_on) {
     *pos += static_cast<int64_t>(out.size()) + line_end;

@@ -17,7 +17,7 @@
 #include "platform/value/cp437.h"
 #include "platform/value/text.h"
 #include "reports/line_index.h"
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 #include "ui/shared/free_memory.h"
 
 namespace reports {
@@ -91,7 +91,7 @@ class Viewer {
   void draw_row(int r) {
     const int64_t n = top_ + r - 1;
     if (index_.read_to(n)) {
-      const std::string text = rt::sub(text_to_cp437(index_.line(n)), col_, kWidth);
+      const std::string text = rt::sub(rt::text_to_cp437(index_.line(n)), col_, kWidth);
       rt::show(r, 1, fit(text, kWidth), kTextColour);
     } else if (n == index_.lines() + 1) {
       static const std::string kEnd = " End Of File ";

@@ -14,7 +14,7 @@
 #include "platform/value/cp437.h"
 #include "platform/value/error.h"
 #include "reports/doc_texts.h"
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST(ShippedDocs, AreUtf8WithLfInCodePage437Within80Columns) {
     EXPECT_EQ(text, reports::shipped_doc(file.substr(4))) << file;
     EXPECT_EQ(text.find('\r'), std::string::npos) << file;
     EXPECT_EQ(text.back(), '\n') << file;
-    EXPECT_TRUE(reports::is_utf8_text(text)) << file;
+    EXPECT_TRUE(rt::is_utf8_text(text)) << file;
     std::istringstream lines(text);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -1,5 +1,5 @@
 // Telling UTF-8 text from code page 437 text, character by character and line by line.
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(TextEncoding, CharLengthTakesOnlyWellFormedSequences) {
       {"\x82", 1},              // a continuation byte alone (code page 437 é)
       {"\xCD\xCD", 1},          // code page 437 ══
   };
-  for (const Case& c : cases) EXPECT_EQ(reports::char_length(c.bytes), c.length) << c.bytes;
+  for (const Case& c : cases) EXPECT_EQ(rt::char_length(c.bytes), c.length) << c.bytes;
 }
 
 TEST(TextEncoding, Utf8TextIsConvertedAndAnyOtherTakenAsCodePage437) {
@@ -45,7 +45,7 @@ TEST(TextEncoding, Utf8TextIsConvertedAndAnyOtherTakenAsCodePage437) {
       {"code page 437 box", "\xC9\xCD\xBB", "\xC9\xCD\xBB"},
       {"mixed: one stray byte makes it code page 437", "\xC3\xA9\x82", "\xC3\xA9\x82"},
   };
-  for (const Case& c : cases) EXPECT_EQ(reports::text_to_cp437(c.bytes), c.cp437) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(rt::text_to_cp437(c.bytes), c.cp437) << c.what;
 }
 
 }  // namespace

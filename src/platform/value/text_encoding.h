@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace reports {
+namespace rt {
 
 // The bytes of the character that `text` starts with: a whole well-formed UTF-8 sequence of two
 // to four bytes, else 1 (ASCII, a code page 437 byte, or a stray byte). 0 for an empty text.
@@ -20,4 +20,4 @@ bool is_utf8_text(std::string_view text);
 // character the code page lacks becoming '?'; any other text is code page 437 already.
 std::string text_to_cp437(std::string_view text);
 
-}  // namespace reports
+}  // namespace rt

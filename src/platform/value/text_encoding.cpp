@@ -1,11 +1,11 @@
 // Telling UTF-8 text from code page 437 text.
-#include "reports/text_encoding.h"
+#include "platform/value/text_encoding.h"
 
 #include <cstdint>
 
 #include "platform/value/cp437.h"
 
-namespace reports {
+namespace rt {
 namespace {
 
 bool continuation(uint8_t b) { return (b & 0xC0) == 0x80; }
@@ -54,7 +54,7 @@ bool is_utf8_text(std::string_view text) {
 }
 
 std::string text_to_cp437(std::string_view text) {
-  return is_utf8_text(text) ? rt::utf8_to_cp437(text) : std::string(text);
+  return is_utf8_text(text) ? utf8_to_cp437(text) : std::string(text);
 }
 
-}  // namespace reports
+}  // namespace rt
