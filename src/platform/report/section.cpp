@@ -56,6 +56,13 @@ Section::Section(int line_feeds, std::vector<std::string> lines, bool form_feed,
       form_feed_(form_feed),
       fields_(std::move(fields)) {}
 
+Section Section::in_place(std::vector<SectionField> fields, std::string_view end) {
+  Section s(0, {""}, false, std::move(fields));
+  s.line_end_ = std::string(end);
+  s.advances_ = false;
+  return s;
+}
+
 bool Section::set_piece(std::string_view name, std::string_view text) {
   for (const SectionField& f : fields_) {
     if (f.value.data || f.name != name) continue;
@@ -77,7 +84,7 @@ std::string Section::render() const {
     overwrite(lines[f.row - 1], f.column, shown);
   }
   std::string out(static_cast<size_t>(line_feeds_), '\n');
-  for (const std::string& line : lines) out += line + "\r\n";
+  for (const std::string& line : lines) out += line + line_end_;
   if (form_feed_) out += '\f';
   return out;
 }

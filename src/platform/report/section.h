@@ -34,8 +34,12 @@ class Section {
   Section(int line_feeds, std::vector<std::string> lines, bool form_feed,
           std::vector<SectionField> fields = {});
 
+  // A section that advances no line: one line printed with `end` in place of CR LF ("\r" leaves
+  // the head at the start of that line, "\r\f" then ends the page); its line_count() is 0.
+  static Section in_place(std::vector<SectionField> fields, std::string_view end);
+
   // How many lines printing the section advances the page: its line feeds and its lines.
-  int line_count() const { return line_feeds_ + static_cast<int>(lines_.size()); }
+  int line_count() const { return advances_ ? line_feeds_ + static_cast<int>(lines_.size()) : 0; }
 
   // Overwrites the named piece with `text`, cut or blank-padded to the piece's width; the change
   // stays for every later printing. False (nothing changed) when there is no piece of that name.
@@ -49,6 +53,8 @@ class Section {
   std::vector<std::string> lines_;
   bool form_feed_;
   std::vector<SectionField> fields_;
+  std::string line_end_ = "\r\n";
+  bool advances_ = true;
 };
 
 }  // namespace rt
