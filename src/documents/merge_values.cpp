@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kLineWidth = 72;
 
-struct Place {
-  std::string city;
-  std::string state;
-};
-
 // Puts a record buffer back as it was when the look-up that borrows it ends, so that the merge
 // leaves the caller's zip code and code records in place.
 class KeptRecord {
@@ -44,19 +39,6 @@ class KeptRecord {
   rt::Record& record_;
   std::string bytes_;
 };
-
-// City and state of a zip code; both blank for a code the zip file does not hold.
-Place place_of(const rt::Var& zip) {
-  if (zip.blank()) return {};
-  const KeptRecord kept(ZIP::REC);
-  ZIP::FILE.clear();
-  ZIP::ZIP = zip;
-  ZIP::FILE.get(ZIP::KZIP);
-  const int code = rt::error_code();
-  if (code == rt::kRecordNotFound) return {};
-  if (code != rt::kNoError) data::stop_on_file_error(ZIP::FILE);
-  return {ZIP::CITY.clip(), ZIP::STATE.clip()};
-}
 
 std::string city_state_zip(const rt::Var& zip, const rt::Var& zipfour) {
   const Place p = place_of(zip);
@@ -74,12 +56,6 @@ std::string one_line_address(const rt::Var& address1, const rt::Var& address2, c
   const std::string lines =
       rt::left(with_comma(address1) + " " + with_comma(address2) + " " + p.city);
   return rt::clip(rt::left(lines + ", " + p.state + " " + zipfour.clip()));
-}
-
-// The long date of the report headings ("January 05, 1995"); blank for no date.
-std::string long_date(int32_t day) {
-  if (day == 0) return "";
-  return rt::clip(rt::left(rt::format(rt::Picture::parse("@d4"), rt::Value(day))));
 }
 
 std::string deadline_date(const rt::Var& days) {
@@ -165,6 +141,26 @@ constexpr std::array<std::pair<std::string_view, int>, 27> kPrinterCodes = {{
 // clang-format on
 
 }  // namespace
+
+Place place_of(const rt::Var& zip) {
+  if (zip.blank()) return {};
+  const KeptRecord kept(ZIP::REC);
+  ZIP::FILE.clear();
+  ZIP::ZIP = zip;
+  ZIP::FILE.get(ZIP::KZIP);
+  const int code = rt::error_code();
+  if (code == rt::kRecordNotFound) {
+    rt::clear_error();
+    return {};
+  }
+  if (code != rt::kNoError) data::stop_on_file_error(ZIP::FILE);
+  return {ZIP::CITY.clip(), ZIP::STATE.clip(), ZIP::COUNTRY.clip()};
+}
+
+std::string long_date(int32_t day) {
+  if (day == 0) return "";
+  return rt::clip(rt::left(rt::format(rt::Picture::parse("@d4"), rt::Value(day))));
+}
 
 std::optional<std::string> merge_value(std::string_view name) {
   for (const auto& [code, token] : kPrinterCodes) {

@@ -2,11 +2,26 @@
 // item, the document and the control record in their record buffers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/value/var.h"
+
 namespace documents {
+
+// Where a zip code lies, from the zip file; all blank for a code the file does not hold. Reading
+// it leaves ZIP's record buffer as it was.
+struct Place {
+  std::string city;
+  std::string state;
+  std::string country;
+};
+Place place_of(const rt::Var& zip);
+
+// A day in the long form ("January 05, 1995"); blank for no date.
+std::string long_date(int32_t day);
 
 // The value of variable `name` without trailing blanks; nothing for a name that no value rule
 // covers (the variable then stays in the text). The zip and codes files must be in use.

@@ -74,10 +74,10 @@ MergeEnd MRG_DOC(std::string& text) {
 
   std::string buffer = unwrap(text, kLineWidth);
   const std::optional<std::vector<std::string>> names = collect_variables(buffer);
-  if (!names) return MergeEnd::kStopped;
+  if (!names) return MergeEnd::kUnmerged;
   for (const std::string& name : *names) {
     if (is_schedule_variable(name) && SCH::NUMBER.integer() != CON::NUMBER.integer()) {
-      if (ASK_OK("Schedule/Contact Mismatch-Quit") == 1) return MergeEnd::kStopped;
+      if (ASK_OK("Schedule/Contact Mismatch-Quit") == 1) return MergeEnd::kUnmerged;
       continue;
     }
     const std::optional<std::string> value = merge_value(name);

@@ -9,9 +9,9 @@ namespace documents {
 // How a merge ended. The text handed in is changed only by kMerged.
 enum class MergeEnd {
   kMerged,    // every variable the rules cover replaced, the text wrapped into lines of 72 again
-  kUnmerged,  // the merged text would not fit in a document; the user chose to print it unmerged
-  kStopped,   // the user stopped at an unknown variable, a schedule item of another contact or a
-              // merged text too long to fit: print nothing
+  kUnmerged,  // print the text as stored: the user quit at an unknown variable or at a schedule
+              // item of another contact, or chose to print unmerged a text too long merged
+  kStopped,   // the merged text would not fit in a document and the user chose to print nothing
 };
 
 // Merges `text`, a copy of a document text (NTC::MEMO) that the caller prints: the documents

@@ -10,15 +10,6 @@ namespace {
 constexpr uint8_t kWindowColour = 0x1A;    // light green on blue
 constexpr uint8_t kSelectedColour = 0x70;  // black on light grey
 
-// The stored document merged for the contact in the buffers (MRG_DOC gives 0 when the user
-// stopped the merge: nothing is printed). The merge changes only the copy read for printing:
-// print_document gives the record buffer back afterwards, so the text being edited, and the
-// form's memo that would be saved, keep their variables.
-bool merge_and_print() {
-  print_document([] { return ui::call_procedure("MRG_DOC") != 0; });
-  return true;
-}
-
 const ui::MenuDesc& ntcrm_menu() {
   static const ui::MenuDesc menu = [] {
     ui::MenuDesc m;
@@ -33,7 +24,7 @@ const ui::MenuDesc& ntcrm_menu() {
     // clang-format off
     m.items = {
         {2, 2, " Form Only   ", "PRT_MEMO", [] { PRT_MEMO(); return true; }},
-        {3, 2, " Merge       ", "MRG_DOC",  merge_and_print},
+        {3, 2, " Merge       ", "NTCMR",    [] { ui::call_procedure("NTCMR"); return true; }},
     };
     // clang-format on
     return m;

@@ -173,8 +173,10 @@ bool build_report(Progress& progress, int32_t& pages) {
 }
 
 }  // namespace
+}  // namespace reports
 
-void print_document(const std::function<bool()>& prepare) {
+void PRT_MEMO() {
+  using namespace reports;
   const ctx::HelpContext help("PRT_MEMO", "VeltoReport");
   CfmActivation act("PRT_MEMO");
   act.check(NTC::FILE);
@@ -200,9 +202,8 @@ void print_document(const std::function<bool()>& prepare) {
       MESSAGE("Cannot create the report file " + work_file_name() + ": " + rt::error_text());
       return;
     }
-    const bool printing = !prepare || prepare();
     const AppendingWorkFile appending;
-    if (!printing || !build_report(progress, pages)) {
+    if (!build_report(progress, pages)) {
       std::error_code ignored;
       std::filesystem::remove(rt::home_path(work_file_name()), ignored);
       return;
@@ -211,7 +212,3 @@ void print_document(const std::function<bool()>& prepare) {
   RPT_LASTPAGE = pages;
   ROUTE_FILE(RPT_FILE.clip(), route);
 }
-
-}  // namespace reports
-
-void PRT_MEMO() { reports::print_document(nullptr); }

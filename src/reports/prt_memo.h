@@ -2,8 +2,6 @@
 // editor on top of it.
 #pragma once
 
-#include <functional>
-
 // Prints the document in the documents record buffer as it is stored in the documents file (read
 // again by its code and kind mark, so that changes not yet stored are not printed), without
 // merging. The destination is asked first (ASK_ROUTE); the page is built in the report work file
@@ -11,16 +9,7 @@
 // record buffer is given back as it was, with the file positioned on the document again.
 void PRT_MEMO();
 
-// The editor's print menu: "Form Only" prints with PRT_MEMO; "Merge" prints a merged copy of the
-// stored document (MRG_DOC, called by name, merges the copy for the contact in the buffers), so
-// that the text being edited and the stored document keep their variables.
+// The editor's print menu: "Form Only" prints with PRT_MEMO; "Merge" prints the stored document
+// as letters (NTCMR, called by name) for the print scope set, so that the text being edited and
+// the stored document keep their variables.
 void NTCRM();
-
-namespace reports {
-
-// PRT_MEMO with `prepare` run on the stored document just read into the record buffer, before
-// it is printed (NTCRM's merge); false from it prints nothing. The buffer is given back
-// afterwards whatever `prepare` did.
-void print_document(const std::function<bool()>& prepare);
-
-}  // namespace reports

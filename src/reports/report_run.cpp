@@ -98,13 +98,18 @@ bool ReportRun::cancelled() {
   if (!rt::key_waiting()) return false;
   const int key = rt::ask_key();
   if (key != rt::key::kEsc && key != rt::key::kCtrlEsc) return false;
+  cancel();
+  return true;
+}
+
+void ReportRun::cancel() {
+  if (done_) return;
   if (report_) {  // not yet open while a report counts before it prints
     report_->close();
     report_.reset();
     remove_work_file();
   }
   done_ = true;
-  return true;
 }
 
 void ReportRun::finish(uint8_t route) {

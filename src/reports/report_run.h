@@ -46,6 +46,8 @@ class ReportRun {
   // file (nothing is routed); true then. Also before open(), for a report that reads its records
   // before it prints.
   bool cancelled();
+  // Ends the run as a cancel does: the report closed, the work file deleted, nothing routed.
+  void cancel();
   // Closes the report, sets RPT_LASTPAGE, closes the build window, routes the work file with
   // ROUTE_FILE and deletes it. Nothing more happens after a cancel.
   void finish(uint8_t route = 0);

@@ -189,7 +189,7 @@ TEST_F(MrgDocTest, AnUnknownNameAsksWhetherToQuit) {
 
   text = stored;
   keys().key('Y');
-  EXPECT_EQ(MRG_DOC(text), MergeEnd::kStopped);
+  EXPECT_EQ(MRG_DOC(text), MergeEnd::kUnmerged);
   EXPECT_EQ(text, stored);
   EXPECT_EQ(keys().keys_left(), 0u);
 }
@@ -210,7 +210,7 @@ TEST_F(MrgDocTest, TheScheduleVariablesNeedTheContactsItem) {
 
   text = stored;
   keys().key('Y');
-  EXPECT_EQ(MRG_DOC(text), MergeEnd::kStopped);
+  EXPECT_EQ(MRG_DOC(text), MergeEnd::kUnmerged);
   EXPECT_EQ(text, stored);
 }
 

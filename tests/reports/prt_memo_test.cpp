@@ -44,18 +44,11 @@ std::vector<std::string> lines_of(const std::string& report) {
   return lines;
 }
 
-// A word the fake merge replaces: the merge itself belongs to the documents.
-int32_t fake_merge(ui::Arguments&) {
-  std::string& memo = NTC::MEMO;
-  for (size_t at; (at = memo.find("{Name}")) != std::string::npos;) memo.replace(at, 6, "Ann");
-  return 1;
-}
-// The user stops the merge (an unknown variable, "Quit").
-int32_t stopped_merge(ui::Arguments&) { return 0; }
-// clang-format off
-constexpr ui::Procedure kFakeMerge[] = {{"MRG_DOC", fake_merge, "", "the merge, faked"}};
-constexpr ui::Procedure kStoppedMerge[] = {{"MRG_DOC", stopped_merge, "", "the merge, stopped"}};
-// clang-format on
+// "Merge" belongs to the letter run of the documents: a fake one that counts its calls.
+int letter_runs = 0;
+void fake_letter_run() { ++letter_runs; }
+constexpr ui::Procedure kFakeLetterRun[] = {
+    {"NTCMR", fake_letter_run, "", "the letter run, faked"}};
 
 class PrtMemoTest : public OutputTest {
  protected:
@@ -160,38 +153,25 @@ TEST_F(PrtMemoTest, ProgressShowsTheShareOfTheFileRead) {
       << screens_seen(keys());
 }
 
-TEST_F(PrtMemoTest, MergePrintsAMergedCopyAndTheDocumentKeepsItsVariables) {
-  ui::register_procedures(kFakeMerge);
+TEST_F(PrtMemoTest, MergeGoesToTheLetterRunAndTheMenuCloses) {
+  ui::register_procedures(kFakeLetterRun);
+  letter_runs = 0;
   keys().key(key::kDown).key(key::kEnter);  // "Merge"
-  to_disk();
-  keys().no_key_for(1).key(key::kEsc);
   NTCRM();
-
-  const std::string out = disk_output();
-  EXPECT_NE(out.find(text_line("Dear Ann,")), std::string::npos) << out;
-  EXPECT_EQ(out.find("{Name}"), std::string::npos);
-  EXPECT_EQ(keys().keys_left(), 0u) << "the menu closes after printing";
-  EXPECT_EQ(keys().runouts(), 0);
-  EXPECT_EQ(NTC::MEMO, letter());
-  EXPECT_EQ(stored_memo(), letter());
-}
-
-TEST_F(PrtMemoTest, AStoppedMergePrintsNothing) {
-  ui::register_procedures(kStoppedMerge);
-  keys().key(key::kDown).key(key::kEnter);  // "Merge"
-  to_disk();
-  NTCRM();
-  EXPECT_EQ(disk_output().find(text_line("Dear")), std::string::npos) << disk_output();
+  EXPECT_EQ(letter_runs, 1);
+  EXPECT_EQ(keys().runouts(), 0) << "the menu closes after the letter run";
   EXPECT_EQ(NTC::MEMO, letter());
 }
 
 TEST_F(PrtMemoTest, FormOnlyPrintsWithoutMerging) {
-  ui::register_procedures(kFakeMerge);
+  ui::register_procedures(kFakeLetterRun);
+  letter_runs = 0;
   keys().key(key::kEnter);  // "Form Only"
   to_disk();
   keys().no_key_for(1).key(key::kEsc);
   NTCRM();
   EXPECT_NE(disk_output().find(text_line("Dear {Name},")), std::string::npos);
+  EXPECT_EQ(letter_runs, 0);
 }
 
 TEST_F(PrtMemoTest, CtrlPInTheEditorPrintsTheStoredTextAndTheEditGoesOn) {
