@@ -17,6 +17,7 @@
 #include "ui/registry/registry.h"
 #include "ui/shared/ask_ok.h"
 #include "ui/shared/keyexit.h"
+#include "ui/shared/message.h"
 
 namespace documents {
 namespace {
@@ -116,10 +117,17 @@ void NTCRB() {
 }
 
 void NTCMR() {
+  CfmActivation files("NTCMR");
+  files.check(NTC::FILE);
   const std::string record(NTC::REC.data(), NTC::REC.size());
   const std::string memo = NTC::MEMO;
   const uint32_t pointer = NTC::FILE.pointer();
-  NTCP();
+  NTC::FILE.get(NTC::KNOTICE);
+  if (rt::error_code() == rt::kNoError) {
+    NTCP();
+  } else {
+    MESSAGE("The document is not stored yet: there is nothing to print");
+  }
   if (pointer != 0) NTC::FILE.get(pointer);
   std::copy(record.begin(), record.end(), NTC::REC.data());
   NTC::MEMO = memo;

@@ -14,7 +14,8 @@ void NTCPB();
 // letter's history item when the document adds one).
 void NTCRB();
 
-// The editor print menu's "Merge": the stored document printed as letters in the scope set
-// (the document form sets every flagged contact), the buffer with the text being edited given
-// back afterwards.
+// The editor print menu's "Merge": the document as stored (read again by its key) printed as
+// letters in the scope set (the document form sets every flagged contact), the buffer with the
+// text being edited given back afterwards. A document not stored yet is said to have nothing to
+// print.
 void NTCMR();

@@ -189,8 +189,8 @@ class LettersTest : public TempHome {
   // with Enter.
   Lines run(void (*procedure)(), std::initializer_list<int> answers = {},
             std::function<void(const std::string&)> by_name = nullptr) {
-    for (rt::File* f : {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE,
-                        &NTC::FILE})
+    for (rt::File* f :
+         {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE, &NTC::FILE})
       f->close();
     screen.driver().keys(answers).no_key_for(1);
     Lines routed;

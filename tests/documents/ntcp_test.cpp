@@ -9,8 +9,7 @@
 namespace letters_test {
 namespace {
 
-const std::string kToken1 = "\a\x01", kToken2 = "\a\x02", kToken4 = "\a\x04",
-                  kToken24 = "\a\x18";
+const std::string kToken1 = "\a\x01", kToken2 = "\a\x02", kToken4 = "\a\x04", kToken24 = "\a\x18";
 
 // The pages of a work file: the text between the form feeds (the CR that making the work file
 // empty wrote left out).
@@ -74,9 +73,9 @@ TEST_F(NtcpTest, LeavingTheOrderMenuOrEscWhileBuildingRoutesNothing) {
     std::initializer_list<int> keys;
     const char* what;
   };
-  for (const Case& c : {Case{{key::kEsc}, "order menu left"},
-                        Case{{key::kEnter, key::kEsc}, "Esc while building"},
-                        Case{{key::kEnter, key::kCtrlEsc}, "Ctrl-Esc while building"}}) {
+  for (const Case& c :
+       {Case{{key::kEsc}, "order menu left"}, Case{{key::kEnter, key::kEsc}, "Esc while building"},
+        Case{{key::kEnter, key::kCtrlEsc}, "Ctrl-Esc while building"}}) {
     EXPECT_TRUE(run(NTCP, c.keys).empty()) << c.what;
     EXPECT_FALSE(std::filesystem::exists(dir() / "RP31234.TMP")) << c.what;
   }
@@ -166,8 +165,8 @@ TEST_F(NtcpTest, TheFirstPageTokenOnlyWhenTheLetterPrintsTheAddress) {
     const Lines pages = pages_of(flagged_run().at(0));
     ASSERT_EQ(pages.size(), 3u);
     for (int p = 0; p < 2; ++p) {
-      const std::string header = kToken1 + " " + kToken4 + " " +
-                                 (address[0] == 'Y' ? kToken24 : std::string("  ")) + "\r";
+      const std::string header =
+          kToken1 + " " + kToken4 + " " + (address[0] == 'Y' ? kToken24 : std::string("  ")) + "\r";
       EXPECT_TRUE(pages[p].starts_with(header)) << "PRNADR " << address << " page " << p;
     }
   }
@@ -184,8 +183,10 @@ TEST_F(NtcpTest, TheHistoryItemOfALetter) {
   const int32_t date = rt::date(5, 1, 2027);
   const Case cases[] = {
       {"Y", 0, "", {"1 H " + std::to_string(date) + " 0 THANKS-"}},
-      {"Y", 14, "Sent", {"1 P " + std::to_string(date) + " " + std::to_string(date + 14) +
-                         " THANKS-Sent"}},
+      {"Y",
+       14,
+       "Sent",
+       {"1 P " + std::to_string(date) + " " + std::to_string(date + 14) + " THANKS-Sent"}},
       {"N", 14, "Sent", {}},
   };
   for (const Case& c : cases) {
