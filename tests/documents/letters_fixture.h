@@ -124,6 +124,7 @@ class LettersTest : public TempHome {
     document_ = NTC::FILE.pointer();
     reports::RPT_FILE = "RP31234.TMP";
     reports::LBL_SINGLE = 0;
+    close_files();  // the procedures have the file manager open what they need
   }
   void TearDown() override {
     reports::LBL_SINGLE = 0;
@@ -206,6 +207,11 @@ class LettersTest : public TempHome {
     });
     procedure();
     return routed;
+  }
+  static void close_files() {
+    for (rt::File* f : {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE,
+                        &NTC::FILE})
+      f->close();
   }
   static std::string read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -99,7 +99,6 @@ TEST_F(NtcpTest, EachLetterStyleMatchesItsGoldenFile) {
   });
   for (const char* style : {"B", "M", "A"}) {
     {
-      CNT::FILE.close();  // opened by the fixture outside the file manager
       CfmActivation files("TEST");
       files.check(CNT::FILE);
       CNT::FILE.get(1);
