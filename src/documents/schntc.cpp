@@ -23,13 +23,13 @@
 #include "ui/registry/registry.h"
 #include "ui/shared/ask_ok.h"
 #include "ui/shared/keyexit.h"
-#include "ui/shared/msg.h"
 
 namespace documents {
 namespace {
 
 constexpr int64_t kHistoryBit = 64;
 constexpr int kHistoryAction = 1, kClearFlagAction = 2;
+constexpr uint8_t kStatusColour = 0x3F;  // white on cyan
 
 using reports::LBL_SINGLE;
 
@@ -129,6 +129,15 @@ bool read_items_contact() {
   return found;
 }
 
+// "Press Any Key To Continue" on the status line until a key.
+void press_any_key() {
+  ctx::STATUS_MESSAGE = "Press Any Key To Continue";
+  rt::open_screen({.rows = 1, .cols = 80, .row = 25, .col = 1, .colour = kStatusColour});
+  rt::show(25, 1, rt::center(ctx::STATUS_MESSAGE.str(), 80));
+  rt::ask_key();
+  rt::close_screen();
+}
+
 // One flagged item's letter; false when the user ends the run.
 bool item_letter(bool review, int action) {
   if (review) {
@@ -171,9 +180,7 @@ void letters_of_flagged_items() {
     SCH::FILE.get(item);
   }
   rt::clear_error();
-  ctx::STATUS_MESSAGE = "Press Any Key To Continue";
-  MSG(ctx::STATUS_MESSAGE.str());
-  rt::ask_key();
+  press_any_key();
 }
 
 }  // namespace

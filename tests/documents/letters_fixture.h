@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -186,13 +187,11 @@ class LettersTest : public TempHome {
   // Runs `procedure` with the files the fixture wrote given up first and returns every work
   // file routed, in order. `answers` are the keys; after them no key waits while letters are
   // built. The procedures called by name (CONTU, NTCLU, MEMF ...) do not run: `by_name` may act
-  // for one (true when it did), and each one is recorded in `calls` and ends as if completed
+  // for one, and each one is recorded in `calls` and ends as if completed
   // with Enter.
   Lines run(void (*procedure)(), std::initializer_list<int> answers = {},
             std::function<void(const std::string&)> by_name = nullptr) {
-    for (rt::File* f :
-         {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE, &NTC::FILE})
-      f->close();
+    close_files();
     screen.driver().keys(answers).no_key_for(1);
     Lines routed;
     ui::ScopedCallObserver observer([&](const std::string& name, ui::Arguments& args) {
@@ -208,10 +207,12 @@ class LettersTest : public TempHome {
     procedure();
     return routed;
   }
-  static void close_files() {
-    for (rt::File* f : {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE,
-                        &NTC::FILE})
-      f->close();
+  // The files the fixture wrote are closed, but for those a test keeps open through the file
+  // manager (`keep_open`), as a browse has its file open with the current record under its bar.
+  void close_files() {
+    for (rt::File* f :
+         {&CON::FILE, &ZIP::FILE, &CNT::FILE, &TOK::FILE, &COD::FILE, &SCH::FILE, &NTC::FILE})
+      if (std::find(keep_open.begin(), keep_open.end(), f) == keep_open.end()) f->close();
   }
   static std::string read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -241,6 +242,7 @@ class LettersTest : public TempHome {
   rt::HeadlessScreen screen;
   std::vector<std::string> fatal_texts;
   std::vector<std::string> calls;  // the procedures called by name, in order
+  std::vector<rt::File*> keep_open;
   uint32_t document_ = 0;
   int contacts_ = 0;
 };

@@ -66,14 +66,23 @@ TEST_F(NtcimppTest, WhatTheFileFieldDecides) {
   const std::string text = write_file("ok.txt", "Hello\r\n");
   const Case cases[] = {
       {"missing, No", (dir() / "none.txt").string(), {'N'}, "File not found.  Reenter?", false},
-      {"not a file name, No", (dir() / "sub/").string(), {'N'}, "Invalid file spec.  Reenter?",
+      {"not a file name, No",
+       (dir() / "sub/").string(),
+       {'N'},
+       "Invalid file spec.  Reenter?",
        false},
       {"missing, Yes, then a file", (dir() / "none.txt").string(), {'Y', key::ctrl('Y')}, "", true},
-      {"too long, No", write_file("long.txt", numbered_lines(170)), {'N'},
-       "Document too long. Continue?", false},
+      {"too long, No",
+       write_file("long.txt", numbered_lines(170)),
+       {'N'},
+       "Document too long. Continue?",
+       false},
       {"too long, Yes", write_file("long2.txt", numbered_lines(170)), {'Y'}, "", true},
-      {"not text", write_file("bin.dat", std::string("MZ\0\x01\x02", 5)),
-       {key::kEnter, key::kCtrlEsc, 'Y'}, "is not a text file", false},
+      {"not text",
+       write_file("bin.dat", std::string("MZ\0\x01\x02", 5)),
+       {key::kEnter, key::kCtrlEsc, 'Y'},
+       "is not a text file",
+       false},
   };
   for (const Case& c : cases) {
     {
