@@ -19,6 +19,7 @@ using rt_test::read_file;
 using rt_test::TempDir;
 
 Ref long_ref(int32_t& v) { return Ref{reinterpret_cast<char*>(&v), Type::Long, 4}; }
+Ref text_ref(char* buf, uint16_t size) { return Ref{buf, Type::String, size}; }
 
 // Output bytes made readable: CR LF as '|', a lone CR as '<', a lone LF as '/', FF as '#'. The
 // page footer's CR and its first line feed thus read as '|': "D||/F" is a line, CR, two line
@@ -148,6 +149,30 @@ TEST_F(ReportTest, TenLineHeaderPageFiftyAndSixLineFooterFill66LinesAPage) {
               "Contact List       Page:    " + std::to_string(k + 1) + "\r\n");
   }
   EXPECT_NE(pages[0].find("Line:  61\r\n"), std::string::npos) << "the footer sees the counter";
+}
+
+// A header and footer that advance no line (a letter's tokens): the header leaves the line
+// counter at 1 and the first detail line prints over it; the footer ends the page in place.
+TEST_F(ReportTest, SectionsInPlaceAdvanceNoLine) {
+  int32_t line = 0, page = 0;
+  char token[2] = {'\a', '\x18'};
+  const Section header = Section::in_place({SectionField::text(1, 4, text_ref(token, 2), 2)}, "\r");
+  const Section footer =
+      Section::in_place({SectionField::text(1, 1, text_ref(token, 2), 2)}, "\r\f");
+  EXPECT_EQ(header.line_count(), 0);
+  const Section detail(0, {"text"}, false);
+  set_device("INPLACE.TXT");
+  Report report({0, &header, &footer, long_ref(line), long_ref(page), device()});
+  ASSERT_TRUE(report.open());
+  EXPECT_EQ(line, 1);
+  ASSERT_TRUE(report.print(detail));
+  EXPECT_EQ(line, 2);
+  ASSERT_TRUE(report.print(footer));
+  ASSERT_TRUE(report.print(header));
+  EXPECT_EQ(line, 1);
+  EXPECT_EQ(page, 2);
+  ASSERT_TRUE(report.close());
+  EXPECT_EQ(file("INPLACE.TXT"), "   \a\x18\rtext\r\n\r\a\x18\r\f   \a\x18\r\r\a\x18\r\f");
 }
 
 TEST_F(ReportTest, TwoLinesAtBodyCount49OfPage50BreakThePageFirst) {
