@@ -21,8 +21,9 @@ constexpr uint8_t kGroupColour = 0x1E;   // yellow on blue
 
 int32_t first_date = 0, second_date = 0;  // CNT:DATE + NTC:DEAD1, + NTC:DEAD2
 
-// What a document gets before its first print options.
-void set_defaults() {
+}  // namespace
+
+void documents::set_print_defaults() {
   NTC::TLINES = 6;
   NTC::BLINES = 60;
   NTC::PRNRET = "N";
@@ -41,8 +42,10 @@ void set_defaults() {
   NTC::REMARKS = "";
 }
 
+namespace {
+
 void start(ui::Form&) {
-  if (NTC::BLINES.integer() == 0) set_defaults();
+  if (NTC::BLINES.integer() == 0) documents::set_print_defaults();
 }
 
 void show_dates(ui::Form&) {

@@ -7,3 +7,10 @@
 // document that never had print options (NTC:BLINES 0) gets the defaults first. "Top to Foot"
 // takes 10 to 80 lines only. Leaving the form leaves KEYEXIT set.
 void NTCFB();
+
+namespace documents {
+
+// The print options a document gets before its first (NTC:BLINES 0), set in NTC's buffer.
+void set_print_defaults();
+
+}  // namespace documents

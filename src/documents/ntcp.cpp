@@ -14,6 +14,7 @@
 #include "documents/letter_history.h"
 #include "documents/letter_lines.h"
 #include "documents/mrg_doc.h"
+#include "documents/ntcfb.h"
 #include "platform/report/section.h"
 #include "platform/value/clock.h"
 #include "platform/value/error.h"
@@ -43,10 +44,15 @@ std::vector<std::string> printed_lines(const std::string& text) {
   return lines;
 }
 
+// A document that never had print options prints with those it would get.
+void with_print_options() {
+  if (NTC::BLINES.integer() == 0) set_print_defaults();
+}
+
 // The stored document again, by its key; a document that cannot be read stops the program.
 void read_document_again() {
   NTC::FILE.get(NTC::KNOTICE);
-  if (rt::error_code() == rt::kNoError) return;
+  if (rt::error_code() == rt::kNoError) return with_print_options();
   rt::fatal("Getting Letter/Document " + std::to_string(rt::error_code()) + " " + rt::error_text());
 }
 
@@ -62,6 +68,7 @@ class LetterRun {
   // way.
   bool print_letters() {
     if (!single_ && !reports::ask_print_order()) return false;
+    with_print_options();
     if (is_yes(NTC::PRNADR)) first_page_token_ = TOK::T24.str();
     run_.open({.header = &header_, .footer = &footer_});
     if (single_) {

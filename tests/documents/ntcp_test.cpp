@@ -156,6 +156,21 @@ TEST_F(NtcpTest, APageHoldsItsLinesAndTheNextStartsWithTheHeading) {
   }
 }
 
+TEST_F(NtcpTest, ADocumentWithoutPrintOptionsPrintsWithTheDefaults) {
+  Lines text;
+  for (int n = 1; n <= 80; ++n) text.push_back("Line " + std::to_string(n));
+  const uint32_t contact = add({"Adams", "Ann"});
+  change_document([&] {
+    NTC::REC.clear();
+    NTC::NOTICE_CODE = "THANKS";
+    NTC::MEMO = text_of(text);
+  });
+  const Lines pages = pages_of(single_letter(contact));
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(lines_of(pages[0]).size(), 62u) << "61 lines, then the footer";
+  EXPECT_EQ(body_of(pages[1])[6], "Mr. Ann Adams") << "6 blank lines, then the heading";
+}
+
 TEST_F(NtcpTest, TheFirstPageTokenOnlyWhenTheLetterPrintsTheAddress) {
   add({"Adams", "Ann", "", true});
   add({"Baker", "Bob", "", true});
