@@ -15,7 +15,6 @@ constexpr int kLineWidth = 72;
 const std::string kModifiedIndent(36, ' ');  // close and signature of the modified style
 const std::string kTitleIndent(11, ' ');     // under the name of "Attention: "
 
-std::string clipped(const rt::Var& v) { return v.clip(); }
 bool is_yes(const rt::Var& v) { return rt::upper(v.clip()) == "Y"; }
 
 // City, ", ", state, " " and the zip code with its extension.
@@ -32,8 +31,8 @@ void add_address(std::vector<std::string>& lines, const rt::Var& company, const 
                  const rt::Var& address2, const rt::Var& zip, const rt::Var& zipfour) {
   const Place place = place_of(zip);
   add_if_set(lines, reports::turned_company(company.str()));
-  add_if_set(lines, clipped(address1));
-  add_if_set(lines, clipped(address2));
+  add_if_set(lines, address1.clip());
+  add_if_set(lines, address2.clip());
   lines.push_back(place_line(place, zipfour));
   add_if_set(lines, place.country);
 }
@@ -83,8 +82,8 @@ std::vector<std::string> inside_address(int32_t date) {
       ""};
   if (!attention) {
     lines.push_back(name_line(courtesy_title));
-    add_if_set(lines, clipped(CON::TITLE));
-    add_if_set(lines, clipped(CON::DEPARTMENT));
+    add_if_set(lines, CON::TITLE.clip());
+    add_if_set(lines, CON::DEPARTMENT.clip());
   }
   add_address(lines, CON::COMPANY, CON::ADDRESS1, CON::ADDRESS2, CON::ZIP, CON::ZIPFOUR);
   if (attention) {

@@ -8,6 +8,7 @@
 #include "data/context.h"
 #include "data/ntc.h"
 #include "data/sch.h"
+#include "documents/change_form.h"
 #include "documents/letter_history.h"
 #include "documents/ntcfb.h"
 #include "documents/ntcp.h"
@@ -31,14 +32,6 @@ bool pick(const char* browse) {
   const bool chosen = ctx::REQUEST == ctx::kNone;
   ctx::REQUEST = ctx::kNone;
   return chosen;
-}
-
-// A form called as a change; false when the user left it.
-bool changed(void (*form)()) {
-  ctx::REQUEST = ctx::kChange;
-  form();
-  ctx::REQUEST = ctx::kNone;
-  return !KEYEXIT();
 }
 
 void MEMF_by_name() { ui::call_procedure("MEMF"); }
@@ -65,7 +58,7 @@ void print_one_by_one() {
 
 void batch_dialogue() {
   if (LBL_SINGLE != 2 && (!pick("NTCLU") || NTC::NOTICE_CODE.blank())) return;
-  if (!changed(MEMF_by_name) || !changed(NTCFB)) return;
+  if (!changed_in(MEMF_by_name) || !changed_in(NTCFB)) return;
   const bool batch = ASK_OK("Print Batch") == 1;
   if (KEYEXIT()) return;
   if (!batch) {
@@ -109,7 +102,7 @@ void NTCRB() {
     ctx::REQUEST = ctx::kNone;
     if (KEYEXIT()) return;
     if (NTC::FILE.pointer() == 0) NTC::FILE.get(NTC::KNOTICE);
-    if (!changed(NTCFB) || !changed(MEMF_by_name)) return;
+    if (!changed_in(NTCFB) || !changed_in(MEMF_by_name)) return;
     if (!print_letters()) return;
     if (ASK_OK("Add to History File") == 1) add_sent_document_item();
   }();

@@ -9,6 +9,7 @@
 #include "data/file_error.h"
 #include "data/ntc.h"
 #include "data/sch.h"
+#include "documents/change_form.h"
 #include "documents/letter_history.h"
 #include "documents/memf.h"
 #include "documents/ntcfb.h"
@@ -42,14 +43,6 @@ bool read_items_document() {
   const bool found = rt::error_code() == rt::kNoError;
   rt::clear_error();
   return found;
-}
-
-// A form called as a change; false when the user left it.
-bool confirmed(void (*form)()) {
-  ctx::REQUEST = ctx::kChange;
-  form();
-  ctx::REQUEST = ctx::kNone;
-  return !KEYEXIT();
 }
 
 // The letter of the item's document for the contact in the buffer, without the letter's own
@@ -156,7 +149,7 @@ bool item_letter(bool review, int action) {
 }
 
 void letters_of_flagged_items() {
-  if (!confirmed(MEMF)) return;
+  if (!changed_in(MEMF)) return;
   const bool review = ASK_OK("Review each selection") == 1;
   if (KEYEXIT()) return;
   int action = 0;
@@ -171,13 +164,11 @@ void letters_of_flagged_items() {
   for (SCH::FILE.next(); rt::error_code() == rt::kNoError; SCH::FILE.next()) {
     progress.read_one();
     if (SCH::KNOTICE.blank() || SCH::NFLAG.integer() == 0) continue;
-    const uint32_t item = SCH::FILE.pointer();
     if (!read_items_document()) continue;
     NTC::HISTORY = "N";
     progress.document();
     if (!read_items_contact()) continue;
     if (!item_letter(review, action)) break;
-    SCH::FILE.get(item);
   }
   rt::clear_error();
   press_any_key();
@@ -194,7 +185,7 @@ void SCHNTC() {
   files.check(SCH::FILE);
   if (!read_items_document()) return;
   LBL_SINGLE = 1;
-  if (confirmed(MEMF) && confirmed(NTCFB)) {
+  if (changed_in(MEMF) && changed_in(NTCFB)) {
     print_items_letter();
     if ((SCH::FLAGS.integer() & kHistoryBit) == 0 && ASK_OK("Change Status to History") == 1) {
       put_item_in_history();
