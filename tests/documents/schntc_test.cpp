@@ -101,6 +101,16 @@ TEST_F(SchntcTest, LeavingTheLetterSettingsPrintsNothing) {
   }
 }
 
+TEST_F(SchntcTest, AnItemWhoseDocumentIsNotStoredProducesNothing) {
+  CfmActivation browse("TEST");
+  browse.check(SCH::FILE);
+  keep_open = {&SCH::FILE};
+  SCH::FILE.get(2);  // names the document MISSING
+  EXPECT_TRUE(run(SCHNTC, {key::f(2), key::f(2)}).empty());
+  EXPECT_FALSE(rt_test::ever_seen(screen.driver(), "Letter Format and Company"));
+  EXPECT_EQ(items(), (Lines{"F-", "F-", "--", "F-", "F-"}));
+}
+
 TEST_F(SchntcTest, TheItemsLetterThenHistory) {
   CfmActivation browse("TEST");  // the schedule list with Cy's item under its bar
   browse.check(SCH::FILE);
