@@ -82,9 +82,8 @@ rt::ScreenDesc document_window() {
     rt::text         ( 2,  5, "Document"),
     rt::text         ( 2, 25, "Subject"),
     rt::box          (kBoxRow, kBoxCol, 16, 74),
-    rt::text         (19,  5, "Ctrl-"),
-    rt::text         (19, 10, "P", bright),
-    rt::text         (19, 11, "rint batch"),
+    rt::text         (19,  5, "P", bright),
+    rt::text         (19,  6, "rint batch"),
     rt::text         (20,  1, rt::run("─", 80), rt::Colour(kRuleColour)),
   };
   for (int n = 0; n < kBoxLines; ++n)
