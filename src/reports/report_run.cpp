@@ -74,8 +74,8 @@ ReportRun::~ReportRun() {
 
 void ReportRun::open(rt::ReportLayout layout) {
   work_file_ = rt::clip(RPT_FILE.str());
-  {  // an empty work file first: a zero-length report without sections
-    rt::String<32> device = work_file_;
+  {  // an empty work file first: a report without sections, and without a footer ("*")
+    rt::String<32> device = "*" + work_file_;
     rt::Report empty({.device = rt::ref(device)});
     empty.open();
     empty.close();
