@@ -1,8 +1,8 @@
-// ASCII import and export of 1,000,000 contacts: the 22-value file of the benchmark contacts is
-// written once beside the contacts file, imported into a fresh contacts file, and the imported
-// (so flagged) contacts exported again. The sqlite3 shell importing the same file into one table
-// of 22 columns with one index is the yardstick: the counters give import / shell and
-// export / import.
+// ASCII import and export of 100,000 and 1,000,000 contacts: the 22-value file of the benchmark
+// contacts is written once beside the contacts file (its first 100,000 lines for the smaller
+// run), imported into a fresh contacts file, and the imported (so flagged) contacts exported
+// again. The sqlite3 shell importing the same file into one table of 22 columns with one index
+// is the yardstick: the counters give import / shell and export / import.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,16 +28,16 @@ double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The exchange file of the benchmark contacts, written once.
-std::filesystem::path exchange_file() {
+// The exchange file of the first `lines` benchmark contacts, written once.
+std::filesystem::path exchange_file(uint32_t lines) {
   bench::use_bench_home("DATA\\CON_IMP");
-  const std::filesystem::path path = rt::home_path("contacts.txt");
+  const std::filesystem::path path = rt::home_path("contacts-" + std::to_string(lines) + ".txt");
   if (std::filesystem::exists(path)) return path;
-  const std::filesystem::path part = rt::home_path("contacts.txt.part");
+  const std::filesystem::path part = path.string() + ".part";
   {
     std::ofstream out(part, std::ios::binary);
     bench::Rng rng;
-    for (uint32_t i = 1; i <= bench::kContacts; ++i) {
+    for (uint32_t i = 1; i <= lines; ++i) {
       bench::fill_contact(rng, static_cast<int32_t>(i));
       CON::AMOUNT1 = static_cast<double>(rng.below(2'000'000)) / 100 - 10'000;
       out << exchange::format_line(exchange::contact_line());
@@ -63,7 +63,7 @@ double shell_import_seconds(const std::filesystem::path& file) {
 }
 
 void BM_AsciiImportAndExport(benchmark::State& state) {
-  const std::filesystem::path in = exchange_file();
+  const std::filesystem::path in = exchange_file(static_cast<uint32_t>(state.range(0)));
   const std::filesystem::path out = rt::home_path("exported.txt");
   for (auto _ : state) {
     bench::use_bench_home("DATA\\CON_IMP");
@@ -89,10 +89,15 @@ void BM_AsciiImportAndExport(benchmark::State& state) {
     state.counters["shell_s"] = shell_s;
     state.counters["import_per_shell"] = shell_s > 0 ? import_s / shell_s : -1;
     state.counters["export_per_import"] = export_s / import_s;
-    CON::FILE.close();
+    CON::FILE.remove();
   }
   std::filesystem::remove(out);
 }
-BENCHMARK(BM_AsciiImportAndExport)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AsciiImportAndExport)
+    ->Arg(100'000)
+    ->Arg(bench::kContacts)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

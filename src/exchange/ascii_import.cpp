@@ -22,7 +22,11 @@ namespace exchange {
 namespace {
 
 constexpr uint32_t kProgressLines = 500;
-constexpr uint32_t kBatchStep = 1000;
+// Contacts per commit. A commit writes every index page its step touched, and the name, company
+// and zip keys touch pages all over their indexes: at a thousand a step, a million contacts wrote
+// about 28 GB for a file of 0.9 GB. A step this long writes most pages once. A crash loses at most
+// the step under way; a stop commits what was added, a failing write keeps the steps before it.
+constexpr uint32_t kBatchStep = 100'000;
 
 // The file's lines, as text without their line ends, up to a Ctrl-Z.
 class LineReader {
