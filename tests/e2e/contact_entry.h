@@ -13,7 +13,8 @@ struct Contact {
   std::string company;
   std::string first;
   std::string last;
-  std::string code = {};  // of the first category, blank for none
+  std::string code = {};   // of the first category, blank for none
+  std::string phone = {};  // the first telephone number, blank for none
   // The row text of the name list: "Last, First: Company".
   std::string row() const { return last + ", " + first + ": " + company; }
 };
@@ -30,6 +31,10 @@ inline ::testing::AssertionResult add_contact(const TmuxSession& session, const 
   if (!contact.code.empty()) {
     session.send_keys({"M-6"});
     session.type(contact.code);
+  }
+  if (!contact.phone.empty()) {
+    session.send_keys({"M-4", "Enter"});  // section 4: the first telephone number
+    session.type(contact.phone);
   }
   session.send_keys({"F2"});
   return session.wait_for(contact.row());

@@ -1,11 +1,15 @@
-// A new user's exchange: two of three contacts flagged by hand, exported to an ASCII file,
-// deleted as flagged contacts, and imported again: after starting again all three are listed.
+// A new user's exchanges: flagged contacts exported to an ASCII file, deleted as flagged
+// contacts and imported again are listed once each; an imported contact's number is dialled on
+// the modem of COM2 (a pseudo-terminal that ordyle.conf maps the port to).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/contact_entry.h"
+#include "e2e/pty_modem.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -23,6 +27,26 @@ namespace {
   session.type(path);
   session.send_keys({"F2"});
   return ::testing::AssertionSuccess();
+}
+
+// From the main menu through the flagging menu to its Export/Import menu.
+::testing::AssertionResult open_exchange_menu(const TmuxSession& session) {
+  session.send_keys({"Down", "Down", "Down", "Enter"});
+  if (auto ok = session.wait_for("Flagging..."); !ok) return ok;
+  session.type("F");
+  return session.wait_for("6 Export/Import Files");
+}
+
+// The flagged contacts deleted from the flagging menu, answering Yes twice.
+::testing::AssertionResult delete_flagged(const TmuxSession& session) {
+  session.type("5");
+  if (auto ok = session.wait_for("Deleted Flagged Contacts?"); !ok) return ok;
+  session.send_keys({"Enter"});
+  if (auto ok = session.wait_for("Proceed With Deletions?"); !ok) return ok;
+  session.send_keys({"Enter"});
+  if (auto ok = session.wait_for("Halt"); !ok) return ok;
+  session.send_keys({"Enter"});
+  return session.wait_until_gone("Halt");
 }
 
 TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
@@ -46,10 +70,7 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
     }
     session.send_keys({"F7"});
     ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name")) << session.screen().dump();
-    session.send_keys({"Down", "Down", "Down", "Enter"});
-    ASSERT_TRUE(session.wait_for("Flagging..."));
-    session.type("F");
-    ASSERT_TRUE(session.wait_for("6 Export/Import Files")) << session.screen().dump();
+    ASSERT_TRUE(open_exchange_menu(session)) << session.screen().dump();
 
     ASSERT_TRUE(run_exchange(session, 0, path)) << session.screen().dump();
     ASSERT_TRUE(session.wait_for("Order to Print")) << session.screen().dump();
@@ -58,14 +79,7 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
     session.send_keys({"Enter", "Escape"});
     ASSERT_TRUE(session.wait_until_gone("Import from ASCII File")) << session.screen().dump();
 
-    session.type("5");
-    ASSERT_TRUE(session.wait_for("Deleted Flagged Contacts?")) << session.screen().dump();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Proceed With Deletions?")) << session.screen().dump();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Halt")) << session.screen().dump();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_until_gone("Halt")) << session.screen().dump();
+    ASSERT_TRUE(delete_flagged(session)) << session.screen().dump();
 
     ASSERT_TRUE(run_exchange(session, 1, path)) << session.screen().dump();
     ASSERT_TRUE(session.wait_for("2 Records Added to people.txt")) << session.screen().dump();
@@ -93,6 +107,65 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
     EXPECT_NE(first, std::string::npos) << dump;
     EXPECT_EQ(dump.find(c->row(), first + 1), std::string::npos) << dump;
   }
+}
+
+// Five contacts typed in and flagged, exported, deleted and imported again in one run: the list
+// shows each once, and the imported first contact's number is dialled on the modem.
+TEST(ExchangeJourney, FiveContactsGoOutAndComeBackAndOneIsDialled) {
+  const std::vector<Contact> people = {
+      {"Acme Tools", "Alice", "Adams", "", "(555) 123-4567"},
+      {"Delta Foods", "Bob", "Carter"},
+      {"Evans & Sons", "Dora", "Evans"},
+      {"Garnet, Ltd", "Gus", "Grant"},
+      {"Zenith Ltd", "Zoe", "Young"},
+  };
+  PtyModem modem;
+  ASSERT_FALSE(modem.device().empty());
+  TempHome home;
+  std::filesystem::create_directories(home.ordyle_home());
+  std::ofstream(home.ordyle_home() / "ordyle.conf") << "COM2 = " << modem.device() << "\n";
+  const std::string path = (home.path() / "five.txt").string();
+  ASSERT_LE(path.size(), 64u);
+
+  TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
+  ASSERT_TRUE(session.wait_for("Name List"));
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
+  session.send_keys({"Enter"});
+  for (const Contact& c : people) {
+    if (&c != &people.front()) session.send_keys({"Ins"});
+    ASSERT_TRUE(add_contact(session, c)) << session.screen().dump();
+    session.send_keys({"M-m"});
+  }
+  session.send_keys({"F7"});
+  ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name")) << session.screen().dump();
+
+  ASSERT_TRUE(open_exchange_menu(session)) << session.screen().dump();
+  ASSERT_TRUE(run_exchange(session, 0, path)) << session.screen().dump();
+  ASSERT_TRUE(session.wait_for("Order to Print")) << session.screen().dump();
+  session.send_keys({"Enter"});  // Last Name
+  ASSERT_TRUE(session.wait_for("5 Records Added to five.txt")) << session.screen().dump();
+  session.send_keys({"Enter", "Escape"});
+  ASSERT_TRUE(session.wait_until_gone("Import from ASCII File")) << session.screen().dump();
+  ASSERT_TRUE(delete_flagged(session)) << session.screen().dump();
+  ASSERT_TRUE(run_exchange(session, 1, path)) << session.screen().dump();
+  ASSERT_TRUE(session.wait_for("5 Records Added to five.txt")) << session.screen().dump();
+  session.send_keys({"Enter", "Escape", "Escape", "Escape"});
+  ASSERT_TRUE(session.wait_until_gone("Documents/Letters")) << session.screen().dump();
+
+  session.send_keys({"Up", "Up", "Up", "Enter"});  // from Processor... up to the Name List
+  ASSERT_TRUE(session.wait_for("Contacts by Last Name")) << session.screen().dump();
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for(people.back().row())) << session.screen().dump();
+  const std::string dump = session.screen().dump();
+  for (const Contact& c : people) {
+    const size_t first = dump.find(c.row());
+    EXPECT_NE(first, std::string::npos) << c.row() << "\n" << dump;
+    EXPECT_EQ(dump.find(c.row(), first + 1), std::string::npos) << c.row() << "\n" << dump;
+  }
+  ASSERT_TRUE(dial_from_the_list(session, "Alice Adams")) << session.screen().dump();
+  EXPECT_EQ(modem.transcript(), tone_call_transcript("5551234567"));
+  session.send_keys({"F7"});
 }
 
 }  // namespace
