@@ -1,14 +1,15 @@
-// Keyed-file figures on a file of 1,000,000 contacts: adds, page reads, gets and puts through the
-// store, beside the same seeks written directly in SQL, so that the ratio shows what the store
-// layer costs. The file is the benchmarks' million-contact file (bench/million_contacts.h).
+// Keyed-file figures on the file of 1,000,000 contacts: page reads, gets, and committed adds,
+// changes and deletes through the store, each beside its raw floor run in the same benchmark
+// straight through SQLite with the store's own statements and settings; store_us, raw_us and
+// store_per_raw give what the store layer costs. Batch writes of 100,000 and 1,000,000 contacts
+// into a new file are measured the same way. The file is the benchmarks' million-contact file
+// (bench/million_contacts.h); the writes that change the number of records work on a copy of it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,15 @@ namespace {
 using bench::kContacts;
 using bench::last_name;
 using bench::Rng;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kPage = 11;
+// The rows a browse's first read after a positioning fetches (File's first read-ahead).
+constexpr int kFirstReadAhead = 12;
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Ends the benchmark when the last store call failed, so that a failure is not timed as a read.
 bool store_failed(benchmark::State& state) {
@@ -37,195 +45,72 @@ bool store_failed(benchmark::State& state) {
   return true;
 }
 
-void BM_AddInBatch(benchmark::State& state) {
-  bench::use_bench_home("DATA\\CON_ADD");
-  rt::File& file = CON::FILE;
-  file.create();
-  Rng rng;
-  int32_t n = 0;
-  file.begin_batch(500);
-  for (auto _ : state) {
-    bench::fill_contact(rng, ++n);
-    file.add();
-    if (store_failed(state)) break;
-  }
-  file.end_batch();
-  state.SetItemsProcessed(state.iterations());
-  file.remove();
-}
-BENCHMARK(BM_AddInBatch);
+// The keys of the contacts file in the order of its image columns k0 ... k4.
+const rt::KeyDef* const kKeys[] = {&CON::BY_NUMBER, &CON::BY_COMPANY, &CON::BY_LASTNAME,
+                                   &CON::KNAMNUM, &CON::KZIP};
 
-void BM_AddOneByOne(benchmark::State& state) {
-  bench::use_bench_home("DATA\\CON_ADD1");
-  rt::File& file = CON::FILE;
-  file.create();
-  Rng rng;
-  int32_t n = 0;
-  for (auto _ : state) {
-    bench::fill_contact(rng, ++n);
-    file.add();
-    if (store_failed(state)) break;
-  }
-  state.SetItemsProcessed(state.iterations());
-  file.remove();
-}
-BENCHMARK(BM_AddOneByOne);
-
-// A page: position at a key value and read the next 11 records.
-void BM_PageAtKeyValue(benchmark::State& state) {
-  rt::File& file = bench::million_contacts();
-  file.request_cache(CON::BY_LASTNAME, 0.25);  // as a browse does
-  Rng rng;
-  for (auto _ : state) {
-    file.clear();
-    CON::LASTNAME = last_name(rng);
-    file.set_at(CON::BY_LASTNAME);
-    for (int i = 0; i < kPage; ++i) file.next();
-    if (store_failed(state)) break;
-  }
-  state.SetItemsProcessed(state.iterations());
-  file.release_cache();
-}
-BENCHMARK(BM_PageAtKeyValue);
-
-// PgDn inside the Smiths: the key value and pointer + 1 of a page's last row, then 11 reads.
-void BM_PageDownInSmiths(benchmark::State& state) {
-  rt::File& file = bench::million_contacts();
-  file.request_cache(CON::BY_LASTNAME, 0.25);  // as a browse does
-  const std::vector<uint32_t>& s = bench::smiths();
-  Rng rng;
-  for (auto _ : state) {
-    file.clear();
-    CON::LASTNAME = "Smith";
-    file.set_at(CON::BY_LASTNAME, s[rng.below(s.size())] + 1);
-    for (int i = 0; i < kPage; ++i) file.next();
-    if (store_failed(state)) break;
-  }
-  state.SetItemsProcessed(state.iterations());
-  file.release_cache();
-}
-BENCHMARK(BM_PageDownInSmiths);
-
-// PgUp at the last Smith, the worst place for a seek that walks the equal values.
-void BM_PageUpAtLastSmith(benchmark::State& state) {
-  rt::File& file = bench::million_contacts();
-  file.request_cache(CON::BY_LASTNAME, 0.25);  // as a browse does
-  const std::vector<uint32_t>& s = bench::smiths();
-  for (auto _ : state) {
-    file.clear();
-    CON::LASTNAME = "Smith";
-    file.set_at(CON::BY_LASTNAME, s.back() - 1);
-    for (int i = 0; i < kPage; ++i) file.previous();
-    if (store_failed(state)) break;
-  }
-  state.SetItemsProcessed(state.iterations());
-  file.release_cache();
-}
-BENCHMARK(BM_PageUpAtLastSmith);
-
-void BM_GetByPointer(benchmark::State& state) {
-  rt::File& file = bench::million_contacts();
-  Rng rng;
-  for (auto _ : state) {
-    file.get(1 + rng.below(kContacts));
-    if (store_failed(state)) break;
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_GetByPointer);
-
-void BM_PutCommitted(benchmark::State& state) {
-  rt::File& file = bench::million_contacts();
-  Rng rng;
-  for (auto _ : state) {
-    file.get(1 + rng.below(kContacts));
-    CON::FIRSTNAME = rng.below(2) ? "Pat" : "Sam";
-    file.put();
-    if (store_failed(state)) break;
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_PutCommitted);
-
-// The floor of BM_PutCommitted: the record's data rewritten in a one-row commit straight through
-// SQLite, with the store's synchronous setting, on the same file.
-void BM_RawPutCommitted(benchmark::State& state) {
-  const std::string path = bench::million_contacts().path();
-  bench::million_contacts().close();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-  sqlite3_stmt* read = nullptr;
-  sqlite3_stmt* write = nullptr;
-  sqlite3_prepare_v2(db, "SELECT data FROM rec WHERE recno = ?1", -1, &read, nullptr);
-  sqlite3_prepare_v2(db, "UPDATE rec SET data = ?2 WHERE recno = ?1", -1, &write, nullptr);
-  Rng rng;
-  std::string data;
-  for (auto _ : state) {
-    const int64_t recno = 1 + rng.below(kContacts);
-    sqlite3_bind_int64(read, 1, recno);
-    if (sqlite3_step(read) == SQLITE_ROW) {
-      data.assign(static_cast<const char*>(sqlite3_column_blob(read, 0)),
-                  sqlite3_column_bytes(read, 0));
-    }
-    sqlite3_reset(read);
-    data[0] = rng.below(2) ? 'P' : 'S';
-    sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-    sqlite3_bind_int64(write, 1, recno);
-    sqlite3_bind_blob(write, 2, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
-    sqlite3_step(write);
-    sqlite3_reset(write);
-    if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      state.SkipWithError(sqlite3_errmsg(db));
-      break;
-    }
-  }
-  sqlite3_finalize(read);
-  sqlite3_finalize(write);
-  sqlite3_close(db);
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_RawPutCommitted);
-
-// The same seeks straight through SQLite on the same file (k2 is the BY_LASTNAME image, n
-// the record number beside it), the floor the store is measured against.
+// A connection to a store file with the store's settings, and the statements the store runs.
 struct Raw {
   sqlite3* db = nullptr;
-  sqlite3_stmt* page_at = nullptr;
-  sqlite3_stmt* page_after = nullptr;
-  sqlite3_stmt* page_before = nullptr;
-  sqlite3_stmt* by_number = nullptr;
-  Raw() {
-    std::string path = bench::million_contacts().path();
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_prepare_v2(db,
-                       "SELECT recno, data, memo FROM rec WHERE k2 >= ?1 ORDER BY k2, n LIMIT 11",
-                       -1, &page_at, nullptr);
-    sqlite3_prepare_v2(db,
-                       "SELECT recno, data, memo FROM rec WHERE (k2, n) >= (?1, ?2) "
-                       "ORDER BY k2, n LIMIT 11",
-                       -1, &page_after, nullptr);
-    sqlite3_prepare_v2(db,
-                       "SELECT recno, data, memo FROM rec WHERE (k2, n) <= (?1, ?2) "
-                       "ORDER BY k2 DESC, n DESC LIMIT 11",
-                       -1, &page_before, nullptr);
-    sqlite3_prepare_v2(db, "SELECT recno, data, memo FROM rec WHERE recno = ?1", -1, &by_number,
-                       nullptr);
+  explicit Raw(const std::string& path) {
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA temp_store=MEMORY;",
+                 nullptr, nullptr, nullptr);
   }
-  // Steps a page, copying each row as the store copies it into its buffer.
-  static void drain(sqlite3_stmt* st, char* buffer, std::string& memo) {
+  ~Raw() {
+    for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  sqlite3_stmt* prepare(const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    statements.push_back(st);
+    return st;
+  }
+  bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == 0; }
+  // Steps `st` to its end, copying each row as the store copies it into a row and its buffer.
+  static int drain(sqlite3_stmt* st) {
+    static char buffer[476];
+    std::string image, data, memo;
+    int rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-      std::memcpy(buffer, sqlite3_column_blob(st, 1), sqlite3_column_bytes(st, 1));
-      const void* m = sqlite3_column_blob(st, 2);
-      memo.assign(m ? static_cast<const char*>(m) : "", sqlite3_column_bytes(st, 2));
+      auto text = [&](int i) {
+        const void* p = sqlite3_column_blob(st, i);
+        return std::string(p ? static_cast<const char*>(p) : "", sqlite3_column_bytes(st, i));
+      };
+      image = text(1);
+      data = text(2);
+      memo = text(3);
+      std::memcpy(buffer, data.data(), std::min(data.size(), sizeof buffer));
+      ++rows;
     }
     sqlite3_reset(st);
+    return rows;
   }
+  std::vector<sqlite3_stmt*> statements;
 };
 
-Raw& raw() {
-  static Raw r;
-  return r;
+// Runs `store` and then `raw` once per iteration: the iteration's time is the store's, and the
+// counters give both means (microseconds) and their ratio. `store` returns false on a failure.
+template <typename Store, typename RawFn>
+void side_by_side(benchmark::State& state, Store store, RawFn raw) {
+  double store_s = 0, raw_s = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    const bool ok = store();
+    const double s = seconds_since(start);
+    if (!ok || store_failed(state)) break;
+    start = Clock::now();
+    raw();
+    raw_s += seconds_since(start);
+    store_s += s;
+    state.SetIterationTime(s);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["store_us"] = store_s / n * 1e6;
+  state.counters["raw_us"] = raw_s / n * 1e6;
+  state.counters["store_per_raw"] = raw_s > 0 ? store_s / raw_s : -1;
 }
 
 std::string padded_upper(const std::string& s, size_t n) {
@@ -234,167 +119,300 @@ std::string padded_upper(const std::string& s, size_t n) {
   return out;
 }
 
-void BM_RawPageAtKeyValue(benchmark::State& state) {
-  Raw& r = raw();
-  Rng rng;
-  char buffer[476];
-  std::string memo;
-  for (auto _ : state) {
-    std::string image = padded_upper(last_name(rng), 20);
-    sqlite3_bind_blob(r.page_at, 1, image.data(), 20, SQLITE_TRANSIENT);
-    Raw::drain(r.page_at, buffer, memo);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_RawPageAtKeyValue);
+// The store's page statements on BY_LASTNAME (image column k2, record number n beside it).
+constexpr const char* kPageForward =
+    "SELECT recno, k2, data, memo FROM rec WHERE (k2, n) >= (?1, ?2) ORDER BY k2, n LIMIT ?3";
+constexpr const char* kPageBackward =
+    "SELECT recno, k2, data, memo FROM rec WHERE (k2, n) <= (?1, ?2) "
+    "ORDER BY k2 DESC, n DESC LIMIT ?3";
 
-void BM_RawPageDownInSmiths(benchmark::State& state) {
-  Raw& r = raw();
+void bind_page(sqlite3_stmt* st, const std::string& image, int64_t recno) {
+  sqlite3_bind_blob(st, 1, image.data(), static_cast<int>(image.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(st, 2, recno);
+  sqlite3_bind_int(st, 3, kFirstReadAhead);
+}
+
+// A page: position at a key value and read the next 11 records.
+void BM_PageAtKeyValue(benchmark::State& state) {
+  rt::File& file = bench::million_contacts();
+  Raw raw(file.path());
+  sqlite3_stmt* page = raw.prepare(kPageForward);
+  file.request_cache(CON::BY_LASTNAME, 0.25);  // as a browse does
+  Rng store_rng, raw_rng;
+  side_by_side(
+      state,
+      [&] {
+        file.clear();
+        CON::LASTNAME = last_name(store_rng);
+        file.set_at(CON::BY_LASTNAME);
+        for (int i = 0; i < kPage; ++i) file.next();
+        return true;
+      },
+      [&] {
+        bind_page(page, padded_upper(last_name(raw_rng), 20), 0);
+        Raw::drain(page);
+      });
+  file.release_cache();
+}
+BENCHMARK(BM_PageAtKeyValue)->UseManualTime();
+
+// PgDn inside the Smiths: the key value and pointer + 1 of a page's last row, then 11 reads.
+void BM_PageDownInSmiths(benchmark::State& state) {
+  rt::File& file = bench::million_contacts();
+  Raw raw(file.path());
+  sqlite3_stmt* page = raw.prepare(kPageForward);
+  file.request_cache(CON::BY_LASTNAME, 0.25);
   const std::vector<uint32_t>& s = bench::smiths();
-  Rng rng;
-  char buffer[476];
-  std::string memo;
-  std::string image = padded_upper("Smith", 20);
-  for (auto _ : state) {
-    sqlite3_bind_blob(r.page_after, 1, image.data(), 20, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(r.page_after, 2, s[rng.below(s.size())] + 1);
-    Raw::drain(r.page_after, buffer, memo);
-  }
-  state.SetItemsProcessed(state.iterations());
+  const std::string smith = padded_upper("Smith", 20);
+  Rng store_rng, raw_rng;
+  side_by_side(
+      state,
+      [&] {
+        file.clear();
+        CON::LASTNAME = "Smith";
+        file.set_at(CON::BY_LASTNAME, s[store_rng.below(s.size())] + 1);
+        for (int i = 0; i < kPage; ++i) file.next();
+        return true;
+      },
+      [&] {
+        bind_page(page, smith, s[raw_rng.below(s.size())] + 1);
+        Raw::drain(page);
+      });
+  file.release_cache();
 }
-BENCHMARK(BM_RawPageDownInSmiths);
+BENCHMARK(BM_PageDownInSmiths)->UseManualTime();
 
-void BM_RawPageUpAtLastSmith(benchmark::State& state) {
-  Raw& r = raw();
+// PgUp at the last Smith, the worst place for a seek that walks the equal values.
+void BM_PageUpAtLastSmith(benchmark::State& state) {
+  rt::File& file = bench::million_contacts();
+  Raw raw(file.path());
+  sqlite3_stmt* page = raw.prepare(kPageBackward);
+  file.request_cache(CON::BY_LASTNAME, 0.25);
   const std::vector<uint32_t>& s = bench::smiths();
-  char buffer[476];
-  std::string memo;
-  std::string image = padded_upper("Smith", 20);
-  for (auto _ : state) {
-    sqlite3_bind_blob(r.page_before, 1, image.data(), 20, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(r.page_before, 2, s.back() - 1);
-    Raw::drain(r.page_before, buffer, memo);
-  }
-  state.SetItemsProcessed(state.iterations());
+  const std::string smith = padded_upper("Smith", 20);
+  side_by_side(
+      state,
+      [&] {
+        file.clear();
+        CON::LASTNAME = "Smith";
+        file.set_at(CON::BY_LASTNAME, s.back() - 1);
+        for (int i = 0; i < kPage; ++i) file.previous();
+        return true;
+      },
+      [&] {
+        bind_page(page, smith, s.back() - 1);
+        Raw::drain(page);
+      });
+  file.release_cache();
 }
-BENCHMARK(BM_RawPageUpAtLastSmith);
+BENCHMARK(BM_PageUpAtLastSmith)->UseManualTime();
 
-void BM_RawGetByPointer(benchmark::State& state) {
-  Raw& r = raw();
-  Rng rng;
-  char buffer[476];
-  std::string memo;
-  for (auto _ : state) {
-    sqlite3_bind_int64(r.by_number, 1, 1 + rng.below(kContacts));
-    Raw::drain(r.by_number, buffer, memo);
-  }
-  state.SetItemsProcessed(state.iterations());
+void BM_GetByPointer(benchmark::State& state) {
+  rt::File& file = bench::million_contacts();
+  Raw raw(file.path());
+  sqlite3_stmt* get = raw.prepare("SELECT recno, NULL, data, memo FROM rec WHERE recno = ?1");
+  Rng store_rng, raw_rng;
+  side_by_side(
+      state,
+      [&] {
+        file.get(1 + store_rng.below(kContacts));
+        return true;
+      },
+      [&] {
+        sqlite3_bind_int64(get, 1, 1 + raw_rng.below(kContacts));
+        Raw::drain(get);
+      });
 }
-BENCHMARK(BM_RawGetByPointer);
+BENCHMARK(BM_GetByPointer)->UseManualTime();
 
-// Writing 100,000 contacts in batches of 5,000 into a new file: through the store, and the
+// A change of the first name (no key) committed, beside its floor: the record's data rewritten
+// in a one-row commit.
+void BM_PutCommitted(benchmark::State& state) {
+  rt::File& file = bench::million_contacts();
+  Raw raw(file.path());
+  sqlite3_stmt* read = raw.prepare("SELECT data FROM rec WHERE recno = ?1");
+  sqlite3_stmt* write = raw.prepare("UPDATE rec SET data = ?2 WHERE recno = ?1");
+  Rng store_rng, raw_rng;
+  std::string data;
+  side_by_side(
+      state,
+      [&] {
+        file.get(1 + store_rng.below(kContacts));
+        CON::FIRSTNAME = store_rng.below(2) ? "Pat" : "Sam";
+        file.put();
+        return true;
+      },
+      [&] {
+        const int64_t recno = 1 + raw_rng.below(kContacts);
+        sqlite3_bind_int64(read, 1, recno);
+        if (sqlite3_step(read) == SQLITE_ROW) {
+          data.assign(static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                      sqlite3_column_bytes(read, 0));
+        }
+        sqlite3_reset(read);
+        std::string first = raw_rng.below(2) ? "Pat" : "Sam";
+        first.resize(20, ' ');
+        data.replace(69, first.size(), first);  // CON:FIRSTNAME, as the store writes it
+        raw.exec("BEGIN IMMEDIATE;");
+        sqlite3_bind_int64(write, 1, recno);
+        sqlite3_bind_blob(write, 2, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
+        sqlite3_step(write);
+        sqlite3_reset(write);
+        raw.exec("COMMIT;");
+      });
+}
+BENCHMARK(BM_PutCommitted)->UseManualTime();
+
+// CON::FILE on a copy of the million-contact file (DATA\CON_WRT), made afresh for each
+// benchmark that adds or deletes, so that the shared file keeps its million.
+rt::File& million_copy() {
+  const std::string from = bench::million_contacts().path();
+  bench::million_contacts().close();  // its journal goes into the file
+  bench::use_bench_home("DATA\\CON_WRT");
+  CON::FILE.close();
+  std::filesystem::copy_file(from, CON::FILE.path(),
+                             std::filesystem::copy_options::overwrite_existing);
+  return CON::FILE;
+}
+
+// Binds the images of the contact in the buffer from parameter `first` on.
+void bind_images(sqlite3_stmt* st, int first) {
+  for (size_t k = 0; k < std::size(kKeys); ++k) {
+    const std::optional<std::string> image = rt::key_image(*kKeys[k], CON::REC.data());
+    const int at = first + static_cast<int>(k);
+    if (image) {
+      sqlite3_bind_blob(st, at, image->data(), static_cast<int>(image->size()), SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_null(st, at);
+    }
+  }
+}
+
+// A new contact added and committed on its own to the million-contact file, beside the floor of
+// the same row and keys inserted in a one-row commit.
+void BM_AddCommitted(benchmark::State& state) {
+  rt::File& file = million_copy();
+  Raw raw(file.path());
+  sqlite3_stmt* insert = raw.prepare(
+      "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
+      "VALUES(?1, ?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7)");
+  Rng store_rng, raw_rng;
+  int32_t number = kContacts;
+  int64_t raw_recno = 2 * int64_t{kContacts};  // far above the store's numbers
+  side_by_side(
+      state,
+      [&] {
+        bench::fill_contact(store_rng, ++number);
+        file.add();
+        return true;
+      },
+      [&] {
+        bench::fill_contact(raw_rng, ++number);
+        raw.exec("BEGIN IMMEDIATE;");
+        sqlite3_bind_int64(insert, 1, ++raw_recno);
+        sqlite3_bind_blob(insert, 2, CON::REC.data(), static_cast<int>(CON::REC.size()),
+                          SQLITE_STATIC);
+        bind_images(insert, 3);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        raw.exec("COMMIT;");
+      });
+  file.remove();
+}
+BENCHMARK(BM_AddCommitted)->UseManualTime()->Iterations(500);
+
+// A contact deleted and committed on its own from the million-contact file, beside the floor of
+// the same row deleted in a one-row commit. Store and raw take turns along the record numbers.
+void BM_DeleteCommitted(benchmark::State& state) {
+  rt::File& file = million_copy();
+  Raw raw(file.path());
+  sqlite3_stmt* erase = raw.prepare("DELETE FROM rec WHERE recno = ?1");
+  const uint32_t stride = kContacts / 5000;
+  uint32_t recno = 1;
+  side_by_side(
+      state,
+      [&] {
+        file.get(recno);
+        file.erase();
+        return true;
+      },
+      [&] {
+        raw.exec("BEGIN IMMEDIATE;");
+        sqlite3_bind_int64(erase, 1, recno + stride / 2);
+        sqlite3_step(erase);
+        sqlite3_reset(erase);
+        raw.exec("COMMIT;");
+        recno += stride;
+      });
+  file.remove();
+}
+BENCHMARK(BM_DeleteCommitted)->UseManualTime()->Iterations(500);
+
+// Writing `contacts` contacts in batches of `step` into a new file: through the store, and the
 // floor of the same rows (record, key images) inserted straight into the same indexed table
-// with the same commits and settings. Each run builds its file anew.
-constexpr int kImported = 100000;
-constexpr uint32_t kImportStep = 5000;
-
-void BM_AddBatch100k(benchmark::State& state) {
+// with the same commits and settings. Each run builds its files anew.
+void BM_AddBatch(benchmark::State& state) {
+  const auto contacts = static_cast<int32_t>(state.range(0));
+  const auto step = static_cast<uint32_t>(state.range(1));
+  double store_s = 0, raw_s = 0;
   for (auto _ : state) {
-    bench::use_bench_home("DATA\\CON_B100");
+    bench::use_bench_home("DATA\\CON_BATCH");
     rt::File& file = CON::FILE;
     file.create();
     if (store_failed(state)) break;
     Rng rng;
-    const auto start = std::chrono::steady_clock::now();
-    file.begin_batch(kImportStep);
-    for (int32_t n = 1; n <= kImported; ++n) {
+    auto start = Clock::now();
+    file.begin_batch(step);
+    for (int32_t n = 1; n <= contacts; ++n) {
       bench::fill_contact(rng, n);
       file.add();
       if (store_failed(state)) break;
     }
     file.end_batch();
-    state.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    store_s = seconds_since(start);
     file.remove();
-  }
-  state.SetItemsProcessed(state.iterations() * kImported);
-}
-BENCHMARK(BM_AddBatch100k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-struct RawRow {
-  std::string data, memo;
-  std::vector<std::optional<std::string>> images;
-};
-
-void BM_RawAddBatch100k(benchmark::State& state) {
-  const rt::KeyDef* keys[] = {&CON::BY_NUMBER, &CON::BY_COMPANY, &CON::BY_LASTNAME, &CON::KNAMNUM,
-                              &CON::KZIP};
-  std::vector<RawRow> rows;
-  Rng rng;
-  for (int32_t n = 1; n <= kImported; ++n) {
-    bench::fill_contact(rng, n);
-    const rt::Record& r = CON::FILE.buffer();
-    RawRow row{std::string(r.data(), r.size()), r.memo, {}};
-    for (const rt::KeyDef* k : keys) row.images.push_back(rt::key_image(*k, r.data()));
-    rows.push_back(std::move(row));
-  }
-  for (auto _ : state) {
-    bench::use_bench_home("DATA\\CON_R100");
+    bench::use_bench_home("DATA\\CON_RAW");
     CON::FILE.create();  // the store's own schema, then closed and written raw
-    if (store_failed(state)) break;
     const std::string path = CON::FILE.path();
     CON::FILE.close();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    // The store's settings in a batch.
-    sqlite3_exec(db,
-                 "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-131072;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
-                       "VALUES(?1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                       -1, &insert, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const RawRow& row = rows[i];
-      sqlite3_bind_int64(insert, 1, static_cast<int64_t>(i + 1));
-      sqlite3_bind_blob(insert, 2, row.data.data(), static_cast<int>(row.data.size()),
-                        SQLITE_STATIC);
-      if (row.memo.empty()) {
-        sqlite3_bind_null(insert, 3);
-      } else {
-        sqlite3_bind_blob(insert, 3, row.memo.data(), static_cast<int>(row.memo.size()),
+    {
+      Raw raw(path);
+      raw.exec("PRAGMA cache_size=-131072;");  // the store's page cache in a batch
+      sqlite3_stmt* insert = raw.prepare(
+          "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
+          "VALUES(?1, ?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7)");
+      Rng raw_rng;
+      start = Clock::now();
+      raw.exec("BEGIN IMMEDIATE;");
+      for (int32_t n = 1; n <= contacts; ++n) {
+        bench::fill_contact(raw_rng, n);
+        sqlite3_bind_int64(insert, 1, n);
+        sqlite3_bind_blob(insert, 2, CON::REC.data(), static_cast<int>(CON::REC.size()),
                           SQLITE_STATIC);
-      }
-      for (size_t k = 0; k < row.images.size(); ++k) {
-        const int at = 4 + static_cast<int>(k);
-        if (row.images[k]) {
-          sqlite3_bind_blob(insert, at, row.images[k]->data(),
-                            static_cast<int>(row.images[k]->size()), SQLITE_STATIC);
-        } else {
-          sqlite3_bind_null(insert, at);
+        bind_images(insert, 3);
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+          state.SkipWithError(sqlite3_errmsg(raw.db));
+          break;
         }
+        sqlite3_reset(insert);
+        if (n % step == 0) raw.exec("COMMIT; BEGIN IMMEDIATE;");
       }
-      if (sqlite3_step(insert) != SQLITE_DONE) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        break;
-      }
-      sqlite3_reset(insert);
-      if ((i + 1) % kImportStep == 0) {
-        sqlite3_exec(db, "COMMIT; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
-      }
+      raw.exec("COMMIT;");
+      raw_s = seconds_since(start);
     }
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    state.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
     CON::FILE.remove();
+    state.SetIterationTime(store_s);
   }
-  state.SetItemsProcessed(state.iterations() * kImported);
+  state.counters["store_s"] = store_s;
+  state.counters["raw_s"] = raw_s;
+  state.counters["store_per_raw"] = raw_s > 0 ? store_s / raw_s : -1;
 }
-BENCHMARK(BM_RawAddBatch100k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddBatch)
+    ->Args({100'000, 5'000})
+    ->Args({bench::kContacts, 100'000})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
