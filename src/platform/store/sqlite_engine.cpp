@@ -381,6 +381,7 @@ class SqliteTable : public Table {
     int rc;
     int64_t n = meta_int(db_, "count", &rc);
     if (rc != SQLITE_OK) return on_error(rc);
+    n += batch_count_;
     *count = n < 0 ? 0 : static_cast<uint32_t>(n);
     return {};
   }
@@ -402,13 +403,13 @@ class SqliteTable : public Table {
         sqlite3_reset(st);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
       }
-      int64_t next = meta_int(db_, "next", &rc);
+      int64_t next = next_number(&rc);
       if (rc != SQLITE_OK) return rc;
       if (!from_free) number = static_cast<uint32_t>(next < 1 ? 1 : next);
       if ((rc = put_row(number, row, images)) != SQLITE_OK) return rc;
       if (from_free) {
         if ((rc = free_op("DELETE FROM free WHERE recno = ?1", number)) != SQLITE_OK) return rc;
-      } else if ((rc = set_meta(db_, "next", number + 1)) != SQLITE_OK) {
+      } else if ((rc = set_next(number + 1)) != SQLITE_OK) {
         return rc;
       }
       if ((rc = add_count(1)) != SQLITE_OK) return rc;
@@ -473,6 +474,11 @@ class SqliteTable : public Table {
   }
 
   Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) override {
+    // It works on meta itself (within its own savepoint): a batch's numbers go there first.
+    if (const int rc = flush_batch_meta(); rc != SQLITE_OK) {
+      leave_batch();
+      return roll_back(rc, "ROLLBACK;");
+    }
     return write(
         [&]() -> int {
           int rc = free_op("DELETE FROM rec WHERE recno = ?1", recno);
@@ -508,8 +514,9 @@ class SqliteTable : public Table {
 
   Status end_batch() override {
     if (!batch_step_) return {};
+    int rc = flush_batch_meta();
     leave_batch();
-    int rc = db_.exec("COMMIT;");
+    if (rc == SQLITE_OK) rc = db_.exec("COMMIT;");
     return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
   }
 
@@ -637,7 +644,8 @@ class SqliteTable : public Table {
     if (own_savepoint) db_.exec("RELEASE w;");
     if (++batch_done_ >= batch_step_) {
       batch_done_ = 0;
-      rc = db_.exec("COMMIT; BEGIN IMMEDIATE;");
+      rc = flush_batch_meta();
+      if (rc == SQLITE_OK) rc = db_.exec("COMMIT; BEGIN IMMEDIATE;");
       if (rc != SQLITE_OK) {
         leave_batch();
         return roll_back(rc, "ROLLBACK;");
@@ -649,6 +657,8 @@ class SqliteTable : public Table {
   // Back to writes committed one by one, with the default page cache.
   void leave_batch() {
     batch_step_ = 0;
+    batch_next_.reset();
+    batch_count_ = 0;
     db_.exec(kDefaultCache);
   }
 
@@ -708,10 +718,38 @@ class SqliteTable : public Table {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
+  // The next record number and the record count. A batch keeps them here from their first use
+  // in each of its transactions until just before that transaction commits (flush_batch_meta),
+  // instead of reading and writing meta for every record. A body that fails after changing them
+  // has changed rows too, so the batch is taken back and leave_batch() forgets them.
+  int64_t next_number(int* rc) {
+    *rc = SQLITE_OK;
+    if (batch_step_ && batch_next_) return *batch_next_;
+    const int64_t next = meta_int(db_, "next", rc);
+    if (batch_step_ && *rc == SQLITE_OK) batch_next_ = next;
+    return next;
+  }
+  int set_next(int64_t next) {
+    if (!batch_step_) return set_meta(db_, "next", next);
+    batch_next_ = next;
+    return SQLITE_OK;
+  }
   int add_count(int delta) {
+    if (!batch_step_) return write_count(delta);
+    batch_count_ += delta;
+    return SQLITE_OK;
+  }
+  int flush_batch_meta() {
+    int rc = batch_next_ ? set_meta(db_, "next", *batch_next_) : SQLITE_OK;
+    if (rc == SQLITE_OK && batch_count_ != 0) rc = write_count(batch_count_);
+    batch_next_.reset();
+    batch_count_ = 0;
+    return rc;
+  }
+  int write_count(int64_t delta) {
     sqlite3_stmt* st = db_.stmt("UPDATE meta SET v = v + ?1 WHERE k = 'count'");
     if (!st) return sqlite3_errcode(db_.handle());
-    sqlite3_bind_int(st, 1, delta);
+    sqlite3_bind_int64(st, 1, delta);
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -726,6 +764,8 @@ class SqliteTable : public Table {
   std::string read_only_;  // what keeps this station from writing (a folder or file), or ""
   uint32_t batch_step_ = 0;
   uint32_t batch_done_ = 0;
+  std::optional<int64_t> batch_next_;  // see next_number()
+  int64_t batch_count_ = 0;
 };
 
 // A failure of the system to `doing` (create ...) the data file `path`: kCannotSave when the

@@ -215,6 +215,30 @@ TEST_F(StoreTest, ABatchReportsARefusedWriteAndKeepsTheOthers) {
   EXPECT_EQ(again.add("Eve", 4), 4u) << "the refused add took no record number";
 }
 
+// A batch keeps the record count and the next number aside between its commits: both are right
+// within the batch, another station sees them as each step commits, and a cancelled remainder
+// gives back the number it took.
+TEST_F(StoreTest, ABatchCountsAndNumbersRightAcrossItsSteps) {
+  People& p = people();
+  People other;
+  other.FILE.share();
+  p.FILE.begin_batch(2);
+  EXPECT_EQ(p.add("Ann", 1), 1u);
+  EXPECT_EQ(p.add("Bob", 2), 2u);  // the first step commits
+  EXPECT_EQ(p.add("Cid", 3), 3u);
+  p.FILE.get(1);
+  p.FILE.erase();  // the second step commits
+  EXPECT_EQ(p.add("Dee", 4), 1u) << "Ann's number, deleted in the step before";
+  EXPECT_EQ(p.FILE.records(), 3u);
+  EXPECT_EQ(other.FILE.records(), 2u);
+  p.FILE.cancel_batch();
+  ASSERT_EQ(error_code(), 0) << rt::error_text();
+  EXPECT_EQ(p.FILE.records(), 2u);
+  EXPECT_EQ(p.add("Eve", 5), 1u) << "given back with Dee";
+  EXPECT_EQ(p.add("Fay", 6), 4u) << "the next number, committed with Cid";
+  EXPECT_EQ(other.FILE.records(), 4u);
+}
+
 // A put writes only the keys whose image changed: the others, left alone, still find the record.
 TEST_F(StoreTest, APutMovesTheChangedKeysAndKeepsTheOthers) {
   People& p = people();
