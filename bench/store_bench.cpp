@@ -50,13 +50,14 @@ const rt::KeyDef* const kKeys[] = {&CON::BY_NUMBER, &CON::BY_COMPANY, &CON::BY_L
                                    &CON::KNAMNUM, &CON::KZIP};
 
 // A connection to a store file with the store's settings, and the statements the store runs.
+// Not `ok` when the data lives elsewhere (ORDYLE_BENCH_DATABASE): there is no raw side then.
 struct Raw {
   sqlite3* db = nullptr;
+  bool ok = false;
   explicit Raw(const std::string& path) {
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db,
-                 "PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA temp_store=MEMORY;",
-                 nullptr, nullptr, nullptr);
+    ok = std::filesystem::is_regular_file(path) &&
+         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+         exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA temp_store=MEMORY;");
   }
   ~Raw() {
     for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
@@ -64,7 +65,7 @@ struct Raw {
   }
   sqlite3_stmt* prepare(const char* sql) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (ok) sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     statements.push_back(st);
     return st;
   }
@@ -91,10 +92,11 @@ struct Raw {
   std::vector<sqlite3_stmt*> statements;
 };
 
-// Runs `store` and then `raw` once per iteration: the iteration's time is the store's, and the
-// counters give both means (microseconds) and their ratio. `store` returns false on a failure.
+// Runs `store` and then `raw_fn` (when `raw` is ok) once per iteration: the iteration's time is
+// the store's, and the counters give both means (microseconds) and their ratio. `store` returns
+// false on a failure.
 template <typename Store, typename RawFn>
-void side_by_side(benchmark::State& state, Store store, RawFn raw) {
+void side_by_side(benchmark::State& state, const Raw& raw, Store store, RawFn raw_fn) {
   double store_s = 0, raw_s = 0;
   for (auto _ : state) {
     auto start = Clock::now();
@@ -102,15 +104,16 @@ void side_by_side(benchmark::State& state, Store store, RawFn raw) {
     const double s = seconds_since(start);
     if (!ok || store_failed(state)) break;
     start = Clock::now();
-    raw();
+    if (raw.ok) raw_fn();
     raw_s += seconds_since(start);
     store_s += s;
     state.SetIterationTime(s);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["store_us"] = store_s / n * 1e6;
+  if (!raw.ok) return;
   state.counters["raw_us"] = raw_s / n * 1e6;
-  state.counters["store_per_raw"] = raw_s > 0 ? store_s / raw_s : -1;
+  state.counters["store_per_raw"] = store_s / raw_s;
 }
 
 std::string padded_upper(const std::string& s, size_t n) {
@@ -140,7 +143,7 @@ void BM_PageAtKeyValue(benchmark::State& state) {
   file.request_cache(CON::BY_LASTNAME, 0.25);  // as a browse does
   Rng store_rng, raw_rng;
   side_by_side(
-      state,
+      state, raw,
       [&] {
         file.clear();
         CON::LASTNAME = last_name(store_rng);
@@ -166,7 +169,7 @@ void BM_PageDownInSmiths(benchmark::State& state) {
   const std::string smith = padded_upper("Smith", 20);
   Rng store_rng, raw_rng;
   side_by_side(
-      state,
+      state, raw,
       [&] {
         file.clear();
         CON::LASTNAME = "Smith";
@@ -191,7 +194,7 @@ void BM_PageUpAtLastSmith(benchmark::State& state) {
   const std::vector<uint32_t>& s = bench::smiths();
   const std::string smith = padded_upper("Smith", 20);
   side_by_side(
-      state,
+      state, raw,
       [&] {
         file.clear();
         CON::LASTNAME = "Smith";
@@ -213,7 +216,7 @@ void BM_GetByPointer(benchmark::State& state) {
   sqlite3_stmt* get = raw.prepare("SELECT recno, NULL, data, memo FROM rec WHERE recno = ?1");
   Rng store_rng, raw_rng;
   side_by_side(
-      state,
+      state, raw,
       [&] {
         file.get(1 + store_rng.below(kContacts));
         return true;
@@ -235,7 +238,7 @@ void BM_PutCommitted(benchmark::State& state) {
   Rng store_rng, raw_rng;
   std::string data;
   side_by_side(
-      state,
+      state, raw,
       [&] {
         file.get(1 + store_rng.below(kContacts));
         CON::FIRSTNAME = store_rng.below(2) ? "Pat" : "Sam";
@@ -264,15 +267,17 @@ void BM_PutCommitted(benchmark::State& state) {
 BENCHMARK(BM_PutCommitted)->UseManualTime();
 
 // CON::FILE on a copy of the million-contact file (DATA\CON_WRT), made afresh for each
-// benchmark that adds or deletes, so that the shared file keeps its million.
-rt::File& million_copy() {
+// benchmark that adds or deletes, so that the shared file keeps its million; nullptr when the
+// data lives in a database.
+rt::File* million_copy() {
   const std::string from = bench::million_contacts().path();
   bench::million_contacts().close();  // its journal goes into the file
+  if (!std::filesystem::is_regular_file(from)) return nullptr;
   bench::use_bench_home("DATA\\CON_WRT");
   CON::FILE.close();
   std::filesystem::copy_file(from, CON::FILE.path(),
                              std::filesystem::copy_options::overwrite_existing);
-  return CON::FILE;
+  return &CON::FILE;
 }
 
 // Binds the images of the contact in the buffer from parameter `first` on.
@@ -291,7 +296,8 @@ void bind_images(sqlite3_stmt* st, int first) {
 // A new contact added and committed on its own to the million-contact file, beside the floor of
 // the same row and keys inserted in a one-row commit.
 void BM_AddCommitted(benchmark::State& state) {
-  rt::File& file = million_copy();
+  if (!million_copy()) return state.SkipWithError("the copy needs the data as SQLite files");
+  rt::File& file = CON::FILE;
   Raw raw(file.path());
   sqlite3_stmt* insert = raw.prepare(
       "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
@@ -300,7 +306,7 @@ void BM_AddCommitted(benchmark::State& state) {
   int32_t number = kContacts;
   int64_t raw_recno = 2 * int64_t{kContacts};  // far above the store's numbers
   side_by_side(
-      state,
+      state, raw,
       [&] {
         bench::fill_contact(store_rng, ++number);
         file.add();
@@ -324,13 +330,14 @@ BENCHMARK(BM_AddCommitted)->UseManualTime()->Iterations(500);
 // A contact deleted and committed on its own from the million-contact file, beside the floor of
 // the same row deleted in a one-row commit. Store and raw take turns along the record numbers.
 void BM_DeleteCommitted(benchmark::State& state) {
-  rt::File& file = million_copy();
+  if (!million_copy()) return state.SkipWithError("the copy needs the data as SQLite files");
+  rt::File& file = CON::FILE;
   Raw raw(file.path());
   sqlite3_stmt* erase = raw.prepare("DELETE FROM rec WHERE recno = ?1");
   const uint32_t stride = kContacts / 5000;
   uint32_t recno = 1;
   side_by_side(
-      state,
+      state, raw,
       [&] {
         file.get(recno);
         file.erase();
@@ -378,28 +385,30 @@ void BM_AddBatch(benchmark::State& state) {
     CON::FILE.close();
     {
       Raw raw(path);
-      raw.exec("PRAGMA cache_size=-131072;");  // the store's page cache in a batch
-      sqlite3_stmt* insert = raw.prepare(
-          "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
-          "VALUES(?1, ?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7)");
-      Rng raw_rng;
-      start = Clock::now();
-      raw.exec("BEGIN IMMEDIATE;");
-      for (int32_t n = 1; n <= contacts; ++n) {
-        bench::fill_contact(raw_rng, n);
-        sqlite3_bind_int64(insert, 1, n);
-        sqlite3_bind_blob(insert, 2, CON::REC.data(), static_cast<int>(CON::REC.size()),
-                          SQLITE_STATIC);
-        bind_images(insert, 3);
-        if (sqlite3_step(insert) != SQLITE_DONE) {
-          state.SkipWithError(sqlite3_errmsg(raw.db));
-          break;
+      if (raw.ok) {
+        raw.exec("PRAGMA cache_size=-131072;");  // the store's page cache in a batch
+        sqlite3_stmt* insert = raw.prepare(
+            "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
+            "VALUES(?1, ?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7)");
+        Rng raw_rng;
+        start = Clock::now();
+        raw.exec("BEGIN IMMEDIATE;");
+        for (int32_t n = 1; n <= contacts; ++n) {
+          bench::fill_contact(raw_rng, n);
+          sqlite3_bind_int64(insert, 1, n);
+          sqlite3_bind_blob(insert, 2, CON::REC.data(), static_cast<int>(CON::REC.size()),
+                            SQLITE_STATIC);
+          bind_images(insert, 3);
+          if (sqlite3_step(insert) != SQLITE_DONE) {
+            state.SkipWithError(sqlite3_errmsg(raw.db));
+            break;
+          }
+          sqlite3_reset(insert);
+          if (n % step == 0) raw.exec("COMMIT; BEGIN IMMEDIATE;");
         }
-        sqlite3_reset(insert);
-        if (n % step == 0) raw.exec("COMMIT; BEGIN IMMEDIATE;");
+        raw.exec("COMMIT;");
+        raw_s = seconds_since(start);
       }
-      raw.exec("COMMIT;");
-      raw_s = seconds_since(start);
     }
     CON::FILE.remove();
     state.SetIterationTime(store_s);
