@@ -1,6 +1,7 @@
 // The engine in use: chosen once at start-up, overridden for a while by tests.
 #include "platform/store/engine.h"
 
+#include "platform/store/file.h"
 #include "platform/store/sqlite_engine.h"
 
 namespace rt {
@@ -23,6 +24,13 @@ Engine& engine() {
   if (scoped()) return *scoped();
   if (!chosen()) chosen() = make_sqlite_engine();
   return *chosen();
+}
+
+Status Engine::backup(const std::string&, const std::string&) {
+  return {kStoreError, "this database cannot copy a file while it is in use"};
+}
+Status Engine::check(const std::string&) {
+  return {kStoreError, "this database cannot check its files"};
 }
 
 void use_engine(std::unique_ptr<Engine> engine) { chosen() = std::move(engine); }

@@ -114,6 +114,16 @@ class Engine {
   // Rebuilds the keys of a closed table from its records; needs no other station to have it
   // open (5).
   virtual Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) = 0;
+
+  // Upkeep of whole tables while other stations keep working (what an office runs at night).
+  // Writes a consistent copy of the table at `path`, as it stood at one moment, to `target`
+  // (replaced when it exists, never written through a symbolic link). 2 when `path` is missing.
+  // An engine without it gives kStoreError saying so.
+  virtual Status backup(const std::string& path, const std::string& target);
+  // Reads the whole table at `path` and checks its storage and keys: ok when sound, else
+  // kStoreError (46 for damaged keys) with what is wrong. 2 when missing. An engine without it
+  // gives kStoreError saying so.
+  virtual Status check(const std::string& path);
 };
 
 // The engine in use: the innermost ScopedEngine's, else the one use_engine() installed, else

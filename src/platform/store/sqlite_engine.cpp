@@ -15,6 +15,7 @@
 
 #include "platform/store/file.h"
 #include "platform/store/lock_file.h"
+#include "platform/store/sqlite_maintenance.h"
 #include "platform/value/error.h"
 
 namespace rt {
@@ -891,6 +892,11 @@ class SqliteEngine : public Engine {
     return build_and_replace(path, "replace",
                              [&](Db& out) { return copy_records(path, out, spec, images); });
   }
+
+  Status backup(const std::string& path, const std::string& target) override {
+    return sqlite_backup(path, target);
+  }
+  Status check(const std::string& path) override { return sqlite_check(path); }
 
  private:
   // Copies every readable record of `from` into a new table in `out` with freshly made keys.
