@@ -1,19 +1,22 @@
 // The ordyle program: reads the command line, settles the program home and runs the start-up
-// procedure PC.
+// procedure PC, or hands the command line to a subcommand.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/copy_command.h"
 #include "app/menus/app_procedures.h"
 #include "app/start.h"
+#include "cli/cli.h"
 #include "platform/system/home.h"
 
 namespace {
 
 const char kUsage[] =
     "Usage: ordyle [--home DIR] [--copy-to ADDRESS | --copy-from ADDRESS]\n"
+    "       ordyle SUBCOMMAND [OPTIONS] ...   (ordyle SUBCOMMAND --help tells more)\n"
     "Contact manager and activity scheduler for a terminal of at least 80 x 25.\n"
     "\n"
     "  --home DIR   keep the data in DIR (default: $ORDYLE_HOME, else\n"
@@ -27,7 +30,9 @@ const char kUsage[] =
     "  --help-procedures\n"
     "               list the procedures called by name, with their help\n"
     "               identifiers and what they do, and exit\n"
-    "  --version    show the version and exit\n";
+    "  --version    show the version and exit\n"
+    "\n"
+    "Subcommands (for scripts: no full screen):\n";
 
 }  // namespace
 
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
+      std::fputs(cli::subcommand_summary().c_str(), stdout);
       return 0;
     }
     if (std::strcmp(arg, "--help-procedures") == 0) {
@@ -48,6 +54,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(arg, "--version") == 0) {
       std::printf("ordyle %s\n", ORDYLE_VERSION);
       return 0;
+    }
+    if (cli::is_subcommand(arg)) {
+      return cli::run_subcommand(arg, std::vector<std::string>(argv + i + 1, argv + argc), home);
     }
     const char* value;
     if (std::strcmp(arg, "--copy-to") == 0 || std::strcmp(arg, "--copy-from") == 0) {
