@@ -103,7 +103,7 @@ int run_subcommand(const std::string& name, const std::vector<std::string>& word
     if (def->value) {
       if (equals != std::string::npos) {
         value = word.substr(equals + 1);
-      } else if (i + 1 < words.size()) {
+      } else if (i + 1 < words.size() && words[i + 1].compare(0, 2, "--") != 0) {
         value = words[++i];
       }
       if (value.empty()) return usage_error(*s, "option '" + option + "' needs " + def->value);
