@@ -19,8 +19,17 @@ std::string text_of(icalcomponent* c, icalproperty_kind kind, const char* x_name
   for (icalproperty* p = icalcomponent_get_first_property(c, kind); p;
        p = icalcomponent_get_next_property(c, kind)) {
     if (x_name && std::string(icalproperty_get_x_name(p)) != x_name) continue;
-    const char* value = icalproperty_get_value_as_string(p);
-    return value ? value : "";
+    // Text values unescaped: get_value_as_string() gives them as written ("\\,").
+    const icalvalue* value = icalproperty_get_value(p);
+    const char* text = nullptr;
+    if (icalvalue_isa(value) == ICAL_TEXT_VALUE) {
+      text = icalvalue_get_text(value);
+    } else if (icalvalue_isa(value) == ICAL_X_VALUE) {
+      text = icalvalue_get_x(value);
+    } else {
+      text = icalproperty_get_value_as_string(p);
+    }
+    return text ? text : "";
   }
   return "";
 }

@@ -20,6 +20,7 @@ icaltimetype ical_date(int32_t date, const std::string& time) {
     t.is_date = 0;
     t.hour = hour;
     t.minute = minute;
+    t.second = 0;
   }
   return t;
 }

@@ -17,21 +17,23 @@
 namespace cli {
 namespace {
 
-// Phone labels and the vCard TYPE each stands for; other labels travel in X-ORDYLE-LABEL.
+// Phone labels and the vCard TYPE each stands for; other labels travel in X-ORDYLE-LABEL. A
+// TEL of several types takes the label of the first type found here: the kind of line (fax,
+// cell ...) says more than the place (work, home), which says more than "voice".
 struct PhoneType {
   const char* label;
   const char* type;
 };
 // clang-format off
 constexpr std::array<PhoneType, 8> kPhoneTypes = {{
-    {"Voice",  "voice"},
     {"Fax",    "fax"},
     {"Cell",   "cell"},
     {"Mobile", "cell"},
-    {"Home",   "home"},
-    {"Work",   "work"},
     {"Pager",  "pager"},
     {"Text",   "text"},
+    {"Home",   "home"},
+    {"Work",   "work"},
+    {"Voice",  "voice"},
 }};
 // clang-format on
 
@@ -42,10 +44,10 @@ const char* type_of_label(const std::string& label) {
   return nullptr;
 }
 
-// The label for a TEL's TYPE values: the first that names one, "Voice" when none does.
+// The label for a TEL's TYPE values, "Voice" when none names one.
 std::string label_of_types(const std::vector<std::string>& types) {
-  for (const std::string& type : types) {
-    for (const PhoneType& p : kPhoneTypes) {
+  for (const PhoneType& p : kPhoneTypes) {
+    for (const std::string& type : types) {
       if (type == p.type) return p.label;
     }
   }

@@ -184,7 +184,7 @@ std::vector<Card> read_cards(std::string_view text) {
     const bool parsed = parse_content_line(line, &content);
     if (!inside) {
       if (parsed && content.name == "BEGIN" && upper(content.value) == "VCARD") {
-        cards.push_back({.line = at});
+        cards.emplace_back().line = at;
         inside = true;
       }
       continue;
@@ -201,7 +201,7 @@ std::vector<Card> read_cards(std::string_view text) {
     if (content.name == "BEGIN" && upper(content.value) == "VCARD") {
       // The card before lacks its end: it is reported, and this one read.
       card.error = "line " + std::to_string(card.line) + ": card without END:VCARD";
-      cards.push_back({.line = at});
+      cards.emplace_back().line = at;
       continue;
     }
     if (content.name == "VERSION" && content.value != "3.0" && content.value != "4.0" &&

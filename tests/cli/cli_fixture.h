@@ -100,16 +100,23 @@ class CliTest : public TempHome {
     }
     return run_program(std::string(ORDYLE_BUILD_DIR) + "/src/ordyle", args);
   }
-  // A helper script of tests/cli run by python3 with `args`.
+  // A helper script of tests/cli run by the Python that has Debian's python3-vobject and
+  // python3-dateutil (the system's, which another python3 on PATH may not be).
   Outcome python(const std::string& script, const std::vector<std::string>& args) const {
     std::vector<std::string> all = {std::string(ORDYLE_SOURCE_DIR) + "/tests/cli/" + script};
     all.insert(all.end(), args.begin(), args.end());
-    return run_program(rt::find_program("python3"), all);
+    return run_program(python_with_modules(), all);
   }
-  static bool have_python_modules() {
-    const std::string python = rt::find_program("python3");
-    return !python.empty() &&
-           run_program(python, {"-c", "import vobject, dateutil.rrule"}).status == 0;
+  // "" when no python3 has the modules.
+  static std::string python_with_modules() {
+    for (const std::string& python :
+         {std::string("/usr/bin/python3"), rt::find_program("python3")}) {
+      if (!python.empty() && std::filesystem::exists(python) &&
+          run_program(python, {"-c", "import vobject, dateutil.rrule"}).status == 0) {
+        return python;
+      }
+    }
+    return "";
   }
 
   std::filesystem::path write(const std::string& name, const std::string& text) const {
