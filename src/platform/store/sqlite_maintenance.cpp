@@ -102,15 +102,26 @@ Status sqlite_check(const std::string& path) {
   sqlite3_stmt* st = nullptr;
   rc = sqlite3_prepare_v2(db.db, "PRAGMA integrity_check(20)", -1, &st, nullptr);
   if (rc != SQLITE_OK) return db.fail(path, rc);
+  // The first few problems on one line: SQLite's rows may hold several lines each.
+  constexpr int kProblemsShown = 3;
   std::string problems;
+  int count = 0;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    const std::string line = text ? text : "";
-    if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+    std::string rows = text ? text : "";
+    for (size_t at = 0; at <= rows.size();) {
+      size_t end = rows.find('\n', at);
+      if (end == std::string::npos) end = rows.size();
+      const std::string line = rows.substr(at, end - at);
+      at = end + 1;
+      if (line.empty() || line == "ok" || line.starts_with("*** ")) continue;
+      if (count++ < kProblemsShown) problems += (problems.empty() ? "" : "; ") + line;
+    }
   }
+  if (count > kProblemsShown) problems += "; ...";
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return db.fail(path, rc);
-  if (!problems.empty()) return {kStoreError, path + ": damaged (" + problems + ")"};
+  if (count > 0) return {kStoreError, path + ": damaged (" + problems + ")"};
   return {};
 }
 
