@@ -1,6 +1,7 @@
 // The subcommands on the real binary: exit status, stdout and stderr for each way of calling them.
 #include <gtest/gtest.h>
 
+#include "cli/subcommand.h"
 #include "cli_fixture.h"
 #include "platform/value/date.h"
 #include "scheduler/schedule_item.h"
@@ -103,3 +104,21 @@ TEST_F(SubcommandsTest, TheHomeBeforeTheSubcommandCountsToo) {
 
 }  // namespace
 }  // namespace cli_test
+
+namespace cli {
+namespace {
+
+// The manual page names every subcommand and every option a subcommand takes.
+TEST(ManualPageTest, DescribesEverySubcommandAndOption) {
+  std::string page = cli_test::read_all(std::string(ORDYLE_SOURCE_DIR) + "/doc/man/ordyle.1.in");
+  std::erase(page, '\\');  // roff writes "-" as "\-"
+  for (const Subcommand& s : subcommands()) {
+    EXPECT_NE(page.find(std::string(s.name)), std::string::npos) << s.name;
+    for (const OptionDef& o : s.options) {
+      EXPECT_NE(page.find(o.name), std::string::npos) << s.name << " " << o.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cli
