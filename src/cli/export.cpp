@@ -16,6 +16,7 @@
 #include "cli/vcard_contact.h"
 #include "data/con.h"
 #include "data/sch.h"
+#include "data/zip.h"
 #include "exchange/ascii_format.h"
 #include "exchange/exchange_fields.h"
 #include "exchange/export_encoding.h"
@@ -72,6 +73,8 @@ int run_export(const Args& args) {
   size_t written = 0;
   bool read = true;
   if (args.has("--vcard")) {
+    ZIP::FILE.share();  // the places of the zip codes, when the home has a zip code list
+    rt::clear_error();
     read = each_contact([&] {
       std::fputs(contact_vcard().c_str(), out.get());
       ++written;

@@ -8,6 +8,7 @@
 #include "cli/memo_lines.h"
 #include "cli_fixture.h"
 #include "data/file_sets.h"
+#include "data/zip.h"
 #include "platform/value/cp437.h"
 
 namespace cli_test {
@@ -145,6 +146,13 @@ TEST_F(VcardExchangeTest, AnExportReadsBackTheSameInAnotherReaderAndInTheProgram
   CON::FILE.put();
   ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   add(Contact{9, "Brown", "", "Brown Holdings"});
+  ZIP::FILE.create();
+  ZIP::FILE.share();
+  ZIP::ZIP = "41119";
+  ZIP::CITY = "G\x94teborg";
+  ZIP::COUNTRY = "Sweden";
+  ZIP::FILE.add();
+  ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   const std::vector<std::vector<std::string>> original = stored_contacts(false);
   close_all();
 
@@ -158,6 +166,11 @@ TEST_F(VcardExchangeTest, AnExportReadsBackTheSameInAnotherReaderAndInTheProgram
     EXPECT_LE(end - at, 75u) << written.substr(at, end - at);
     at = end + 2;
   }
+
+  // The zip code's place from the zip code list.
+  EXPECT_NE(written.find("\r\nADR;TYPE=work:;;Kungsgatan 3;Göteborg;;41119;Sweden\r\n"),
+            std::string::npos)
+      << written;
 
   const Outcome read = python("read_vcards.py", {out.string()});
   ASSERT_EQ(read.status, 0) << shown(read);
