@@ -71,23 +71,35 @@ int32_t next_number() {
   return (highest < 1 ? 1 : highest) + 1;
 }
 
+// How often a card is tried again when a station took its number meanwhile.
+constexpr int kNumberTries = 5;
+
+// Adds the card as a new flagged contact numbered above the highest; "" when added, else why not.
+std::string add_card(const Card& card) {
+  std::string error = card.error;
+  for (int tries = 0; error.empty() && tries < kNumberTries; ++tries) {
+    const int32_t number = next_number();  // before the buffer is filled: this reads the file
+    if (!card_to_contact(card, &error)) break;
+    CON::NUMBER = number;
+    CON::NFLAG = 1;
+    CON::FILE.add();
+    if (rt::error_code() == rt::kNoError) return "";
+    if (rt::error_code() != rt::kDuplicateKey) {
+      error = "line " + std::to_string(card.line) + ": " + rt::cp437_to_utf8(rt::error_text());
+    }
+  }
+  return error.empty() ? "line " + std::to_string(card.line) + ": no free contact number" : error;
+}
+
 int import_vcards(const std::string& path, const std::string& text) {
   if (!open_shared(CON::FILE, "contacts", true)) return kFailed;
   size_t added = 0;
   for (const Card& card : read_cards(text)) {
-    std::string error = card.error;
-    const int32_t number = next_number();  // before the buffer is filled: this reads the file
-    if (error.empty() && card_to_contact(card, &error)) {
-      CON::NUMBER = number;
-      CON::NFLAG = 1;
-      CON::FILE.add();
-      if (rt::error_code() == rt::kNoError) {
-        ++added;
-        continue;
-      }
-      error = "line " + std::to_string(card.line) + ": " + rt::cp437_to_utf8(rt::error_text());
+    if (const std::string error = add_card(card); !error.empty()) {
+      std::fprintf(stderr, "ordyle: %s %s: card skipped\n", path.c_str(), error.c_str());
+    } else {
+      ++added;
     }
-    std::fprintf(stderr, "ordyle: %s %s: card skipped\n", path.c_str(), error.c_str());
   }
   std::fprintf(stderr, "ordyle: %zu %s added from %s\n", added, added == 1 ? "contact" : "contacts",
                path.c_str());

@@ -56,7 +56,7 @@ int run_query(const Args& args) {
   }
   const bool phone_like = needle.find_first_not_of("0123456789 -()/+.") == std::string::npos;
   const std::string dialled = phone_like ? digits_of(needle) : "";
-  const bool mail_program = args.has("--mutt");
+  const bool mail_program = args.has("--mail-query");
   if (!open_shared(CON::FILE, "contacts")) return kFailed;
 
   std::string lines;

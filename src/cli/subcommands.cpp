@@ -8,7 +8,7 @@ const std::vector<Subcommand>& subcommands() {
   static const std::vector<Subcommand> table = {
       {"query", "TEXT", 1, 1,
        "List the contacts whose name, company, phone or e-mail address holds TEXT.",
-       {{"--mutt", nullptr, "the address-query form of mail programs: a line of its own first,\n"
+       {{"--mail-query", nullptr, "the address-query form of mail programs: a line of its own first,\n"
                             "                  then address, name and company for each contact\n"
                             "                  with an e-mail address"}},
        "One contact a line, tab-separated: number, name, company, phone 1, phone 2, e-mail.\n"

@@ -49,7 +49,7 @@ TEST_F(SubcommandsTest, StatusAndOutputOfEachCall) {
       {"company",              {"query", "sons"}, 0, "3\tBob Jones", "", true},
       {"e-mail address",       {"query", "example.com"}, 0, "2\tAnn Smith", "", true},
       {"nothing found",        {"query", "nobody"}, 1, ""},
-      {"mail program form",    {"query", "--mutt", "a"}, 0,
+      {"mail program form",    {"query", "--mail-query", "a"}, 0,
        "1 address found in ordyle\nann@example.com\tAnn Smith\tAcme Ltd\n"},
       {"no text",              {"query"}, 2, "", "missing TEXT"},
       {"unknown option",       {"query", "--frobnicate", "x"}, 2, "", "unknown option '--frobnicate'"},
