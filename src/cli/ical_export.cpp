@@ -19,7 +19,7 @@
 namespace cli {
 namespace {
 
-void add_text(icalcomponent* c, icalproperty* p) { icalcomponent_add_property(c, p); }
+void add(icalcomponent* c, icalproperty* p) { icalcomponent_add_property(c, p); }
 
 void add_x(icalcomponent* c, const char* name, const std::string& value) {
   if (value.empty()) return;
@@ -51,8 +51,8 @@ Component item_component() {
   int32_t date = static_cast<int32_t>(SCH::DATE1.integer());
   if (kind != scheduler::Recurrence::kNone) {
     // The dates already generated are items of their own: the series goes on after them.
-    const int32_t last = static_cast<int32_t>(SCH::LASTPER.integer());
-    date = scheduler::first_occurrence(kind, date, last >= date ? last + 1 : date);
+    date = scheduler::first_occurrence(
+        kind, date, scheduler::template_start(static_cast<int32_t>(SCH::LASTPER.integer()), date));
     if (date == 0) return nullptr;
   }
   const icaltimetype start = ical_date(date, time);
@@ -62,40 +62,40 @@ Component item_component() {
   const std::string key = "item/" + std::to_string(session_set()) + "/" +
                           std::to_string(SCH::FILE.pointer()) + "/" +
                           std::to_string(SCH::NUMBER.integer());
-  add_text(c.get(), icalproperty_new_uid(stable_uid(key).c_str()));
-  add_text(c.get(), icalproperty_new_dtstamp(
-                        icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
+  add(c.get(), icalproperty_new_uid(stable_uid(key).c_str()));
+  add(c.get(),
+      icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
   const int32_t deadline = static_cast<int32_t>(SCH::DATE2.integer());
   // DUE must come after DTSTART: a deadline on the date itself is the DUE alone.
   if (event || deadline == 0 || deadline > date) {
-    add_text(c.get(), icalproperty_new_dtstart(start));
+    add(c.get(), icalproperty_new_dtstart(start));
   }
-  if (!event && deadline >= date) add_text(c.get(), icalproperty_new_due(ical_date(deadline)));
+  if (!event && deadline >= date) add(c.get(), icalproperty_new_due(ical_date(deadline)));
   if (kind != scheduler::Recurrence::kNone) {
     const std::string rule =
         rrule_text(kind, static_cast<int32_t>(SCH::DATE1.integer()), !start.is_date);
-    add_text(c.get(), icalproperty_new_rrule(icalrecurrencetype_from_string(rule.c_str())));
+    add(c.get(), icalproperty_new_rrule(icalrecurrencetype_from_string(rule.c_str())));
   }
   std::string summary = utf8(SCH::SUBCOM.str());
   if (summary.empty()) summary = utf8(SCH::ACTION.str());
-  if (!summary.empty()) add_text(c.get(), icalproperty_new_summary(summary.c_str()));
+  if (!summary.empty()) add(c.get(), icalproperty_new_summary(summary.c_str()));
   if (const std::string notes = memo_to_text(SCH::MEMO); !notes.empty()) {
-    add_text(c.get(), icalproperty_new_description(notes.c_str()));
+    add(c.get(), icalproperty_new_description(notes.c_str()));
   }
-  if (!SCH::ACTION.blank())
-    add_text(c.get(), icalproperty_new_categories(utf8(SCH::ACTION.str()).c_str()));
+  if (!SCH::ACTION.blank()) {
+    add(c.get(), icalproperty_new_categories(utf8(SCH::ACTION.str()).c_str()));
+  }
   if (const std::string contact = contact_text(); !contact.empty()) {
-    add_text(c.get(), icalproperty_new_contact(contact.c_str()));
+    add(c.get(), icalproperty_new_contact(contact.c_str()));
   }
   add_x(c.get(), kPersonProperty, utf8(SCH::PERSON.str()));
   add_x(c.get(), kDocumentProperty, utf8(SCH::KNOTICE.str()));
   if (history) {
-    add_text(c.get(), icalproperty_new_status(ICAL_STATUS_COMPLETED));
-    add_text(c.get(), icalproperty_new_percentcomplete(100));
+    add(c.get(), icalproperty_new_status(ICAL_STATUS_COMPLETED));
+    add(c.get(), icalproperty_new_percentcomplete(100));
   } else if (!event) {
-    add_text(c.get(),
-             icalproperty_new_status(scheduler::status() == 'P' ? ICAL_STATUS_INPROCESS
-                                                                : ICAL_STATUS_NEEDSACTION));
+    add(c.get(), icalproperty_new_status(scheduler::status() == 'P' ? ICAL_STATUS_INPROCESS
+                                                                    : ICAL_STATUS_NEEDSACTION));
   }
   return c;
 }
@@ -105,8 +105,8 @@ Component item_component() {
 CalendarText schedule_calendar() {
   CalendarText out;
   Component calendar(icalcomponent_new_vcalendar());
-  add_text(calendar.get(), icalproperty_new_version("2.0"));
-  add_text(calendar.get(), icalproperty_new_prodid("-//Ordyle//Ordyle " ORDYLE_VERSION "//EN"));
+  add(calendar.get(), icalproperty_new_version("2.0"));
+  add(calendar.get(), icalproperty_new_prodid("-//Ordyle//Ordyle " ORDYLE_VERSION "//EN"));
   SCH::FILE.set_start(&SCH::KDATE1);
   for (SCH::FILE.next(); rt::error_code() == rt::kNoError; SCH::FILE.next()) {
     if (scheduler::is_plan_step()) continue;
