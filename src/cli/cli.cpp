@@ -72,9 +72,11 @@ bool is_subcommand(std::string_view word) { return find_subcommand(word) != null
 std::string subcommand_summary() {
   std::string text;
   for (const Subcommand& s : subcommands()) {
-    std::string left = std::string("  ") + s.name;
-    left.resize(12, ' ');
-    text += left + s.summary + "\n";
+    std::string line = std::string("  ") + s.name;
+    line.resize(12, ' ');
+    for (const char* c = s.summary; *c; ++c)
+      line += *c == '\n' ? "\n            " : std::string(1, *c);
+    text += line + "\n";
   }
   return text;
 }
