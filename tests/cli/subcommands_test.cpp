@@ -35,6 +35,8 @@ class SubcommandsTest : public CliTest {
 };
 
 TEST_F(SubcommandsTest, StatusAndOutputOfEachCall) {
+  const std::string exchange_file =
+      write("people.txt", "\"Mr.\",\"Carl\",\"\",\"Lund\",\"\",\"\",\"\",\"Lund AB\"\r\n").string();
   const std::string board =
       "2027-01-04\t09:30\t\tJD\t\tBoard meeting\t2\tAnn Smith\tAcme Ltd\t555-0100\n";
   const std::string call =
@@ -64,6 +66,7 @@ TEST_F(SubcommandsTest, StatusAndOutputOfEachCall) {
       {"no format",            {"export"}, 2, "", "give one of"},
       {"exchange file",        {"export", "--ascii"}, 0,
        "\"\",\"Bob\",\"\",\"Jones\",\"\",\"\",\"\",\"Jones & Sons\"", "", true},
+      {"exchange file import", {"import", exchange_file}, 0, "", "1 Records Added to people.txt"},
       {"missing import file",  {"import", "/nonexistent/x.vcf"}, 1, "", "cannot read /nonexistent/x.vcf"},
       {"set out of range",     {"query", "--set", "10000", "x"}, 2, "", "not a number from 0 to 9999"},
       {"set without files",    {"query", "--set", "5", "smith"}, 1, "", "file set 5 has no contacts file"},
