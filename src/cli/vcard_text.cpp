@@ -144,7 +144,8 @@ std::vector<std::string> ContentLine::types() const {
   std::vector<std::string> out;
   for (const auto& [name, value] : params) {
     if (name != "TYPE") continue;
-    for (std::string_view part : split_unquoted(unquoted(value), ',')) out.push_back(lower(part));
+    const std::string values = unquoted(value);  // the parts below are views into it
+    for (std::string_view part : split_unquoted(values, ',')) out.push_back(lower(part));
   }
   return out;
 }
