@@ -117,8 +117,8 @@ std::string component(const std::vector<std::string>& parts, size_t i) {
 
 void fill_name(const Card& card) {
   if (const ContentLine* n = first(card, "N")) {
-    const std::vector<std::string> parts = split_value(n->value, ';');
-    put(CON::LASTNAME, component(parts, 0));
+    const std::vector<std::string> parts = split_escaped(n->value, ';');
+    put(CON::LASTNAME, unescape_value(component(parts, 0)));
     put(CON::FIRSTNAME, split_value(component(parts, 1), ',')[0]);
     put(CON::MI, split_value(component(parts, 2), ',')[0]);
     put(CON::MR, split_value(component(parts, 3), ',')[0]);
@@ -138,7 +138,7 @@ void fill_address(const Card& card) {
   const ContentLine* adr = address_of(card);
   if (!adr) return;
   // post office box; extended address; street; locality; region; postal code; country
-  const std::vector<std::string> parts = split_value(adr->value, ';');
+  const std::vector<std::string> parts = split_escaped(adr->value, ';');
   std::vector<std::string> lines;
   for (size_t i : {size_t{0}, size_t{1}, size_t{2}}) {
     for (std::string part : split_value(component(parts, i), ',')) {
@@ -153,7 +153,7 @@ void fill_address(const Card& card) {
   }
   if (!lines.empty()) put(CON::ADDRESS1, lines[0]);
   if (lines.size() > 1) put(CON::ADDRESS2, lines[1]);
-  std::string code = component(parts, 5);
+  std::string code = unescape_value(component(parts, 5));
   std::erase(code, ' ');
   put(CON::ZIP, code.substr(0, CON::ZIP.size()));
   if (code.size() > CON::ZIP.size()) {

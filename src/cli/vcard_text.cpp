@@ -120,6 +120,20 @@ std::vector<std::string> split_value(std::string_view value, char separator) {
   return parts;
 }
 
+std::vector<std::string> split_escaped(std::string_view value, char separator) {
+  std::vector<std::string> parts(1);
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      parts.back() += value.substr(i++, 2);
+    } else if (value[i] == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += value[i];
+    }
+  }
+  return parts;
+}
+
 std::string unescape_value(std::string_view value) { return split_value(value, '\0')[0]; }
 
 std::string fold_line(std::string_view line) {

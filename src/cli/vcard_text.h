@@ -16,6 +16,9 @@ std::string escape_value(std::string_view value);
 // unescaped (\n and \N give a line end, \x gives x).
 std::vector<std::string> split_value(std::string_view value, char separator);
 
+// The components of a structured value split at `separator` where it is not escaped, still
+// escaped: for values whose components are lists in turn (N, ADR).
+std::vector<std::string> split_escaped(std::string_view value, char separator);
 // A whole value unescaped, as split_value() unescapes each component.
 std::string unescape_value(std::string_view value);
 

@@ -128,7 +128,7 @@ TEST_F(VcardExchangeTest, AnUnreadableCardIsToldByItsLineAndTheOthersAdded) {
 
 TEST_F(VcardExchangeTest, AnExportReadsBackTheSameInAnotherReaderAndInTheProgram) {
   CON::FILE.share();
-  add(Contact{7, "\x99lund", "Carl", "Smith, Jones; Partners", "555-0107",
+  add(Contact{7, "\x99lund", "Carl, Olof", "Smith, Jones; Partners", "555-0107",
               "see carl@lund.example"});
   CON::FILE.get(CON::FILE.pointer());
   CON::DEPARTMENT = "R\\D";
@@ -178,7 +178,7 @@ TEST_F(VcardExchangeTest, AnExportReadsBackTheSameInAnotherReaderAndInTheProgram
   ASSERT_EQ(cards.size(), 2u) << read.out;
   // Last-name order: Brown, then Ölund.
   const std::vector<std::string> expected_carl = {"Ölund",
-                                                  "Carl",
+                                                  "Carl, Olof",
                                                   "Smith, Jones; Partners",
                                                   "R\\D",
                                                   "Head of \"Research\"",

@@ -59,6 +59,11 @@ TEST(VcardTextTest, EscapedValuesSplitBackIntoTheirComponents) {
     EXPECT_EQ(unescape_value(escaped), value);
     EXPECT_EQ(split_value(escaped + ";" + escaped, ';'), (std::vector<std::string>{value, value}));
   }
+  // N and ADR: lists within components, each level unescaped once.
+  const std::vector<std::string> n = split_escaped("R\\\\D\\;x;Ann,Bo\\,b", ';');
+  EXPECT_EQ(n, (std::vector<std::string>{"R\\\\D\\;x", "Ann,Bo\\,b"}));
+  EXPECT_EQ(unescape_value(n[0]), "R\\D;x");
+  EXPECT_EQ(split_value(n[1], ','), (std::vector<std::string>{"Ann", "Bo,b"}));
   EXPECT_EQ(escape_value("a\r\nb"), "a\\nb");
   EXPECT_EQ(split_value("a\\Nb,c", ','), (std::vector<std::string>{"a\nb", "c"}));
 }
