@@ -5,6 +5,7 @@
 #include "cli_fixture.h"
 #include "platform/value/date.h"
 #include "scheduler/schedule_item.h"
+#include "support/child_process.h"
 
 namespace cli_test {
 namespace {
@@ -97,6 +98,25 @@ TEST_F(SubcommandsTest, AHomeWithoutDataIsToldAndLeftUntouched) {
   EXPECT_EQ(run.status, 1) << shown(run);
   EXPECT_NE(run.err.find("no data in " + elsewhere.string()), std::string::npos) << shown(run);
   EXPECT_FALSE(std::filesystem::exists(elsewhere));
+}
+
+TEST_F(SubcommandsTest, ReadsGoOnWhileAnotherStationHoldsARecord) {
+  rt_test::Child station([](int to_parent, int from_parent) {
+    CON::FILE.share();
+    CON::NUMBER = 2;
+    CON::FILE.hold();
+    CON::FILE.get(CON::BY_NUMBER);
+    rt_test::tell(to_parent, CON::FILE.held() != 0 ? "held" : rt::error_text());
+    char c;
+    (void)::read(from_parent, &c, 1);  // until the test is done
+  });
+  ASSERT_EQ(station.read_line(), "held");
+  const Outcome query = ordyle({"query", "smith"});
+  EXPECT_EQ(query.status, 0) << shown(query);
+  const Outcome exported = ordyle({"export", "--vcard"});
+  EXPECT_EQ(exported.status, 0) << shown(exported);
+  EXPECT_NE(exported.out.find("N:Smith;Ann;"), std::string::npos) << shown(exported);
+  station.send("done");
 }
 
 TEST_F(SubcommandsTest, TheHomeBeforeTheSubcommandCountsToo) {
