@@ -13,21 +13,21 @@ namespace cli {
 
 int run_backup(const Args& args) {
   const std::filesystem::path target = args.operands[0];
-  const std::vector<std::string> files = home_data_files();
+  const std::vector<DataFile> files = home_data_files();
   if (files.empty()) return fail(kNothingFound, "no data files in " + rt::home().string());
   std::error_code ec;
   if (std::filesystem::equivalent(target, rt::home(), ec)) {
     return fail(kUsage, "backup: the copy cannot go into the home itself");
   }
   int failures = 0;
-  for (const std::string& name : files) {
-    const std::filesystem::path to = target / name;
+  for (const DataFile& file : files) {
+    const std::filesystem::path to = target / file.name;
     std::filesystem::create_directories(to.parent_path(), ec);
     if (ec)
       return fail(kFailed, "cannot create " + to.parent_path().string() + ": " + ec.message());
-    const rt::Status s = rt::engine().backup((rt::home() / name).string(), to.string());
+    const rt::Status s = rt::engine().backup(file.path, to.string());
     if (!s.ok()) {
-      std::fprintf(stderr, "ordyle: %s not copied: %s\n", name.c_str(), s.text.c_str());
+      std::fprintf(stderr, "ordyle: %s not copied: %s\n", file.name.c_str(), s.text.c_str());
       ++failures;
     }
   }

@@ -12,15 +12,15 @@
 namespace cli {
 
 int run_check(const Args&) {
-  const std::vector<std::string> files = home_data_files();
+  const std::vector<DataFile> files = home_data_files();
   if (files.empty()) return fail(kNothingFound, "no data files in " + rt::home().string());
   int damaged = 0;
-  for (const std::string& name : files) {
-    const rt::Status s = rt::engine().check((rt::home() / name).string());
+  for (const DataFile& file : files) {
+    const rt::Status s = rt::engine().check(file.path);
     if (s.ok()) {
-      std::printf("ok\t%s\n", name.c_str());
+      std::printf("ok\t%s\n", file.name.c_str());
     } else {
-      std::printf("damaged\t%s\t%s\n", name.c_str(), s.text.c_str());
+      std::printf("damaged\t%s\t%s\n", file.name.c_str(), s.text.c_str());
       ++damaged;
     }
   }

@@ -2,27 +2,62 @@
 #include "cli/data_files.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <set>
 
+#include "data/all_files.h"
+#include "data/file_sets.h"
+#include "platform/store/engine.h"
 #include "platform/system/home.h"
+#include "platform/value/error.h"
 
 namespace cli {
+namespace {
 
-std::vector<std::string> home_data_files() {
-  std::vector<std::string> names;
-  for (const char* folder : {"", "DATA"}) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(rt::home() / folder, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || name.size() < 5) continue;
-      std::string extension = name.substr(name.size() - 4);
-      for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (extension != ".DAT") continue;
-      names.push_back(*folder ? std::string(folder) + "/" + name : name);
-    }
+// The six files whose names follow the file set.
+std::array<rt::File*, 6> set_files() {
+  return {&CON::FILE, &COD::FILE, &SCH::FILE, &NTC::FILE, &FLT::FILE, &CNT::FILE};
+}
+
+// The sets the file-set list names (those not being deleted) and the current one.
+std::set<int32_t> file_sets() {
+  std::set<int32_t> sets;
+  FIL::FILE.set_start();
+  for (FIL::FILE.next(); rt::error_code() == rt::kNoError; FIL::FILE.next()) {
+    if (FIL::FILID.integer() >= 0) sets.insert(static_cast<int32_t>(FIL::FILID.integer()));
   }
-  std::sort(names.begin(), names.end());
-  return names;
+  CFN::FILE.get(1);
+  sets.insert(rt::error_code() == rt::kNoError && CFN::FILID.integer() > 0
+                  ? static_cast<int32_t>(CFN::FILID.integer())
+                  : 1);
+  rt::clear_error();
+  FIL::FILE.close();
+  CFN::FILE.close();
+  return sets;
+}
+
+}  // namespace
+
+std::vector<DataFile> home_data_files() {
+  std::set<std::string> paths;
+  const std::array<rt::File*, 6> per_set = set_files();
+  for (rt::File* file : data::all_files()) {
+    if (std::find(per_set.begin(), per_set.end(), file) == per_set.end())
+      paths.insert(file->path());
+  }
+  for (const int32_t set : file_sets()) {
+    if (!data::set_file_set_names(set)) continue;
+    for (rt::File* file : per_set) paths.insert(file->path());
+  }
+  std::vector<DataFile> files;
+  for (const std::string& path : paths) {
+    if (!rt::engine().probe(path).ok()) continue;
+    files.push_back({std::filesystem::path(path).lexically_relative(rt::home()).string(), path});
+  }
+  std::sort(files.begin(), files.end(),
+            [](const DataFile& a, const DataFile& b) { return a.name < b.name; });
+  return files;
 }
 
 }  // namespace cli

@@ -1,5 +1,5 @@
-// The data files of a program home: every .DAT file in the home and in its DATA folder, each
-// file set's files included, named relative to the home ("DATA/CON_0001.DAT").
+// The data files of a program home: the files every file set shares and the six of each file set
+// the home names (its file-set list and its current set), those the store engine in use has.
 #pragma once
 
 #include <string>
@@ -7,7 +7,12 @@
 
 namespace cli {
 
-// In name order; only regular files (never followed through a symbolic link).
-std::vector<std::string> home_data_files();
+struct DataFile {
+  std::string name;  // relative to the home, "DATA/CON_0001.DAT"
+  std::string path;  // as the store engine knows it
+};
+
+// In name order.
+std::vector<DataFile> home_data_files();
 
 }  // namespace cli

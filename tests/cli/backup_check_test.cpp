@@ -73,12 +73,12 @@ TEST_F(BackupCheckTest, ADamagedFileIsToldAndCheckExitsOne) {
     const std::string garbage(600, '\x5A');
     file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
   }
-  std::ofstream(dir() / "DATA" / "NOTES.DAT") << "this is no data file\n";
+  std::ofstream(dir() / "DATA" / "COD_0001.DAT") << "this is no data file\n";
 
   const Outcome run = ordyle({"check"});
   EXPECT_EQ(run.status, 1) << shown(run);
-  EXPECT_TRUE(run.out.starts_with("damaged\tDATA/CON_0001.DAT\t")) << shown(run);
-  EXPECT_NE(run.out.find("\ndamaged\tDATA/NOTES.DAT\t"), std::string::npos) << shown(run);
+  EXPECT_TRUE(run.out.starts_with("damaged\tDATA/COD_0001.DAT\t")) << shown(run);
+  EXPECT_NE(run.out.find("\ndamaged\tDATA/CON_0001.DAT\t"), std::string::npos) << shown(run);
   EXPECT_NE(run.out.find("not a data file of this program"), std::string::npos) << shown(run);
   EXPECT_NE(run.out.find("\nok\tDATA/SCH_0001.DAT\n"), std::string::npos) << shown(run);
   EXPECT_EQ(lines_of(run.out), 3u) << shown(run);

@@ -27,10 +27,10 @@ Engine& engine() {
 }
 
 Status Engine::backup(const std::string&, const std::string&) {
-  return {kStoreError, "this database cannot copy a file while it is in use"};
+  return {kStoreError, "this database is backed up with its server's own tools (pg_dump)"};
 }
 Status Engine::check(const std::string&) {
-  return {kStoreError, "this database cannot check its files"};
+  return {kStoreError, "this database is checked with its server's own tools"};
 }
 
 void use_engine(std::unique_ptr<Engine> engine) { chosen() = std::move(engine); }
