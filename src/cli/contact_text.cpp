@@ -11,6 +11,10 @@ namespace cli {
 
 std::string utf8(const std::string& cp437) { return rt::cp437_to_utf8(rt::clip(cp437)); }
 
+void set_text(rt::StrField& field, const std::string& utf8_text) {
+  field = rt::utf8_to_cp437(utf8_text).substr(0, field.size());
+}
+
 std::string full_name() {
   std::string name;
   const auto add = [&](const std::string& part, const char* after = "") {

@@ -1,7 +1,9 @@
-// A contact of the CON buffer as the command line shows it (UTF-8).
+// A contact of the CON buffer as the command line shows it (UTF-8), and fields set from UTF-8.
 #pragma once
 
 #include <string>
+
+#include "platform/value/record.h"
 
 namespace cli {
 
@@ -12,5 +14,7 @@ std::string full_name();
 std::string email_address();
 // A field's text without trailing blanks, in UTF-8.
 std::string utf8(const std::string& cp437);
+// Sets `field` to UTF-8 text in code page 437, cut to the field's width.
+void set_text(rt::StrField& field, const std::string& utf8_text);
 
 }  // namespace cli

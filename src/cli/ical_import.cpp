@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "cli/contact_text.h"
 #include "cli/ical_item.h"
 #include "cli/memo_lines.h"
 #include "cli/rrule.h"
 #include "data/sch.h"
 #include "platform/value/cp437.h"
+#include "platform/value/date.h"
 #include "platform/value/error.h"
 #include "scheduler/schedule_item.h"
 
@@ -34,31 +36,28 @@ std::string text_of(icalcomponent* c, icalproperty_kind kind, const char* x_name
   return "";
 }
 
-void put(rt::StrField& field, const std::string& utf8_text) {
-  field = rt::utf8_to_cp437(utf8_text).substr(0, field.size());
-}
-
-// The rule's text as libical writes it, for comparing rules however they were spelled.
-std::string normal_rule(const std::string& text) {
-  icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
+// A rule as libical writes it, without its end, for comparing rules however they were spelled.
+std::string written_rule(icalrecurrencetype rule) {
   rule.until = icaltime_null_time();
-  char* written = icalrecurrencetype_as_string_r(&rule);
-  std::string out = written ? written : "";
-  std::free(written);
+  char* text = icalrecurrencetype_as_string_r(&rule);
+  std::string out = text ? text : "";
+  std::free(text);
   return out;
 }
 
-// The periodic kind whose rule for `date` is `rule`; kNone when none is.
+// The periodic kind whose rule for `date` is `rrule`; kNone when none is (a rule that ends before
+// the program's dates do is none either: a template never ends).
 scheduler::Recurrence kind_of_rule(icalproperty* rrule, int32_t date) {
   using scheduler::Recurrence;
-  icalrecurrencetype given = icalproperty_get_rrule(rrule);
-  given.until = icaltime_null_time();
-  char* text = icalrecurrencetype_as_string_r(&given);
-  const std::string wanted = text ? text : "";
-  std::free(text);
+  const icalrecurrencetype given = icalproperty_get_rrule(rrule);
+  if (!icaltime_is_null_time(given.until) && given.until.year < rt::kLastYear) {
+    return Recurrence::kNone;
+  }
+  const std::string wanted = written_rule(given);
   for (Recurrence kind : {Recurrence::kWeekly, Recurrence::kMonthly, Recurrence::kQuarterly,
                           Recurrence::kAnnual, Recurrence::kDayOfMonth}) {
-    if (normal_rule(rrule_text(kind, date, false)) == wanted) return kind;
+    const std::string rule = rrule_text(kind, date, false);
+    if (written_rule(icalrecurrencetype_from_string(rule.c_str())) == wanted) return kind;
   }
   return Recurrence::kNone;
 }
@@ -76,12 +75,12 @@ std::string fill_item(icalcomponent* c, int32_t contact) {
   const int32_t date = program_date(start);
   if (date == 0) return "no date from 1801 to 2099";
   SCH::DATE1 = date;
-  put(SCH::TIME1, program_time(start));
+  set_text(SCH::TIME1, program_time(start));
   if (const int32_t deadline = program_date(due); deadline != 0) SCH::DATE2 = deadline;
-  put(SCH::SUBCOM, text_of(c, ICAL_SUMMARY_PROPERTY));
-  put(SCH::ACTION, text_of(c, ICAL_CATEGORIES_PROPERTY));
-  put(SCH::PERSON, text_of(c, ICAL_X_PROPERTY, kPersonProperty));
-  put(SCH::KNOTICE, text_of(c, ICAL_X_PROPERTY, kDocumentProperty));
+  set_text(SCH::SUBCOM, text_of(c, ICAL_SUMMARY_PROPERTY));
+  set_text(SCH::ACTION, text_of(c, ICAL_CATEGORIES_PROPERTY));
+  set_text(SCH::PERSON, text_of(c, ICAL_X_PROPERTY, kPersonProperty));
+  set_text(SCH::KNOTICE, text_of(c, ICAL_X_PROPERTY, kDocumentProperty));
   SCH::MEMO = text_to_memo(text_of(c, ICAL_DESCRIPTION_PROPERTY), SCH::MEMO_SIZE / 72);
   const icalproperty_status status = icalcomponent_get_status(c);
   if (status == ICAL_STATUS_COMPLETED ||

@@ -85,11 +85,6 @@ std::string phone_line(const rt::StrField& label, const rt::StrField& number) {
   return line("TEL" + params, escaped(number));
 }
 
-// The value of a field cut to the field's width, in code page 437.
-void put(rt::StrField& field, const std::string& utf8_text) {
-  field = rt::utf8_to_cp437(utf8_text).substr(0, field.size());
-}
-
 const ContentLine* first(const Card& card, const char* name) {
   for (const ContentLine& l : card.lines) {
     if (l.name == name) return &l;
@@ -118,19 +113,19 @@ std::string component(const std::vector<std::string>& parts, size_t i) {
 void fill_name(const Card& card) {
   if (const ContentLine* n = first(card, "N")) {
     const std::vector<std::string> parts = split_escaped(n->value, ';');
-    put(CON::LASTNAME, unescape_value(component(parts, 0)));
-    put(CON::FIRSTNAME, split_value(component(parts, 1), ',')[0]);
-    put(CON::MI, split_value(component(parts, 2), ',')[0]);
-    put(CON::MR, split_value(component(parts, 3), ',')[0]);
-    put(CON::SUFFIX, split_value(component(parts, 4), ',')[0]);
+    set_text(CON::LASTNAME, unescape_value(component(parts, 0)));
+    set_text(CON::FIRSTNAME, split_value(component(parts, 1), ',')[0]);
+    set_text(CON::MI, split_value(component(parts, 2), ',')[0]);
+    set_text(CON::MR, split_value(component(parts, 3), ',')[0]);
+    set_text(CON::SUFFIX, split_value(component(parts, 4), ',')[0]);
   }
   if (!CON::LASTNAME.blank() || !CON::FIRSTNAME.blank()) return;
   // A formatted name only: its last word is the last name.
   if (const ContentLine* fn = first(card, "FN")) {
     const std::string name = rt::clip(unescape_value(fn->value));
     const size_t blank = name.rfind(' ');
-    put(CON::LASTNAME, blank == std::string::npos ? name : name.substr(blank + 1));
-    if (blank != std::string::npos) put(CON::FIRSTNAME, name.substr(0, blank));
+    set_text(CON::LASTNAME, blank == std::string::npos ? name : name.substr(blank + 1));
+    if (blank != std::string::npos) set_text(CON::FIRSTNAME, name.substr(0, blank));
   }
 }
 
@@ -151,15 +146,15 @@ void fill_address(const Card& card) {
       }
     }
   }
-  if (!lines.empty()) put(CON::ADDRESS1, lines[0]);
-  if (lines.size() > 1) put(CON::ADDRESS2, lines[1]);
+  if (!lines.empty()) set_text(CON::ADDRESS1, lines[0]);
+  if (lines.size() > 1) set_text(CON::ADDRESS2, lines[1]);
   std::string code = unescape_value(component(parts, 5));
   std::erase(code, ' ');
-  put(CON::ZIP, code.substr(0, CON::ZIP.size()));
+  set_text(CON::ZIP, code.substr(0, CON::ZIP.size()));
   if (code.size() > CON::ZIP.size()) {
     std::string four = code.substr(CON::ZIP.size());
     if (!four.empty() && four[0] == '-') four.erase(0, 1);
-    put(CON::FOUR, four);
+    set_text(CON::FOUR, four);
   }
 }
 
@@ -171,8 +166,8 @@ void fill_phones(const Card& card) {
     if (number.starts_with("tel:")) number.erase(0, 4);
     std::string label = l.param("X-ORDYLE-LABEL");
     if (label.empty()) label = label_of_types(l.types());
-    put(filled == 0 ? CON::PMT_PH1 : CON::PMT_PH2, label);
-    put(filled == 0 ? CON::PHONE1 : CON::PHONE2, number);
+    set_text(filled == 0 ? CON::PMT_PH1 : CON::PMT_PH2, label);
+    set_text(filled == 0 ? CON::PHONE1 : CON::PHONE2, number);
     ++filled;
   }
 }
@@ -184,7 +179,7 @@ void fill_codes(const Card& card) {
   for (const ContentLine& l : card.lines) {
     if (l.name != "CATEGORIES") continue;
     for (const std::string& code : split_value(l.value, ',')) {
-      if (next < codes.size() && !rt::clip(code).empty()) put(*codes[next++], rt::clip(code));
+      if (next < codes.size() && !rt::clip(code).empty()) set_text(*codes[next++], rt::clip(code));
     }
   }
 }
@@ -241,21 +236,21 @@ bool card_to_contact(const Card& card, std::string* error) {
   fill_name(card);
   if (const ContentLine* org = first(card, "ORG")) {
     const std::vector<std::string> parts = split_value(org->value, ';');
-    put(CON::COMPANY, component(parts, 0));
-    put(CON::DEPARTMENT, component(parts, 1));
+    set_text(CON::COMPANY, component(parts, 0));
+    set_text(CON::DEPARTMENT, component(parts, 1));
   }
   if (CON::LASTNAME.blank() && CON::FIRSTNAME.blank() && CON::COMPANY.blank()) {
     *error = "line " + std::to_string(card.line) + ": card without a name or organisation";
     return false;
   }
   if (const ContentLine* title = first(card, "TITLE"))
-    put(CON::TITLE, unescape_value(title->value));
+    set_text(CON::TITLE, unescape_value(title->value));
   fill_address(card);
   fill_phones(card);
   if (const ContentLine* comment = first(card, "X-ORDYLE-COMMENT")) {
-    put(CON::COMMENT, unescape_value(comment->value));
+    set_text(CON::COMMENT, unescape_value(comment->value));
   } else if (const ContentLine* email = first(card, "EMAIL")) {
-    put(CON::COMMENT, unescape_value(email->value));
+    set_text(CON::COMMENT, unescape_value(email->value));
   }
   if (const ContentLine* note = first(card, "NOTE")) {
     CON::MEMO = text_to_memo(unescape_value(note->value), CON::MEMO_SIZE / 72);

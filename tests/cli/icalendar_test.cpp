@@ -210,6 +210,8 @@ TEST_F(ICalendarTest, EventsAndToDosBecomeItemsOfTheContactGiven) {
       "RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1\r\nSUMMARY:Month end\r\nEND:VEVENT\r\n"
       "BEGIN:VEVENT\r\nUID:5@x\r\nDTSTAMP:20261201T100000Z\r\nDTSTART;VALUE=DATE:20270112\r\n"
       "RRULE:FREQ=MONTHLY;BYDAY=2TU\r\nSUMMARY:Second Tuesday\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:7@x\r\nDTSTAMP:20261201T100000Z\r\nDTSTART;VALUE=DATE:20270111\r\n"
+      "RRULE:FREQ=WEEKLY;UNTIL=20270301\r\nSUMMARY:Weekly until March\r\nEND:VEVENT\r\n"
       "BEGIN:VEVENT\r\nUID:6@x\r\nDTSTART:garbage\r\nSUMMARY:Broken\r\nEND:VEVENT\r\n"
       "END:VCALENDAR\r\n");
   const Outcome without = ordyle({"import", ics.string()});
@@ -221,7 +223,7 @@ TEST_F(ICalendarTest, EventsAndToDosBecomeItemsOfTheContactGiven) {
   const Outcome run = ordyle({"import", "--contact", "2", ics.string()});
   EXPECT_EQ(run.status, 0) << shown(run);
   EXPECT_NE(run.err.find("UID 6@x: "), std::string::npos) << shown(run);
-  EXPECT_NE(run.err.find("5 schedule items added"), std::string::npos) << shown(run);
+  EXPECT_NE(run.err.find("6 schedule items added"), std::string::npos) << shown(run);
 
   std::vector<std::string> items;
   SCH::FILE.set_start(&SCH::KDATE1);
@@ -239,6 +241,7 @@ TEST_F(ICalendarTest, EventsAndToDosBecomeItemsOfTheContactGiven) {
           "2027-01-04|09:30||Board meeting, annual|MEET|JD||0|2|Bring the figures.\nAnd coffee.",
           "2027-01-05||2027-01-10|Send offer|||P|32|2|",
           "2027-01-06||2027-01-06|Old call|||H|64|2|",
+          "2027-01-11|||Weekly until March||||0|2|",
           "2027-01-12|||Second Tuesday|||D|256|2|",
           "2027-01-31|||Month end|||M|2|2|",
       }));
