@@ -101,7 +101,9 @@ TEST_F(NtcimppTest, WhatTheFileFieldDecides) {
     }
     const size_t seen = screen.driver().seen().size();
     run(NTCIMPP);
-    if (*c.said) EXPECT_TRUE(rt_test::ever_seen(screen.driver(), c.said, seen)) << c.what;
+    if (*c.said) {
+      EXPECT_TRUE(rt_test::ever_seen(screen.driver(), c.said, seen)) << c.what;
+    }
     EXPECT_EQ(imported().has_value(), c.added) << c.what;
   }
 }

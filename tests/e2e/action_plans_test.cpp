@@ -22,7 +22,7 @@ std::string date_shown(int days) {
   day.tm_mday += days;
   day.tm_hour = 12;  // clear of a daylight-saving change
   std::mktime(&day);
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%2d/%02d/%02d", day.tm_mon + 1, day.tm_mday, day.tm_year % 100);
   return text;
 }

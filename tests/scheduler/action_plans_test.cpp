@@ -206,8 +206,11 @@ TEST_F(ActionPlansTest, TheBatchGivesThePlanToEveryFlaggedContactAndCountsThem) 
       return std::tie(a.contact, a.date1) < std::tie(b.contact, b.date1);
     });
     EXPECT_EQ(items, expected) << screens();
-    if (*c.counts) EXPECT_EQ(rt::clip(keys().text(1, 41, 40)), c.counts);
-    if (!*c.counts) EXPECT_FALSE(seen("Number Added")) << "a single contact is no batch";
+    if (*c.counts) {
+      EXPECT_EQ(rt::clip(keys().text(1, 41, 40)), c.counts);
+    } else {
+      EXPECT_FALSE(seen("Number Added")) << "a single contact is no batch";
+    }
   }
 }
 
