@@ -11,6 +11,7 @@
 #include "platform/store/database_names.h"
 #include "platform/store/file.h"
 #include "platform/store/pg_connection.h"
+#include "platform/store/pg_maintenance.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 
@@ -652,6 +653,12 @@ class PgEngine : public Engine {
     if (!r.boolean(0, 0)) return {kFileNotFound, standard_error_text(kFileNotFound)};
     return {};
   }
+
+  Status backup(const std::string& path, const std::string& target) override {
+    return pg_backup(conninfo_, name_of(path), target);
+  }
+
+  Status check(const std::string& path) override { return pg_check(conninfo_, name_of(path)); }
 
   Status remove(const std::string& path) override {
     const Names n(name_of(path));

@@ -199,5 +199,36 @@ TEST_F(PgEngineTest, ARoleThatMayOnlyReadReadsAndEveryChangeIsRefused) {
   admin(drop_reader);
 }
 
+TEST_F(PgEngineTest, TablesAreBackedUpByTheServersDumpAndCheckedAgainstTheirCount) {
+  rt::ScopedEngine database(*engine_);
+  People& p = people();
+  p.add("Kept", 1);
+  p.add("Also", 2);
+  p.FILE.close();
+  const std::string path = p.FILE.path();
+  EXPECT_EQ(engine_->check(path).text, "");
+  const std::string dump = (home_.path() / "people.dump").string();
+  const rt::Status s = engine_->backup(path, dump);
+  ASSERT_TRUE(s.ok()) << s.text;
+  // The dump is the server's own, which pg_restore reads: the table and its settings.
+  TempDir out;
+  const std::string listing = (out.path() / "list").string();
+  ASSERT_EQ(std::system(("pg_restore --list " + dump + " > " + listing).c_str()), 0);
+  const std::string list = read_file(listing);
+  EXPECT_NE(list.find("TABLE DATA " + postgresql_schema_prefix(home_.path()) + "set_0001 ppl "),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find("ppl__meta"), std::string::npos) << list;
+  EXPECT_EQ(engine_->backup((home_.path() / "DATA" / "NONE.DAT").string(), dump).code,
+            rt::kFileNotFound);
+
+  admin("UPDATE \"" + postgresql_schema_prefix(home_.path()) +
+        "set_0001\".ppl__meta SET v = '5' WHERE k = 'count'");
+  const rt::Status checked = engine_->check(path);
+  EXPECT_EQ(checked.code, rt::kStoreError);
+  EXPECT_EQ(checked.text, postgresql_schema_prefix(home_.path()) +
+                              "set_0001.ppl: holds 2 records where its count says 5");
+}
+
 }  // namespace
 }  // namespace rt_test
