@@ -58,6 +58,7 @@ class DamagedFileTest : public AppTest {
 };
 
 TEST_F(DamagedFileTest, TheListAndTheFormEndAfterTheStopAndTheKeyTypedAheadIsKept) {
+  ONLY_ON_SQLITE("a data file damaged on the disk");
   struct Case {
     const char* procedure;
     uint8_t request;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
 
 #include "app/app_fixture.h"
 #include "data/cfn.h"
@@ -50,7 +49,7 @@ TEST_F(MainMenuTest, NewInstallationStartsOnSetOneNamedSampleWithUndefinedCatego
   EXPECT_EQ(FIL::FILE.records(), 1u);
 
   EXPECT_EQ(CNT::FILE.name(), "DATA\\CTL_0001");
-  EXPECT_TRUE(std::filesystem::exists(CNT::FILE.path()));
+  EXPECT_TRUE(rt::engine().probe(CNT::FILE.path()).ok());
   CNT::FILE.clear();
   CNT::FILE.get(1);
   ASSERT_EQ(rt::error_code(), 0);
@@ -98,7 +97,9 @@ TEST_F(MainMenuTest, AStartFinishesAFileSetDeleteThatAKillCutShort) {
   ASSERT_TRUE(data::set_file_set_names(1));
   keys().key('e');
   MAIN();
-  for (const std::string& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const std::string& path : left) {
+    EXPECT_EQ(rt::engine().probe(path).code, rt::kFileNotFound) << path;
+  }
   EXPECT_EQ(FIL::FILE.records(), 1u);
   FIL::FILID = 1;
   FIL::FILE.get(FIL::KFILID);

@@ -145,10 +145,10 @@ TEST_F(CfmTest, LevelTenIsNotBelowLevelTwo) {
 }
 
 TEST_F(CfmTest, MissingCreatableFileIsCreatedEmptyOnFirstUse) {
-  ASSERT_FALSE(std::filesystem::exists(ZIP::FILE.path()));
+  ASSERT_EQ(rt::engine().probe(ZIP::FILE.path()).code, rt::kFileNotFound);
   CfmActivation act("ZIPLU");
   act.check(ZIP::FILE);
-  EXPECT_TRUE(std::filesystem::exists(ZIP::FILE.path()));
+  EXPECT_TRUE(rt::engine().probe(ZIP::FILE.path()).ok());
   EXPECT_TRUE(ZIP::FILE.is_open());
   EXPECT_EQ(ZIP::FILE.records(), 0u);
   EXPECT_EQ(uses(), Texts{"ZIPLU/1/ZIP"});
@@ -162,7 +162,7 @@ TEST_F(CfmTest, MissingSuppliedFileIsInUseButClosedAndItsFirstReadFails) {
     EXPECT_EQ(uses(), Texts{"SEL_VAR/1/VARIABLE"});
     EXPECT_EQ(registered("VARIABLE").status, 1);
     EXPECT_FALSE(VAR::FILE.is_open());
-    EXPECT_FALSE(std::filesystem::exists(VAR::FILE.path()));
+    EXPECT_EQ(rt::engine().probe(VAR::FILE.path()).code, rt::kFileNotFound);
     VAR::FILE.get(1u);
     EXPECT_EQ(rt::error_code(), rt::kFileNotFound);
     EXPECT_EQ(rt::error_text(), "FILE NOT FOUND");
@@ -330,6 +330,7 @@ TEST_F(CfmTest, DamagedKeysAreRebuiltWithTheProgressLineOnRow25) {
 }
 
 TEST_F(CfmTest, OtherOpenErrorsStopWithTheFileErrorText) {
+  ONLY_ON_SQLITE("a data file that is not one");
   std::filesystem::create_directories(std::filesystem::path(CON::FILE.path()).parent_path());
   std::ofstream(CON::FILE.path()) << "this is not a data file, only text that fills some pages";
   const int level = CFM_INIT("CONTU");

@@ -30,6 +30,7 @@ TEST_F(FileReadyTest, AMissingFileTheManagerMayNotCreateGetsItsStopNow) {
 }
 
 TEST_F(FileReadyTest, ADamagedFileStopsOnceInTheCheckAndIsNotReady) {
+  ONLY_ON_SQLITE("a data file damaged on the disk");
   std::ofstream(dir() / "DATA" / "CON_0001.DAT", std::ios::binary) << std::string(16384, 'x');
   CFM_CHECK(CON::FILE, "CONTACTS", 1, "CONTU");
   ASSERT_EQ(stops_.size(), 1u);

@@ -109,7 +109,7 @@ TEST_F(KeyEdgeCases, FileSetFilesLandUnderTheirSetsNames) {
   CON::FILE.create();
   ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
   EXPECT_EQ(CON::FILE.path(), rt::home_path("DATA\\CON_0012.DAT").string());
-  EXPECT_TRUE(std::filesystem::exists(dir() / "DATA" / "CON_0012.DAT"));
+  EXPECT_TRUE(rt::engine().probe(CON::FILE.path()).ok());
   ASSERT_TRUE(data::set_file_set_names(1));
 }
 

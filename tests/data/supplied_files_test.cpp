@@ -133,6 +133,7 @@ TEST_F(SuppliedFiles, AnInstalledFileIsKeptAsTheUserLeftIt) {
 }
 
 TEST_F(SuppliedFiles, AHomeThatCannotBeWrittenGivesAClearErrorAndNoFile) {
+  ONLY_ON_SQLITE("a DATA folder that cannot be made");
   std::filesystem::remove_all(dir() / "DATA");
   // A plain file where the DATA folder belongs: nothing can be created below it.
   { std::ofstream blocker(dir() / "DATA"); }

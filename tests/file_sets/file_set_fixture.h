@@ -121,8 +121,8 @@ class FileSetTest : public TempHome {
     ASSERT_TRUE(data::set_file_set_names(current));
   }
 
-  // Which of set `set`'s six files exist on disk (looked at through files of their own, so the
-  // program's files keep their names).
+  // Which of set `set`'s six files exist (asked of the engine through files of their own, so
+  // that the program's files keep their names).
   static std::vector<bool> set_files_exist(int32_t set) {
     std::array<std::string, 6> names;
     EXPECT_TRUE(data::file_set_names(set, names));
@@ -130,7 +130,7 @@ class FileSetTest : public TempHome {
     for (const std::string& name : names) {
       rt::Record probe_buffer("PRB", 1);
       rt::File probe({"PROBE", name, rt::kCreateWhenMissing}, probe_buffer, {});
-      exist.push_back(std::filesystem::exists(probe.path()));
+      exist.push_back(rt::engine().probe(probe.path()).ok());
     }
     return exist;
   }

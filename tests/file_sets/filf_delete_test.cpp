@@ -197,6 +197,7 @@ TEST_F(FilfDeleteTest, ASetAnotherStationUsesIsKeptWholeUntilItLetsGo) {
 }
 
 TEST_F(FilfDeleteTest, AKillAtAnyStepLeavesTheSetMarkedAndTheNextStartFinishesTheDelete) {
+  ONLY_ON_SQLITE("folders in the place of data files, and faults of SQLite's writes");
   // The delete runs in a child station that a fault at one step stops: its program stop kills it
   // on the spot, as a kill at that moment would. A data file replaced by a folder cannot be
   // removed; the second write (the first being the mark) is the record's erase.

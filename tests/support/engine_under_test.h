@@ -13,6 +13,13 @@ namespace rt_test {
 // True in the run of the suite on PostgreSQL.
 bool on_postgresql();
 
+// Skips a test of what only the SQLite engine has (its files on the disk) in the runs on
+// PostgreSQL, saying what; for tests using GoogleTest.
+#define ONLY_ON_SQLITE(what)                                                  \
+  do {                                                                        \
+    if (::rt_test::on_postgresql()) GTEST_SKIP() << "SQLite's own: " << what; \
+  } while (0)
+
 // Why PostgreSQL cannot be used here ("" when it can): no server started, or it did not start.
 std::string postgresql_unavailable();
 

@@ -60,8 +60,12 @@ std::string PgResult::message() const {
   return one_line(primary ? primary : r_ ? PQresultErrorMessage(r_.get()) : "no result");
 }
 
+// The server lets a session's advisory locks go only when its process ends, some time after
+// PQfinish returned: they are let go here first, so that a file closed is free at once.
 PgConnection::~PgConnection() {
-  if (conn_) PQfinish(conn_);
+  if (!conn_) return;
+  if (!lost()) PQclear(PQexec(conn_, "SELECT pg_advisory_unlock_all()"));
+  PQfinish(conn_);
 }
 
 bool PgConnection::connect(std::string* why) {
@@ -81,7 +85,16 @@ bool PgConnection::connect(std::string* why) {
 
 bool PgConnection::reconnect(std::string* why) { return connect(why); }
 
-bool PgConnection::lost() const { return broken_ || !conn_ || PQstatus(conn_) == CONNECTION_BAD; }
+// A server that went away while the connection was idle has sent why and closed the socket:
+// reading what waits on it (no round trip) finds that out before a statement is sent. The
+// first read may take only the message, the second then meets the end of the stream.
+bool PgConnection::lost() {
+  if (broken_ || !conn_) return true;
+  for (int read = 0; read < 2 && PQstatus(conn_) == CONNECTION_OK && !PQisBusy(conn_); ++read) {
+    PQconsumeInput(conn_);
+  }
+  return PQstatus(conn_) == CONNECTION_BAD;
+}
 
 // A server that shuts down or restarts ends its sessions with an error (class 08 or 57P0x)
 // before the socket is seen closed.

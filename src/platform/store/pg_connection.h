@@ -58,13 +58,16 @@ class PgConnection {
   bool connect(std::string* why);
   // Connects again after the server went away (prepared statements are made again when used).
   bool reconnect(std::string* why);
-  // True when the connection is gone (the server stopped or the network failed).
-  bool lost() const;
+  // True when the connection is gone (the server stopped or the network failed), as far as
+  // this side can tell without asking the server.
+  bool lost();
   // True when the open transaction failed and takes no more statements before its rollback.
   bool aborted() const;
 
   // Runs `sql` (prepared once per connection) with binary parameters and results.
   PgResult run(const std::string& sql, const std::vector<PgParam>& params = {});
+  // True when `sql` was prepared on this connection (run() got as far as sending it).
+  bool prepared(const std::string& sql) const { return prepared_.count(sql) > 0; }
   // Runs statements without parameters, text results (BEGIN, COMMIT, DDL).
   PgResult exec(const std::string& sql);
 

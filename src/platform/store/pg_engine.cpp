@@ -176,7 +176,16 @@ class PgTable : public Table {
   }
 
   Status insert(const Row& row, const Images& images, bool reuse, uint32_t* recno) override {
-    return write([&]() -> Status {
+    if (read_only()) return refused();
+    if (!batch_step_) {
+      PgResult r;
+      Status s = one_statement(&r, add_sql(reuse), data_params(row, images), false);
+      if (!s.ok()) return s;
+      if (r.rows() == 0) return {kDuplicateKey, standard_error_text(kDuplicateKey)};
+      *recno = static_cast<uint32_t>(r.int8(0, 0));
+      return {};
+    }
+    return batched_write([&]() -> Status {
       uint32_t number = 0;
       bool from_free = false;
       Status s = take_next();
@@ -211,22 +220,31 @@ class PgTable : public Table {
   }
 
   Status update(const Row& row, const Images& images) override {
-    return write(
-        [&]() -> Status {
-          std::string sql = "UPDATE " + names_.rec + " SET data = $2, memo = $3";
-          for (size_t i = 0; i < keys_; ++i) {
-            sql += ", " + key_column(i) + " = $" + std::to_string(4 + i);
-          }
-          PgResult r = conn_.run(sql + " WHERE recno = $1", row_params(row.recno, row, images));
-          if (!r.ok()) return fail(r);
-          if (std::strcmp(PQcmdTuples(r.get()), "1") != 0) return gone();
-          return {};
-        },
-        true);
+    if (read_only()) return refused();
+    std::string sql = "UPDATE " + names_.rec + " SET data = $2, memo = $3";
+    for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i) + " = $" + std::to_string(4 + i);
+    sql += " WHERE recno = $1";
+    const std::vector<PgParam> params = row_params(row.recno, row, images);
+    PgResult r;
+    auto body = [&]() -> Status {
+      r = conn_.run(sql, params);
+      return r.ok() ? Status{} : fail(r);
+    };
+    // The same record written twice is the record written once: a put may be sent again.
+    Status s = batch_step_ ? batched_write(body, true) : one_statement(&r, sql, params, true);
+    if (!s.ok()) return s;
+    return std::strcmp(PQcmdTuples(r.get()), "1") == 0 ? Status{} : gone();
   }
 
   Status erase(uint32_t recno, bool reuse) override {
-    return write([&]() -> Status {
+    if (read_only()) return refused();
+    if (!batch_step_) {
+      PgResult r;
+      Status s = one_statement(&r, erase_sql(reuse), {PgParam::int8(recno)}, false);
+      if (!s.ok()) return s;
+      return r.rows() == 1 ? Status{} : gone();
+    }
+    return batched_write([&]() -> Status {
       PgResult r =
           conn_.run("DELETE FROM " + names_.rec + " WHERE recno = $1", {PgParam::int8(recno)});
       if (!r.ok()) return fail(r);
@@ -430,10 +448,56 @@ class PgTable : public Table {
     return sql + ")" + tail;
   }
 
-  std::vector<PgParam> row_params(uint32_t recno, const Row& row, const Images& images) const {
-    std::vector<PgParam> p{PgParam::int8(recno), PgParam::bytes(row.data), memo_param(row.memo)};
+  std::vector<PgParam> data_params(const Row& row, const Images& images) const {
+    std::vector<PgParam> p{PgParam::bytes(row.data), memo_param(row.memo)};
     for (size_t i = 0; i < keys_; ++i) p.push_back(image_param(images, i));
     return p;
+  }
+
+  std::vector<PgParam> row_params(uint32_t recno, const Row& row, const Images& images) const {
+    std::vector<PgParam> p = data_params(row, images);
+    p.insert(p.begin(), PgParam::int8(recno));
+    return p;
+  }
+
+  // An add outside a batch as one statement ($1 data, $2 memo, $3... the images), giving the
+  // new record's number, or no row when a unique key is taken (then nothing changes). The
+  // number is the lowest deleted one when reusing, else the next, whose meta row stays locked
+  // against the other stations' adds until the commit; the count and the next number change
+  // in the same statement.
+  std::string add_sql(bool reuse) const {
+    std::string sql = "WITH n AS (SELECT greatest(v::bigint, 1) AS v FROM " + names_.meta +
+                      " WHERE k = 'next' FOR UPDATE)";
+    if (reuse) {
+      sql += ", f AS (SELECT recno FROM " + names_.free +
+             " ORDER BY recno LIMIT 1 FOR UPDATE SKIP LOCKED)";
+    }
+    sql += ", i AS (INSERT INTO " + names_.rec + "(recno, data, memo";
+    for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i);
+    sql += std::string(") VALUES (coalesce(") + (reuse ? "(SELECT recno FROM f), " : "") +
+           "(SELECT v FROM n), 1), $1, $2";
+    for (size_t i = 0; i < keys_; ++i) sql += ", $" + std::to_string(3 + i);
+    sql += ") ON CONFLICT DO NOTHING RETURNING recno)";
+    if (reuse) {
+      sql += ", d AS (DELETE FROM " + names_.free + " WHERE recno IN (SELECT recno FROM i))";
+    }
+    sql += ", m AS (UPDATE " + names_.meta +
+           " SET v = (CASE k WHEN 'count' THEN v::bigint + 1 ELSE (SELECT recno FROM i) + 1 "
+           "END)::text WHERE EXISTS (SELECT 1 FROM i) AND (k = 'count' OR k = 'next' AND "
+           "(SELECT recno FROM i) >= coalesce((SELECT v FROM n), 1)))";
+    return sql + " SELECT recno FROM i";
+  }
+
+  // An erase outside a batch as one statement ($1 the number), giving the erased number, or no
+  // row when there was no such record; the count (and the free numbers) change with it.
+  std::string erase_sql(bool reuse) const {
+    std::string sql = "WITH d AS (DELETE FROM " + names_.rec + " WHERE recno = $1 RETURNING recno)";
+    if (reuse) {
+      sql += ", f AS (INSERT INTO " + names_.free + " SELECT recno FROM d ON CONFLICT DO NOTHING)";
+    }
+    sql += ", m AS (UPDATE " + names_.meta +
+           " SET v = (v::bigint - 1)::text WHERE k = 'count' AND EXISTS (SELECT 1 FROM d))";
+    return sql + " SELECT recno FROM d";
   }
 
   // The next new number, read (and locked against the other stations' adds) once a
@@ -453,6 +517,33 @@ class PgTable : public Table {
     pending_count_ = 0;
   }
 
+  Status lost_while_saving(const PgResult& r) const {
+    return {kStoreError, names_.shown +
+                             ": the connection to the database was lost while saving, so it is "
+                             "not known whether the change was saved (" +
+                             r.message() + ")"};
+  }
+
+  // A write outside a batch as one statement, its own transaction: all of it or nothing is
+  // committed, in one round trip. A connection the server closed meanwhile is made again before
+  // the statement goes; when it is lost while the statement runs, whether it was committed is
+  // not known, and only a write that may be done twice (`may_repeat`) is sent again.
+  Status one_statement(PgResult* r, const std::string& sql, const std::vector<PgParam>& params,
+                       bool may_repeat) {
+    for (int attempt = 0;; ++attempt) {
+      Status s = reach();
+      if (!s.ok()) return s;
+      *r = conn_.run(sql, params);
+      if (r->ok()) return {};
+      if (!conn_.lost()) return fail(*r);
+      // A statement that could not even be prepared was never run.
+      const bool never_ran = !conn_.prepared(sql);
+      if (attempt > 0 || !(may_repeat || never_ran)) {
+        return never_ran ? fail(*r) : lost_while_saving(*r);
+      }
+    }
+  }
+
   // Writes the number and count changes of the transaction and commits it.
   Status commit() {
     if (next_ && next_ != taken_next_) {
@@ -469,13 +560,7 @@ class PgTable : public Table {
     forget_pending();
     PgResult r = conn_.exec("COMMIT");
     if (r.ok()) return {};
-    if (conn_.lost()) {
-      return {kStoreError, names_.shown +
-                               ": the connection to the database was lost while saving, so it "
-                               "is not known whether the change was saved (" +
-                               r.message() + ")"};
-    }
-    return fail(r);
+    return conn_.lost() ? lost_while_saving(r) : fail(r);
   }
 
   // Rolls the transaction back after `r` failed; its status.
@@ -523,7 +608,7 @@ class PgTable : public Table {
   // savepoint; any other failure takes back the batch's uncommitted writes and ends the batch,
   // so that nothing half-written is kept.
   template <typename Fn>
-  Status batched_write(Fn body, bool savepoint) {
+  Status batched_write(Fn body, bool savepoint = false) {
     if (savepoint) {
       PgResult r = conn_.exec("SAVEPOINT w");
       if (!r.ok()) return end_failed_batch(r);

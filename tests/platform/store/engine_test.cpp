@@ -48,6 +48,8 @@ TEST(EngineChoice, TheDatabaseLineNamesTheEngineAndSqliteIsTheDefault) {
       EXPECT_EQ(&rt::engine(), before) << "a failed choice changes nothing";
     }
   }
+  std::string problem;
+  EXPECT_TRUE(rt::choose_engine_from("", &problem)) << "SQLite again for the tests after this";
   EXPECT_NE(rt::make_engine("sqlite"), nullptr);
   EXPECT_EQ(rt::make_engine("dbase"), nullptr);
 }

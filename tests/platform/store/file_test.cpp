@@ -87,6 +87,25 @@ TEST_F(StoreTest, ExclusiveAndSharedExcludeEachOther) {
   EXPECT_EQ(error_code(), 0);
 }
 
+// A closed (or just created) file is free for the other open mode at once: what the closing
+// station held is let go before close() returns, not some time after.
+TEST_F(StoreTest, AClosedFileIsAtOnceFreeForTheOtherOpenMode) {
+  People p;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    p.FILE.create();
+    p.FILE.open();
+    ASSERT_EQ(error_code(), 0) << rt::error_text();
+    p.FILE.close();
+    p.FILE.share();
+    ASSERT_EQ(error_code(), 0) << rt::error_text();
+    p.FILE.close();
+    p.FILE.open();
+    ASSERT_EQ(error_code(), 0) << rt::error_text();
+    p.FILE.close();
+  }
+}
+
 TEST_F(StoreTest, AddGetPutEraseRoundTrip) {
   People& p = people();
   p.set("Jones", 1, "Acme", "12345");

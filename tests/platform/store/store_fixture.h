@@ -100,10 +100,4 @@ class StoreTest : public ::testing::Test {
   std::unique_ptr<People> people_;
 };
 
-// Skips a test of what only the SQLite engine has: its files on the disk.
-#define ONLY_ON_SQLITE(what)                                      \
-  do {                                                            \
-    if (on_postgresql()) GTEST_SKIP() << "SQLite's own: " << what; \
-  } while (0)
-
 }  // namespace rt_test

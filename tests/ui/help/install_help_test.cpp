@@ -65,6 +65,7 @@ TEST_F(InstallHelpTest, WhatTheHomeHasIsKeptAndTheMessagesItLacksAreAdded) {
 }
 
 TEST_F(InstallHelpTest, AHelpFileThatCannotBeOpenedIsReported) {
+  ONLY_ON_SQLITE("a folder where the help file belongs");
   std::filesystem::create_directories(rt::home_path("VHL_HELP.DAT"));
   EXPECT_FALSE(install_help_files());
   EXPECT_NE(rt::error_text().find("VHL_HELP.DAT"), std::string::npos) << rt::error_text();
@@ -74,6 +75,7 @@ TEST_F(InstallHelpTest, AHelpFileThatCannotBeOpenedIsReported) {
 // One transaction for every message: the write-ahead log then holds each page of the file about
 // once, where a commit per message wrote the growing pages again for each (1.9 MB on a new home).
 TEST_F(InstallHelpTest, TheMessagesOfANewHomeAreWrittenInOneTransaction) {
+  ONLY_ON_SQLITE("the write-ahead log");
   ASSERT_TRUE(open_help_file());  // kept open, so that the log is not folded into the file at close
   ASSERT_TRUE(install_help_files()) << rt::error_text();
   const std::string file = HLP::FILE.path();

@@ -165,7 +165,7 @@ TEST_F(VeltohelpTest, EveryWayOfSavingWritesAndLeavingDoesNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     rt_test::ProgramHome::close_all();
-    std::filesystem::remove_all(dir() / "VHL_HELP.DAT");
+    HLP::FILE.remove();
     for (const auto& e : std::filesystem::directory_iterator(dir()))
       std::filesystem::remove_all(e.path());
     HLP::REC.clear();
@@ -268,6 +268,7 @@ TEST_F(VeltohelpTest, ALabelWithABarWaitsForAKeyInASmallWindow) {
 }
 
 TEST_F(VeltohelpTest, AHelpFileThatCannotBeReadIsNamedAndTriedAgain) {
+  ONLY_ON_SQLITE("a folder where the help file belongs");
   // A folder where the help file should be: opening it fails with a storage error.
   std::filesystem::create_directories(rt::home_path("VHL_HELP.DAT"));
   VELTOHELP("Choice1");
