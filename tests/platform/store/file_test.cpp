@@ -195,7 +195,7 @@ TEST_F(StoreTest, UniqueKeyRefusesDuplicatesOnAddAndPut) {
   p.FILE.get(1);
   EXPECT_EQ(p.NUMBER.integer(), 1);  // nothing was written
   // Blank numbers are left out of the unique key, so any number of them may exist.
-  p.add("Zero", 0);
+  EXPECT_EQ(p.add("Zero", 0), 3u) << "the refused add took no number";
   p.add("Zero", 0);
   EXPECT_EQ(p.FILE.records(), 4u);
 }

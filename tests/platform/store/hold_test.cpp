@@ -177,7 +177,9 @@ TEST_F(StoreTest, HoldsBetweenProcessesEndWithReleaseOrDeath) {
     me.FILE.get(1);
     EXPECT_EQ(error_code(), rt::kRecordHeld);
     other.kill_hard();  // the holder dies holding
-    me.FILE.hold();
+    // A database server ends the dead station's session (and its holds) a moment later: the
+    // holding read waits for that as for any hold.
+    me.FILE.hold(5);
     me.FILE.get(1);
     EXPECT_EQ(error_code(), 0);
   }
