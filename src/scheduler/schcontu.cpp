@@ -42,7 +42,6 @@ const ui::BrowseDesc& schcontu_desc() {
     d.name = "SCHCONTU";
     scheduler::describe_table(d, {.title = "Contact Schedule", .detail = false}, SCH::KNUMBER,
                               "SCHTM2_", "FLTSM");
-    d.width = 77;
     // clang-format off
     d.columns = {{4, 1}, {5, 8}, {14, 8}, {23, 5}, {28, 1}, {31, 6}, {38, 6}, {45, 10},
                  {56, 22}, {78, 1}};

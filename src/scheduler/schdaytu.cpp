@@ -29,14 +29,9 @@ const ui::BrowseDesc& schdaytu_desc() {
     d.name = "SCHDAYTU";
     scheduler::describe_table(d, {.title = "Hourly Schedule", .column_width = 5}, SCH::KDATE1,
                               "SCHTM", "FLTSM2_");
-    d.window.fields.push_back(rt::text(4, 24, "Date:", rt::Colour::inherit().with_bright()));
+    d.window.fields.push_back(rt::text(4, 22, "Date:", rt::Colour::inherit().with_bright()));
     d.window.fields.push_back(
-        rt::entry_field(4, 30, "@d1", rt::ref(DAY), "SCHDAY", rt::Opt::kNone, rt::Colour(0x70)));
-    // The day shows once the Show menu is passed, so that Enter in the Date field takes it.
-    d.header_done = [shown = d.header_done](int n) {
-      rt::display();
-      return shown(n);
-    };
+        rt::entry_field(4, 28, "@d1", rt::ref(DAY), "SCHDAY", rt::Opt::kNone, rt::Colour(0x70)));
     d.columns = scheduler::list_columns(5);
     d.build_row = [] {
       return std::vector<std::string>{scheduler::notes_mark(), scheduler::time_text(),

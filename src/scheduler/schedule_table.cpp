@@ -49,6 +49,7 @@ constexpr int kFlagCol  = 3;
 constexpr int kNotesCol = 4;
 constexpr int kMidCol   = 6;
 constexpr int kListWidth = 35;  // columns 2 .. 36, the line at 37
+constexpr int kWideWidth = 77;  // columns 2 .. 78, without the detail panel
 // clang-format on
 
 std::string range_text() {
@@ -72,6 +73,8 @@ bool check_show_mode(int) {
   return false;
 }
 
+int list_width(const TableShape& shape) { return shape.detail ? kListWidth : kWideWidth; }
+
 bool bar_on_a_row() { return rt::current_field() == rt::field_count(); }
 
 // "Filtered" with a schedule filter: SCHFLT decides what the lists show.
@@ -83,7 +86,7 @@ std::vector<rt::ScreenField> window_fields(const TableShape& shape) {
   // clang-format off
   std::vector<rt::ScreenField> f = {
       rt::box(           1,  1, 20, 80, {.frame = kBox}),
-      rt::colour_area(   shape.top, 2, shape.rows, kListWidth, rt::Colour(kTable)),
+      rt::colour_area(   shape.top, 2, shape.rows, list_width(shape), rt::Colour(kTable)),
       rt::text(          2,  3, shape.title, bright),
       rt::text(          4,  3, "Show", bright),
       rt::text(          4,  7, ":"),
@@ -136,7 +139,7 @@ void describe_table(ui::BrowseDesc& d, const TableShape& shape, const rt::KeyDef
   d.file = &SCH::FILE;
   d.key = &key;
   d.rows = shape.rows;
-  d.width = kListWidth;
+  d.width = list_width(shape);
   d.table_row = shape.top;
   d.table_col = kTagCol;
   d.tag_col = kTagCol;

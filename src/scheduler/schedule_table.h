@@ -19,7 +19,9 @@ struct TableShape {
   int rows = 11;         // list rows
   int top = 8;           // the window row of list row 1
   int column_width = 8;  // the date, code or time column
-  bool detail = true;    // the detail panel right of the list
+  // The detail panel right of the list. Without it the list spans the window and the table
+  // writes its own column headings.
+  bool detail = true;
 };
 
 // The list columns of the tables with a detail panel: marks at 2..4, the middle column from 6,

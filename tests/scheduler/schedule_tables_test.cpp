@@ -174,5 +174,40 @@ TEST_F(ScheduleTablesTest, TagEveryRowTagsTheViewRangesListedItems) {
   EXPECT_FALSE(ctx::is_tagged(done));
 }
 
+TEST_F(ScheduleTablesTest, TheContactsScheduleNamesItsOwnColumnsOnly) {
+  close_files();
+  CON::NUMBER = 1;
+  keys().key(k::kCtrlEsc);
+  SCHCONTU();
+  ASSERT_FALSE(keys().seen().empty());
+  EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(keys().seen().front(), 8, 2, 78)),
+            "   Date     Deadline Time    Task   Person Document   Comment");
+  EXPECT_EQ(keys().seen().front()[8][59].attr, 0x1E) << "the list's colour spans the window";
+}
+
+// The Hourly Schedule opens on today, shown in its Date field, and lists that day's items; a day
+// typed there lists that day's instead.
+TEST_F(ScheduleTablesTest, TheHourlyScheduleShowsAndListsTheDayInItsDateField) {
+  add({1, today(), "today's meeting"});
+  add({2, today() + 1, "tomorrow's call"});
+  close_files();
+  keys().keys({k::kEnter, k::kEnter});  // Show: All; the Date field as it stands
+  quiet();
+  keys().key(k::kEsc);  // from the table back to the Date field
+  keys().type("01/02/00");
+  keys().key(k::kEnter);
+  quiet();
+  keys().key(k::kCtrlEsc);
+  SCHDAYTU();
+  const auto& frames = keys().seen();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(rt::HeadlessDriver::text_of(frames.front(), 5, 28, 8), " 1/01/00");
+  bool listed_today = false;
+  for (const auto& g : frames)
+    if (rt::HeadlessDriver::text_of(g, 9, 12, 22) == "today's meeting       ") listed_today = true;
+  EXPECT_TRUE(listed_today) << "Enter in the Date field lists the day it shows";
+  EXPECT_EQ(comments(9, 12), (std::vector<std::string>{"tomorrow's call"}));
+}
+
 }  // namespace
 }  // namespace scheduler_test

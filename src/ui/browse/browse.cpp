@@ -129,6 +129,13 @@ void Browse::header_loop() {
     rt::alert(key);
   for (const HotKey& hot : d_.hot_keys) rt::alert(hot.key);
 
+  // The header fields open showing their values, not blanks that the first key would take; the
+  // panel of the current row stays blank until there is a row (a select keeps the buffer it
+  // locates by).
+  if (d_.show_current && caller_ != ctx::kSelect) file_.clear();
+  if (d_.before_key) d_.before_key();
+  if (d_.show_current) d_.show_current();
+  rt::display();
   stay_in(2);
   while (!ended_) {
     if (header_field_ > 1 && header_field_ < header_fields_ + 2) {

@@ -94,7 +94,8 @@ struct BrowseDesc {
   // Header fields: after header field `n` (1 = the first header field) is completed. True asks
   // to display the screen again and stay in that field.
   std::function<bool(int n)> header_done{};
-  // Called before every key the table waits for (a filter description, a status line).
+  // Called before the header's first key and every key the table waits for (a filter
+  // description, a status line).
   std::function<void()> before_key{};
   // Called after before_key with the record under the bar in the file's buffer (the buffer
   // cleared when the page is empty or the row is gone): a panel that details the current row.
