@@ -15,7 +15,10 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "reports/print_setup.h"
+#include "ui/help/help_texts.h"
+#include "ui/help/shipped_messages.h"
 #include "ui/menu/menu.h"
+#include "ui/registry/registry.h"
 
 namespace {
 
@@ -204,6 +207,33 @@ TEST_F(MenuTreeTest, TheDestinationWindowHasItsPlaceAndKeys) {
   EXPECT_EQ(rt::HeadlessDriver::text_of(g, 15, 20, 7), "F1 Help");
   EXPECT_EQ(rt::HeadlessDriver::text_of(g, 15, 54, 8), "ESC Quit");
   EXPECT_EQ(app::menus::destination_menu().window.help, "ROUTE");
+}
+
+// The help line of a menu item says "Not built yet" exactly when the item still leads to a
+// placeholder, so that a finished item is not passed by and an unfinished one is not promised.
+TEST_F(MenuTreeTest, TheItemsHelpLinesSayNotBuiltOnlyOfPlaceholders) {
+  std::vector<help::ShippedMessage> messages;
+  std::string error;
+  ASSERT_TRUE(help::parse_messages(help::shipped_text("messages.txt"), &messages, &error)) << error;
+  const auto message = [&](const std::string& proc, const std::string& label) {
+    for (const help::ShippedMessage& m : messages)
+      if (rt::upper(m.proc) == rt::upper(proc) && m.label == label) return &m;
+    return static_cast<const help::ShippedMessage*>(nullptr);
+  };
+  for (const auto& entry : app::menus::menu_tree()) {
+    const ui::MenuDesc& menu = entry.menu();
+    for (size_t i = 0; i < menu.items.size(); ++i) {
+      const ui::MenuItem& item = menu.items[i];
+      const std::string label = "Choice" + std::to_string(i + 1);
+      const help::ShippedMessage* m = message(menu.name, label);
+      if (m == nullptr || item.procedure.empty()) continue;
+      SCOPED_TRACE(menu.name + "/" + label + " (" + item.procedure + ")");
+      const std::vector<std::string> names{item.procedure};
+      const bool unbuilt = !ui::unbuilt_procedures(names).empty();
+      const std::string text = m->lines[0] + " " + m->lines[1] + " " + m->lines[2];
+      EXPECT_EQ(text.find("Not built yet") != std::string::npos, unbuilt) << text;
+    }
+  }
 }
 
 // Each issue that builds one of these procedures removes it here.
