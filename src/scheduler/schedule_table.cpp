@@ -52,7 +52,9 @@ constexpr int kListWidth = 35;  // columns 2 .. 36, the line at 37
 constexpr int kWideWidth = 77;  // columns 2 .. 78, without the detail panel
 // clang-format on
 
+// Blank until a table or the date-range prompt sets the range.
 std::string range_text() {
+  if (VIEW_FROM == 0 && VIEW_TO == 0) return "";
   const rt::Picture d1 = rt::Picture::parse("@d1");
   return rt::format(d1, rt::Value(VIEW_FROM)) + " to " + rt::format(d1, rt::Value(VIEW_TO));
 }

@@ -202,6 +202,8 @@ TEST_F(ScheduleTablesTest, TheHourlyScheduleShowsAndListsTheDayInItsDateField) {
   const auto& frames = keys().seen();
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(rt::HeadlessDriver::text_of(frames.front(), 5, 28, 8), " 1/01/00");
+  EXPECT_EQ(rt::clip(rt::HeadlessDriver::text_of(frames.front(), 7, 3, 20)), "")
+      << "no view range is set: none is shown";
   bool listed_today = false;
   for (const auto& g : frames)
     if (rt::HeadlessDriver::text_of(g, 9, 12, 22) == "today's meeting       ") listed_today = true;

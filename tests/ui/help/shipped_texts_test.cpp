@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "ui/help/help_pages.h"
 #include "ui/help/help_texts.h"
@@ -43,6 +44,16 @@ TEST(ShippedHelpTest, TheMessagesParseAndCoverTheMainMenuAndTheSharedLabels) {
   for (const char* k : {"HELPCTL/Field0", "%GLOBAL/%Message", "%GLOBAL/%AskOk", "%GLOBAL/%Exit",
                         "%GLOBAL/%FileStatus"})
     EXPECT_EQ(keys.count(k), 1u) << k;
+  // The schedule tables (their Show menu and list) and both item forms, field by field.
+  for (const char* table : {"SCHTU", "SCHDEDTU", "SCHPERTU", "SCHACTTU", "SCHDAYTU", "SCHCONTU"})
+    for (const char* label : {"/Field1", "/Update"})
+      EXPECT_EQ(keys.count(std::string(table) + label), 1u) << table << label;
+  EXPECT_EQ(keys.count("SCHDAYTU/Field2"), 1u);
+  for (const char* form : {"SCHF", "SCH1F"}) {
+    for (int i = 1; i <= 9; ++i)
+      EXPECT_EQ(keys.count(std::string(form) + "/Field" + std::to_string(i)), 1u) << form << i;
+    EXPECT_EQ(keys.count(std::string(form) + "/Delete"), 1u) << form;
+  }
 }
 
 TEST(ShippedMessagesTest, TheFormatReadsHeadersColoursAndLines) {
