@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/context.h"
 #include "platform/screen/field_loop.h"
 #include "platform/screen/keyboard.h"
 #include "platform/screen/keys.h"
@@ -50,8 +51,10 @@ class DestinationWindow {
   }
   ~DestinationWindow() { rt::close_screen(); }
 
-  // The route chosen on the menu; kNoRoute when the user quits.
+  // The route chosen on the menu; kNoRoute when the user quits. The help lines follow the
+  // highlighted item, as on the Reporter's own Destination window.
   uint8_t choose() {
+    ctx::HelpContext help("Route", "VeltoMenu");
     rt::select_field(kMenu);
     for (;;) {
       const int field = rt::accept();

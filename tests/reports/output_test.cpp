@@ -6,13 +6,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "output_fixture.h"
+#include "platform/screen/keyboard.h"
 #include "platform/system/com_ports.h"
 #include "platform/value/text.h"
 #include "reports/get_cpy.h"
 #include "reports/printr_ready.h"
 #include "reports/route_file.h"
 #include "reports/write_file.h"
+#include "ui/shared/vpm_idle.h"
 
 namespace output_test {
 namespace {
@@ -343,6 +348,21 @@ TEST_F(OutputTest, AskRouteBeforeTheReportThenRouteFileUsesTheAnswers) {
   EXPECT_EQ(ASK_ROUTE(), 0);
   keys().key(key::kEsc);
   EXPECT_EQ(ASK_ROUTE(), 0);
+}
+
+// The help lines follow the Destination window's highlighted item (the Reporter menu's messages
+// for it), not the screen that was there before.
+TEST_F(OutputTest, TheDestinationWindowShowsTheHighlightedItemsHelp) {
+  std::vector<std::string> shown;
+  set_choice_help([&](std::string_view label) {
+    shown.push_back(ctx::PROC_NAME.clip() + "/" + std::string(label));
+  });
+  rt::set_idle_procedure(VPM_IDLE);
+  keys().no_key_for(60).key(key::kRight).no_key_for(60).key(key::kEsc);
+  EXPECT_EQ(ASK_ROUTE(), 0);
+  rt::set_idle_procedure(nullptr);
+  set_choice_help({});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Route/Choice1", "Route/Choice2"}));
 }
 
 }  // namespace

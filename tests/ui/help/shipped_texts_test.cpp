@@ -51,6 +51,7 @@ TEST(ShippedHelpTest, TheMessagesParseAndCoverTheMainMenuAndTheSharedLabels) {
   EXPECT_EQ(keys.count("SCHDAYTU/Field2"), 1u);
   for (int i = 1; i <= 3; ++i)  // the order of a batch over the flagged contacts
     EXPECT_EQ(keys.count("CONORDP/Choice" + std::to_string(i)), 1u) << i;
+  EXPECT_EQ(keys.count("RPT_TITLE/Field1"), 1u);  // the profiles' title
   for (const char* form : {"SCHF", "SCH1F"}) {
     for (int i = 1; i <= 9; ++i)
       EXPECT_EQ(keys.count(std::string(form) + "/Field" + std::to_string(i)), 1u) << form << i;
