@@ -1,11 +1,12 @@
-// A new user's first schedule item: a contact added, its schedule opened from the contact action
-// menu, an item dated today added through the form, seen in "1st Date" and completed with Ctrl-H;
-// after starting again it is gone from the list of open items and shown by a filter on history.
+// A new user's schedule: the first item added from the contact's schedule, seen in "1st Date"
+// and completed with Ctrl-H, then only a filter on history shows it; three activities for one
+// contact seen in each table's order, completed by Ctrl-H and the tag-list batches, and kept.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "e2e/contact_entry.h"
 #include "e2e/tmux_session.h"
@@ -15,16 +16,22 @@ namespace {
 
 constexpr char kComment[] = "Call about the quote";
 
-// Today as the lists show a date (@d1: the month blank-padded).
-std::string today_shown() {
-  const std::time_t now = std::time(nullptr);
+// The day `days` after today as `format` writes month, day and year.
+std::string day_text(int days, const char* format) {
+  std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
+  local.tm_mday += days;
+  local.tm_hour = 12;  // clear of a daylight-saving change
+  now = std::mktime(&local);
+  localtime_r(&now, &local);
   char text[32];
-  std::snprintf(text, sizeof text, "%2d/%02d/%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year % 100);
+  std::snprintf(text, sizeof text, format, local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
   return text;
 }
+
+// Today as the lists show a date (@d1: the month blank-padded).
+std::string today_shown() { return day_text(0, "%2d/%02d/%02d"); }
 
 // From the main menu (the bar on "Name List") into "1st Date" of the Scheduler menu, past its
 // Show menu ("All").
@@ -136,6 +143,212 @@ TEST(ScheduleJourney, AnItemForTodayIsDueUntilCompletedThenOnlyAHistoryFilterSho
   EXPECT_TRUE(session.screen().contains("History items")) << session.screen().dump();
   EXPECT_TRUE(session.wait_for("Status  : H")) << session.screen().dump();
   ASSERT_TRUE(leave(session)) << session.screen().dump();
+}
+
+// One activity as typed into the contact schedule's one-line form, all dated today.
+struct Activity {
+  std::string deadline;  // typed "mm/dd/yy", empty for none
+  std::string time;
+  std::string task;
+  std::string person;
+  std::string comment;
+};
+
+// Types a new code into the form's task or person field: its list opens, on an empty list with
+// the code form at once, else saying that the code is not there, where Ins adds it. The code is
+// saved with a description and Enter takes it.
+::testing::AssertionResult enter_new_code(const TmuxSession& session, const std::string& code,
+                                          bool list_empty) {
+  session.type(code);
+  session.send_keys({"Enter"});
+  if (!list_empty) {
+    if (auto ok = session.wait_for("The code you typed is not in the list"); !ok) return ok;
+    session.send_keys({"Ins"});
+  }
+  if (auto ok = session.wait_for("Code: up to six letters"); !ok) return ok;
+  session.type(code);
+  session.send_keys({"Enter"});
+  session.type(code + " code");
+  session.send_keys({"F2"});
+  if (auto ok = session.wait_for(code + " code"); !ok) return ok;
+  session.send_keys({"Enter"});
+  return session.wait_until_gone(code + " code");
+}
+
+// Adds `item` through the one-line form of the open contact schedule (the form already open),
+// its task and person new codes.
+::testing::AssertionResult add_activity(const TmuxSession& session, const Activity& item,
+                                        bool first) {
+  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
+  session.send_keys({"Enter"});  // the status opens the type menu
+  if (auto ok = session.wait_for("History (completed)"); !ok) return ok;
+  session.send_keys({"Enter", "Enter"});  // "-": an open item; the date as it is: today
+  if (!item.deadline.empty()) session.type(item.deadline);
+  session.send_keys({"Enter"});
+  session.type(item.time);
+  session.send_keys({"Enter"});  // the time code is skipped
+  if (auto ok = enter_new_code(session, item.task, first); !ok) return ok;
+  if (auto ok = enter_new_code(session, item.person, first); !ok) return ok;
+  session.send_keys({"Enter"});  // no document
+  session.type(item.comment);
+  session.send_keys({"F2"});
+  if (auto ok = session.wait_until_gone("Adding a new record"); !ok) return ok;
+  return session.wait_for(item.comment);
+}
+
+// The screen rows of `texts`, which must appear from top to bottom in that order.
+::testing::AssertionResult rows_in_order(const TmuxSession& session,
+                                         const std::vector<std::string>& texts) {
+  if (auto ok = session.wait_for(texts.back()); !ok) return ok;
+  const Screen screen = session.screen();
+  int previous = -1;
+  for (const std::string& text : texts) {
+    const auto at = screen.find(text);
+    if (!at || at->first <= previous)
+      return ::testing::AssertionFailure() << "\"" << text << "\" out of order\n" << screen.dump();
+    previous = at->first;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// From the Scheduler menu: the table `item` places below "1st Date", its Show menu passed with
+// "All" (and the hourly schedule's Date with today).
+::testing::AssertionResult open_table(const TmuxSession& session, int item, const char* title) {
+  session.send_keys({"Home"});
+  for (int i = 0; i < item; ++i) session.send_keys({"Down"});
+  session.send_keys({"Enter"});
+  if (auto ok = session.wait_for(title); !ok) return ok;
+  if (auto ok = session.wait_for("Show: All Filtered"); !ok) return ok;
+  session.send_keys({"Enter"});
+  return ::testing::AssertionSuccess();
+}
+
+constexpr char kCommandLine[] = "Copy  History  Mark  Action";
+
+TEST(ScheduleJourney, ThreeActivitiesShowInEachOrderAndAreCompletedByKeyAndBatchAndKept) {
+  TempHome home;
+  // The first date is today for all three: the hourly schedule shows them together.
+  const Activity visit{"", "09:30", "VISIT", "CAROL", "Visit the workshop"};
+  const Activity call{day_text(3, "%02d/%02d/%02d"), "11:00", "CALL", "BOB",
+                      "Call about the quote"};
+  const Activity mail{day_text(1, "%02d/%02d/%02d"), "14:00", "MAIL", "ANN", "Mail the price list"};
+  {
+    TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
+    ASSERT_TRUE(session.wait_for("Name List"));
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(add_contact(session, {"Acme Tools", "Alice", "Baker"}));
+    session.send_keys({"C-a"});
+    ASSERT_TRUE(session.wait_for("Action Menu"));
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Contact Schedule")) << session.screen().dump();
+    session.send_keys({"Enter"});  // Show: All; the empty schedule opens the form
+    for (const Activity* item : {&visit, &call, &mail}) {
+      if (item != &visit) session.send_keys({"Ins"});
+      ASSERT_TRUE(add_activity(session, *item, item == &visit)) << session.screen().dump();
+    }
+    session.send_keys({"F7"});
+    ASSERT_TRUE(session.wait_until_gone("Contact Schedule")) << session.screen().dump();
+    session.send_keys({"Escape"});
+    ASSERT_TRUE(session.wait_until_gone("Action Menu")) << session.screen().dump();
+    session.send_keys({"F7"});
+    ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name")) << session.screen().dump();
+
+    // Each table in its own order: by date and time, by deadline (only the items that have
+    // one), by person, by task, and the day by time.
+    session.send_keys({"Down", "Down", "Enter"});
+    ASSERT_TRUE(session.wait_for("Hourly Schedule"));
+    struct Table {
+      int item;
+      const char* title;
+      std::vector<std::string> order;
+    };
+    const Table tables[] = {
+        {0, "Schedule by Date", {visit.comment, call.comment, mail.comment}},
+        {1, "Schedule by Deadline", {mail.comment, call.comment}},
+        {2, "Schedule by Person", {mail.comment, call.comment, visit.comment}},
+        {3, "Schedule by Action", {call.comment, mail.comment, visit.comment}},
+        {4, "Hourly Schedule", {visit.comment, call.comment, mail.comment}},
+    };
+    for (const Table& table : tables) {
+      SCOPED_TRACE(table.title);
+      ASSERT_TRUE(open_table(session, table.item, table.title)) << session.screen().dump();
+      if (table.item == 4) session.send_keys({"Enter"});  // Date: today
+      EXPECT_TRUE(rows_in_order(session, table.order));
+      if (table.order.size() == 2) {
+        EXPECT_FALSE(session.screen().contains(visit.comment)) << session.screen().dump();
+      }
+      session.send_keys({"F7"});
+      ASSERT_TRUE(session.wait_until_gone(kCommandLine)) << session.screen().dump();
+    }
+
+    // In "1st Date": Ctrl-H completes the visit (no deadline: history at once); the other two
+    // are tagged, flagged by the batch and then moved to history by it.
+    ASSERT_TRUE(open_table(session, 0, "Schedule by Date")) << session.screen().dump();
+    ASSERT_TRUE(rows_in_order(session, {visit.comment, call.comment}));
+    session.send_keys({"C-h"});
+    ASSERT_TRUE(session.wait_until_gone(visit.comment)) << session.screen().dump();
+    session.send_keys({"M-t"});
+    ASSERT_TRUE(session.wait_for("\u221a")) << session.screen().dump();
+    session.send_keys({"C-f"});
+    ASSERT_TRUE(session.wait_for("Add to History File")) << session.screen().dump();
+    session.send_keys({"Down", "Down", "Enter"});  // Flag; the menu stays for another batch
+    session.send_keys({"Escape"});
+    ASSERT_TRUE(session.wait_until_gone("Add to History File")) << session.screen().dump();
+    ASSERT_TRUE(session.wait_until_gone("\u221a")) << session.screen().dump();
+    for (const Activity* item : {&call, &mail})
+      EXPECT_NE(line_with(session, item->comment).find("\u25ba"), std::string::npos)
+          << session.screen().dump();
+    session.send_keys({"M-t"});
+    ASSERT_TRUE(session.wait_for("\u221a")) << session.screen().dump();
+    session.send_keys({"C-f"});
+    ASSERT_TRUE(session.wait_for("Add to History File")) << session.screen().dump();
+    for (int i = 0; i < 6; ++i) session.send_keys({"Down"});
+    session.send_keys({"Enter", "Escape"});  // Add to History File
+    ASSERT_TRUE(session.wait_until_gone(call.comment)) << session.screen().dump();
+    ASSERT_TRUE(session.wait_until_gone(mail.comment)) << session.screen().dump();
+    ASSERT_TRUE(session.wait_for("Choose a contact")) << session.screen().dump();
+    session.send_keys({"Escape"});
+    ASSERT_TRUE(session.wait_until_gone("Choose a contact")) << session.screen().dump();
+    ASSERT_TRUE(leave(session)) << session.screen().dump();
+  }
+
+  // Started again: "1st Date" has nothing open, and the contact's schedule still holds all
+  // three with their times, codes and deadlines, the two batch items flagged.
+  TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
+  ASSERT_TRUE(session.wait_for("Name List"));
+  ASSERT_TRUE(open_first_date(session)) << session.screen().dump();
+  ASSERT_TRUE(session.wait_for("Choose a contact")) << session.screen().dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until_gone("Choose a contact")) << session.screen().dump();
+  EXPECT_FALSE(session.screen().contains(visit.comment)) << session.screen().dump();
+  session.send_keys({"F7"});
+  ASSERT_TRUE(session.wait_until_gone("Schedule by Date")) << session.screen().dump();
+  session.send_keys({"Escape"});
+  ASSERT_TRUE(session.wait_until_gone("Hourly Schedule")) << session.screen().dump();
+  session.send_keys({"Home", "Enter"});
+  ASSERT_TRUE(session.wait_for("Contacts by Last Name")) << session.screen().dump();
+  session.send_keys({"Enter"});  // Show: All
+  ASSERT_TRUE(session.wait_for("Baker, Alice: Acme Tools")) << session.screen().dump();
+  session.send_keys({"C-a"});
+  ASSERT_TRUE(session.wait_for("Action Menu"));
+  session.send_keys({"Enter"});
+  ASSERT_TRUE(session.wait_for("Contact Schedule")) << session.screen().dump();
+  session.send_keys({"Enter"});  // Show: All
+  ASSERT_TRUE(session.wait_for(mail.comment)) << session.screen().dump();
+  for (const Activity* item : {&visit, &call, &mail}) {
+    const std::string line = line_with(session, item->comment);
+    SCOPED_TRACE(line);
+    std::string time_shown = item->time;  // @t1 pads the hour with a blank
+    if (time_shown[0] == '0') time_shown[0] = ' ';
+    EXPECT_NE(line.find(" " + time_shown + " "), std::string::npos);
+    EXPECT_NE(line.find(item->task), std::string::npos);
+    EXPECT_NE(line.find(item->person), std::string::npos);
+    EXPECT_EQ(line.find("\u25ba") != std::string::npos, item != &visit);
+  }
+  EXPECT_NE(line_with(session, call.comment).find(day_text(3, "%2d/%02d/%02d")), std::string::npos)
+      << session.screen().dump();
 }
 
 }  // namespace
