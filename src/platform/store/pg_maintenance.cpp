@@ -15,10 +15,8 @@ namespace {
 
 std::string shown(const DatabaseName& name) { return name.schema + "." + name.table; }
 
-}  // namespace
-
-Status pg_backup(const std::string& conninfo, const DatabaseName& name, const std::string& target) {
-  PgConnection c(conninfo);
+// Connects `c` and makes sure the table exists (2 when it does not).
+Status reach_table(PgConnection& c, const DatabaseName& name) {
   std::string why;
   if (!c.connect(&why)) {
     return {kStoreError, shown(name) + ": the database cannot be reached (" + why + ")"};
@@ -26,6 +24,15 @@ Status pg_backup(const std::string& conninfo, const DatabaseName& name, const st
   PgResult r = c.run("SELECT to_regclass($1) IS NOT NULL", {PgParam::text(name.qualified())});
   if (!r.ok()) return pg_status(shown(name), r.state(), r.message());
   if (!r.boolean(0, 0)) return {kFileNotFound, standard_error_text(kFileNotFound)};
+  return {};
+}
+
+}  // namespace
+
+Status pg_backup(const std::string& conninfo, const DatabaseName& name, const std::string& target) {
+  PgConnection c(conninfo);
+  Status s = reach_table(c, name);
+  if (!s.ok()) return s;
   // The table with its settings and deleted numbers, one snapshot; never written through a link
   // at the name the dump is made under.
   const std::string part = target + ".part";
@@ -51,19 +58,14 @@ Status pg_backup(const std::string& conninfo, const DatabaseName& name, const st
 
 Status pg_check(const std::string& conninfo, const DatabaseName& name) {
   PgConnection c(conninfo);
-  std::string why;
-  if (!c.connect(&why)) {
-    return {kStoreError, shown(name) + ": the database cannot be reached (" + why + ")"};
-  }
-  PgResult r = c.run("SELECT to_regclass($1) IS NOT NULL", {PgParam::text(name.qualified())});
-  if (!r.ok()) return pg_status(shown(name), r.state(), r.message());
-  if (!r.boolean(0, 0)) return {kFileNotFound, standard_error_text(kFileNotFound)};
+  Status s = reach_table(c, name);
+  if (!s.ok()) return s;
   const std::string meta = "\"" + name.schema + "\".\"" + name.table + "__meta\"";
   // One snapshot for the rows and the count kept beside them.
   c.exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-  r = c.run("SELECT (SELECT count(*) FROM " + name.qualified() + "), " + "(SELECT v::bigint FROM " +
-            meta + " WHERE k = 'count'), " + "(SELECT v::bigint FROM " + meta +
-            " WHERE k = 'damaged')");
+  PgResult r = c.run("SELECT (SELECT count(*) FROM " + name.qualified() + "), " +
+                     "(SELECT v::bigint FROM " + meta + " WHERE k = 'count'), " +
+                     "(SELECT v::bigint FROM " + meta + " WHERE k = 'damaged')");
   c.exec("COMMIT");
   if (!r.ok()) return pg_status(shown(name), r.state(), r.message());
   if (!r.null(0, 2) && r.int8(0, 2) > 0) return {kRebuildKeys, standard_error_text(kRebuildKeys)};
