@@ -41,6 +41,12 @@ rt::StrField   TERMSTR  {REC, "TERMSTR",   406, 15};
 rt::StrField   DIAL     {REC, "DIAL",      421, 1};
 // clang-format on
 
-rt::File FILE{{"CONTROL", "DATA\\CTL_0001", rt::kCreateWhenMissing | rt::kReuse}, REC, {}};
+rt::File FILE{{"CONTROL",
+               "DATA\\CTL_0001",
+               rt::kCreateWhenMissing | rt::kReuse,
+               "control",
+               {"DATE", "DATE1", "DATE2"}},
+              REC,
+              {}};
 
 }  // namespace CNT

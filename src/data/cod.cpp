@@ -24,7 +24,8 @@ const rt::KeyDef KCGRP{"COD:KCGRP", {part(SGRP), part(CODE)}, data::kUniqueNoBla
 const rt::KeyDef KCODE{"COD:KCODE", {part(CODE)},             data::kDupsNoBlanks};
 // clang-format on
 
-rt::File FILE{
-    {"CODES", "DATA\\COD_0001", rt::kCreateWhenMissing | rt::kReuse}, REC, {&KCGRP, &KCODE}};
+rt::File FILE{{"CODES", "DATA\\COD_0001", rt::kCreateWhenMissing | rt::kReuse, "codes"},
+              REC,
+              {&KCGRP, &KCODE}};
 
 }  // namespace COD

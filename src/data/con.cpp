@@ -60,7 +60,7 @@ const rt::KeyDef KNAMNUM    {"CON:KNAMNUM",     {part(NAMNUM)},   data::kDupsWit
 const rt::KeyDef KZIP       {"CON:KZIP",        {part(ZIP)},      data::kDupsNoBlanks};
 // clang-format on
 
-rt::File FILE{{"CONTACTS", "DATA\\CON_0001", rt::kCreateWhenMissing | rt::kReuse},
+rt::File FILE{{"CONTACTS", "DATA\\CON_0001", rt::kCreateWhenMissing | rt::kReuse, "contacts"},
               REC,
               {&BY_NUMBER, &BY_COMPANY, &BY_LASTNAME, &KNAMNUM, &KZIP}};
 

@@ -41,6 +41,12 @@ using data::part;
 const rt::KeyDef KCODE{"FLT:KCODE", {part(FILECODE), part(CODE)}, data::kUniqueNoBlanks};
 // clang-format on
 
-rt::File FILE{{"FLT", "DATA\\FLT_0001", rt::kCreateWhenMissing | rt::kReuse}, REC, {&KCODE}};
+rt::File FILE{{"FLT",
+               "DATA\\FLT_0001",
+               rt::kCreateWhenMissing | rt::kReuse,
+               "filters",
+               {"DATE", "DATE1", "DATE2"}},
+              REC,
+              {&KCODE}};
 
 }  // namespace FLT

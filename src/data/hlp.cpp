@@ -28,6 +28,8 @@ using data::part;
 const rt::KeyDef K_HELP{"HLP:K_HELP", {part(HELPNAME)}, data::kUniqueNoBlanks};
 // clang-format on
 
-rt::File FILE{{"VHL_Help", "VHL_HELP.DAT", rt::kCreateWhenMissing | rt::kReuse}, REC, {&K_HELP}};
+rt::File FILE{{"VHL_Help", "VHL_HELP.DAT", rt::kCreateWhenMissing | rt::kReuse, "", {"UPDATED"}},
+              REC,
+              {&K_HELP}};
 
 }  // namespace HLP

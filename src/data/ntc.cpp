@@ -41,7 +41,7 @@ const rt::KeyDef BY_NOTICE{"NTC:BY_NOTICE", {part(NOTICE_CODE)}, data::kDupsNoBl
 const rt::KeyDef KNOTICE  {"NTC:KNOTICE",   {part(KNOT)},        data::kUniqueNoBlanks};
 // clang-format on
 
-rt::File FILE{{"NOTICES", "DATA\\LTR_0001", rt::kCreateWhenMissing | rt::kReuse},
+rt::File FILE{{"NOTICES", "DATA\\LTR_0001", rt::kCreateWhenMissing | rt::kReuse, "documents"},
               REC,
               {&BY_NOTICE, &KNOTICE}};
 

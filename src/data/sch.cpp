@@ -48,7 +48,11 @@ const rt::KeyDef KACTIVE{"SCH:KACTIVE",
                          {rt::RecordTest::any_bit_set(part(FLAGS), kNotListedBits),
                           rt::RecordTest::not_blank(part(PLAN))}};
 
-rt::File FILE{{"SCH", "DATA\\SCH_0001", rt::kCreateWhenMissing | rt::kReuse},
+rt::File FILE{{"SCH",
+               "DATA\\SCH_0001",
+               rt::kCreateWhenMissing | rt::kReuse,
+               "schedule",
+               {"DATE1", "DATE2", "LASTPER"}},
               REC,
               {&KDATE1, &KDATE2, &KPERSON, &KACTION, &KPLAN, &KNUMBER, &KACTIVE}};
 

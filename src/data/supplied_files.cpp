@@ -50,8 +50,9 @@ bool write_file(rt::File& file, const RecordSource& source) {
   int code = 0;
   std::string text;
   {
-    rt::File writer({file.def().label, file.name(), rt::kCreateWhenMissing | file.def().flags},
-                    file.buffer(), file.keys());
+    rt::FileDef def = file.def();  // the same columns as the file it writes
+    def.flags |= rt::kCreateWhenMissing;
+    rt::File writer(def, file.buffer(), file.keys());
     if (!fill(writer, source)) {
       code = rt::error_code();
       text = "Installing " + file.name() + ": " + rt::error_text();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/columns.h"
+
 namespace rt {
 
 // The outcome of an engine call: a run-time error code (0 success) and its text.
@@ -35,6 +37,13 @@ struct TableSpec {
   uint32_t record_size = 0;
   std::vector<std::string> key_signatures;  // key_signature() of each key
   std::vector<bool> unique;                 // per key
+  // record_columns() of the record: how its fields are stored. Empty when the record declares
+  // no fields: a new table then keeps it as one column, and an open table is read and written
+  // in the columns stored with it. An open table whose columns (or view) differ from declared
+  // ones gives 46, and rebuild() converts it.
+  std::vector<Column> columns;
+  uint32_t memo_max = 0;  // 0: no limit
+  std::string view;       // the plain name other programs read the table by ("" for none)
 };
 
 // A place in an order, for find(): `key` -1 is record-number order. Forward finds the smallest
@@ -94,6 +103,8 @@ class Table {
 
 // Computes the images of a record's bytes (for rebuilding keys).
 using ImageFn = std::function<Images(const std::string& data)>;
+// Told how far a rebuild is: `done` of `total` records copied.
+using Progress = std::function<void(uint32_t done, uint32_t total)>;
 
 class Engine {
  public:
@@ -111,9 +122,16 @@ class Engine {
   // Whether the table at `path` exists: 0 when it does, 2 when it does not, another code (with
   // the cause) when that cannot be told. Opens nothing.
   virtual Status probe(const std::string& path) = 0;
-  // Rebuilds the keys of a closed table from its records; needs no other station to have it
-  // open (5).
-  virtual Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) = 0;
+  // Rebuilds the keys of a closed table from its records, in `spec`'s form whatever form the
+  // table was stored in (a table of an earlier build, or with other columns, is converted);
+  // needs no other station to have it open (5). The old table stays in place until the new one
+  // is complete and checked; a record that cannot be read fails the rebuild naming it.
+  // `progress`, when given, is told how far it is.
+  virtual Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images,
+                         const Progress& progress) = 0;
+  // True when the table at `path` is stored in the form of an earlier build: open() gives 46
+  // and rebuild() converts it. False for a table that is missing or cannot be read.
+  virtual bool outdated(const std::string& path) = 0;
 
   // Upkeep of whole tables while other stations keep working (what an office runs at night).
   // Writes a consistent copy of the table at `path`, as it stood at one moment, to `target`

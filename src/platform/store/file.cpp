@@ -180,6 +180,12 @@ TableSpec File::spec() const {
     s.key_signatures.push_back(key_signature(*k));
     s.unique.push_back(k->unique());
   }
+  // A record that declares no fields leaves the columns to the file (the engine's default).
+  if (!buffer_.fields().empty()) {
+    s.columns = record_columns(buffer_.fields(), buffer_.size(), def_.dates, def_.times);
+  }
+  s.memo_max = buffer_.memo_max();
+  s.view = def_.view;
   return s;
 }
 
@@ -257,7 +263,9 @@ void File::remove() {
   report(engine().remove(path()));
 }
 
-void File::build() {
+bool File::outdated() const { return engine().outdated(path()); }
+
+void File::build(const std::function<void(uint32_t done, uint32_t total)>& progress) {
   if (table_ && !exclusive_) {
     set_error(kExclusiveRequired);
     return;
@@ -271,7 +279,7 @@ void File::build() {
       return images_of(padded.data());
     }
     return images_of(data.data());
-  });
+  }, progress);
   if (was_open) open_as(true);
   if (!s.ok() || !was_open) report(s);
 }

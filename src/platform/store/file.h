@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ struct FileDef {
   std::string label;     // the file manager's name for it: "CONTACTS"
   std::string dos_name;  // "DATA\CON_0001"; ".DAT" is added when the name has no extension
   unsigned flags = kSupplied;
+  // The plain name under which other programs read the file's records ("contacts"); "" none.
+  std::string view = {};
+  // The number fields that hold day numbers and time numbers (their columns show dates and
+  // times), by field name: {"DATE1", "DATE2"}.
+  std::vector<std::string> dates = {};
+  std::vector<std::string> times = {};
 
   bool create_when_missing() const { return flags & kCreateWhenMissing; }
   bool reuse() const { return flags & kReuse; }
@@ -133,10 +140,14 @@ class File {
   void close();
   // Closes the file and deletes it with its keys, memos and lock file. 2 when it is missing.
   void remove();
-  // Rebuilds every key (from the records) and checks the file. Needs the file open exclusively
-  // (63 when it is open shared); a closed file is opened exclusively for the rebuild and closed
-  // again. A file whose records themselves are damaged gives kStoreError naming the file.
-  void build();
+  // Rebuilds every key (from the records) and checks the file; a file stored by an earlier
+  // build is converted to this build's form on the way. Needs the file open exclusively (63
+  // when it is open shared); a closed file is opened exclusively for the rebuild and closed
+  // again. A file whose records themselves are damaged gives kStoreError naming the file (and
+  // the record and field where one cannot be read). `progress` is told how far it is.
+  void build(const std::function<void(uint32_t done, uint32_t total)>& progress = {});
+  // True when the file is stored in the form of an earlier build and must be built before use.
+  bool outdated() const;
   // Copies the file, as the engine in use has it, into `target` under the same name: made
   // there afresh, every record at its own number with its memo, the counts compared at the
   // end. The file is closed first and opened for this station alone while it is copied.

@@ -756,7 +756,8 @@ class PgEngine : public Engine {
 
   // Makes the key columns again from the records, in one transaction: a failure leaves the
   // table as it was.
-  Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) override {
+  Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images,
+                 const Progress& progress) override {
     const Names n(name_of(path));
     TableWork work(conninfo_, n);
     Status s = work.begin();
@@ -794,6 +795,8 @@ class PgEngine : public Engine {
       set += (i ? ", " : "") + key_column(i) + " = $" + std::to_string(i + 2);
     set += " WHERE recno = $1";
     int64_t count = r.rows(), highest = 0;
+    const auto total = static_cast<uint32_t>(count);
+    if (progress) progress(0, total);
     for (int i = 0; i < r.rows() && keys > 0; ++i) {
       const int64_t recno = r.int8(i, 0);
       const Images made = images(r.bytes(i, 1));
@@ -801,6 +804,7 @@ class PgEngine : public Engine {
       for (size_t k = 0; k < keys; ++k) p.push_back(image_param(made, k));
       PgResult w = c.run(set, p);
       if (!w.ok()) return failed(w);
+      if (progress && (i + 1) % 1000 == 0) progress(static_cast<uint32_t>(i + 1), total);
     }
     for (int i = 0; i < r.rows(); ++i) highest = std::max(highest, r.int8(i, 0));
     if (next <= highest) next = highest + 1;
@@ -825,8 +829,13 @@ class PgEngine : public Engine {
       return failed(r);
     }
     r = c.exec("COMMIT");
-    return r.ok() ? Status{} : work.fail(r);
+    if (!r.ok()) return work.fail(r);
+    if (progress) progress(total, total);
+    return {};
   }
+
+  // The tables of a database are all of this build's form.
+  bool outdated(const std::string&) override { return false; }
 
  private:
   DatabaseName name_of(const std::string& path) const {

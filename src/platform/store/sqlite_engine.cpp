@@ -21,7 +21,8 @@
 namespace rt {
 namespace {
 
-constexpr int kFormat = 1;
+// 1: each record one BLOB of its bytes and one of its memo; 2: each field a column of its own.
+constexpr int kFormat = 2;
 constexpr int kBusyMillis = 10000;
 
 std::string lock_path(const std::string& path) { return path + ".LCK"; }
@@ -59,37 +60,74 @@ std::string key_column(size_t i) {
   return name.append(std::to_string(i));
 }
 
-// The schema of a table with `spec`'s keys.
+// An SQL identifier: field names may be key words ("group", "select").
+std::string quoted(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+const char* sql_type(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::Integer:
+      return "INTEGER";
+    case ColumnKind::Real:
+      return "REAL";
+    default:
+      return "TEXT";  // decimals, dates and times too: their text is their exact value
+  }
+}
+
+// The field columns, the memo and its length, in the order rows are read and written.
+std::string data_columns(const std::vector<Column>& columns) {
+  std::string list;
+  for (const Column& c : columns) list += quoted(c.name) + ", ";
+  return list + kMemoColumn + ", " + kMemoSizeColumn;
+}
+
+// The schema of a table with `spec`'s keys and columns, and its view.
 std::string schema_sql(const TableSpec& spec) {
   std::string sql =
       "CREATE TABLE meta(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
       "CREATE TABLE free(recno INTEGER PRIMARY KEY);"
-      "CREATE TABLE rec(recno INTEGER PRIMARY KEY, n INTEGER NOT NULL, data BLOB NOT NULL";
+      "CREATE TABLE rec(recno INTEGER PRIMARY KEY, n INTEGER NOT NULL";
+  for (const Column& c : spec.columns) sql += ", " + quoted(c.name) + " " + sql_type(c.kind);
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i) + " BLOB";
-  sql += ", memo BLOB);";
+  sql += std::string(", ") + kMemoColumn + " TEXT, " + kMemoSizeColumn + " INTEGER);";
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
     std::string k = key_column(i);
     sql += "CREATE INDEX x" + k + " ON rec(" + k + ", n);";
     if (spec.unique[i]) sql += "CREATE UNIQUE INDEX u" + k + " ON rec(" + k + ");";
   }
+  if (!spec.view.empty()) {
+    sql += "CREATE VIEW " + quoted(spec.view) + " AS SELECT recno";
+    for (const Column& c : spec.columns) sql += ", " + quoted(c.name);
+    if (spec.memo_max > 0) sql += std::string(", ") + kMemoColumn;
+    sql += " FROM rec;";
+  }
   return sql;
 }
 
-// The insert of a record with `keys` key images: ?1 number, ?2 data, ?3 memo, ?4... images.
-std::string insert_sql(size_t keys) {
-  std::string sql = "INSERT INTO rec(recno, n, data, memo";
+// The insert of a record: ?1 number, ?2... the data columns, then the key images.
+std::string insert_sql(const std::vector<Column>& columns, size_t keys) {
+  std::string sql = "INSERT INTO rec(recno, n, " + data_columns(columns);
   for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i);
-  sql += ") VALUES(?1, ?1, ?2, ?3";
-  for (size_t i = 0; i < keys; ++i) sql += ", ?" + std::to_string(4 + i);
+  sql += ") VALUES(?1, ?1";
+  for (size_t i = 0; i < columns.size() + 2 + keys; ++i) sql += ", ?" + std::to_string(2 + i);
   return sql + ")";
 }
 
-// The rewrite of record ?1: ?2 data, ?3 memo, and key i's image as ?(4 + i) for the keys in
-// `changed` only (an image written again, even unchanged, rewrites its index entries).
-std::string update_sql(size_t keys, const std::vector<bool>& changed) {
-  std::string sql = "UPDATE rec SET data = ?2, memo = ?3";
-  for (size_t i = 0; i < keys; ++i) {
-    if (changed[i]) sql += ", " + key_column(i) + " = ?" + std::to_string(4 + i);
+// The rewrite of record ?1: ?2... the data columns, then key i's image for the keys in `changed`
+// only (an image written again, even unchanged, rewrites its index entries).
+std::string update_sql(const std::vector<Column>& columns, size_t keys,
+                       const std::vector<bool>& changed) {
+  std::string sql = "UPDATE rec SET ";
+  int at = 2;
+  for (const Column& c : columns) sql += quoted(c.name) + " = ?" + std::to_string(at++) + ", ";
+  sql += std::string(kMemoColumn) + " = ?" + std::to_string(at++) + ", ";
+  sql += std::string(kMemoSizeColumn) + " = ?" + std::to_string(at++);
+  for (size_t i = 0; i < keys; ++i, ++at) {
+    if (changed[i]) sql += ", " + key_column(i) + " = ?" + std::to_string(at);
   }
   return sql + " WHERE recno = ?1";
 }
@@ -105,6 +143,13 @@ std::string joined_signatures(const TableSpec& spec) {
   std::string s;
   for (const std::string& k : spec.key_signatures) s += k + "\n";
   return s;
+}
+
+// The columns a new table of `spec` stores: a record that declares no fields is kept as one text
+// column (with its bytes where they are no text).
+TableSpec with_columns(TableSpec spec) {
+  if (spec.columns.empty()) spec.columns = record_columns({}, spec.record_size);
+  return spec;
 }
 
 // One connection with its cached statements.
@@ -137,6 +182,7 @@ class Db {
   }
   sqlite3* handle() { return db_; }
   const std::string& path() const { return path_; }
+  const std::string& shown() const { return shown_; }
 
   int exec(const std::string& sql) {
     return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
@@ -193,13 +239,60 @@ std::string column_blob(sqlite3_stmt* st, int i) {
   return p ? std::string(static_cast<const char*>(p), sqlite3_column_bytes(st, i)) : std::string();
 }
 
-// An empty memo is stored as NULL.
-void bind_memo(sqlite3_stmt* st, int i, const std::string& memo) {
-  if (memo.empty()) {
-    sqlite3_bind_null(st, i);
-  } else {
-    bind_blob(st, i, memo);
+void bind_value(sqlite3_stmt* st, int i, const ColumnValue& v) {
+  switch (v.kind) {
+    case ColumnValue::Integer:
+      sqlite3_bind_int64(st, i, v.integer);
+      break;
+    case ColumnValue::Real:
+      sqlite3_bind_double(st, i, v.real);
+      break;
+    case ColumnValue::Text:
+      sqlite3_bind_text(st, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+      break;
+    case ColumnValue::Bytes:
+      bind_blob(st, i, v.text);
+      break;
+    default:
+      sqlite3_bind_null(st, i);
   }
+}
+
+ColumnValue column_value_at(sqlite3_stmt* st, int i) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+      return ColumnValue::of_integer(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT:
+      return ColumnValue::of_real(sqlite3_column_double(st, i));
+    case SQLITE_TEXT: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      return ColumnValue::of_text(std::string(p, sqlite3_column_bytes(st, i)));
+    }
+    case SQLITE_BLOB:
+      return ColumnValue::of_bytes(column_blob(st, i));
+    default:
+      return {};
+  }
+}
+
+// Binds the data columns of `row` in `columns`' form from parameter `first` on; the next free
+// parameter.
+int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, const Row& row,
+              uint32_t record_size) {
+  const char* data = row.data.data();
+  std::string padded;
+  if (row.data.size() < record_size) {  // never from File, which writes whole records
+    padded = row.data;
+    padded.resize(record_size, ' ');
+    data = padded.data();
+  }
+  int at = first;
+  for (const Column& c : columns) bind_value(st, at++, column_value(c, data));
+  ColumnValue text, size;
+  memo_values(row.memo, &text, &size);
+  bind_value(st, at++, text);
+  bind_value(st, at++, size);
+  return at;
 }
 
 // Binds `keys` images from parameter `first` on; a key missing from `images` or left out is NULL.
@@ -213,14 +306,25 @@ void bind_images(sqlite3_stmt* st, int first, size_t keys, const Images& images)
   }
 }
 
-// Reads the row under `st` (columns: recno, image, then data and memo when `data`).
-void read_row(sqlite3_stmt* st, bool data, Row* row) {
-  row->recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
-  row->image = column_blob(st, 1);
-  if (data) {
-    row->data = column_blob(st, 2);
-    row->memo = column_blob(st, 3);
+// How rows of a table are read back into record bytes: its columns and sizes.
+struct RowShape {
+  std::vector<Column> columns;
+  uint32_t record_size = 0;
+  uint32_t memo_max = 0;
+};
+
+// Reads the data columns from result column `first` on into `row`; what is wrong with a value
+// that no record can hold ("field lastname: holds ..."), "" when all is well.
+std::string read_data(sqlite3_stmt* st, int first, const RowShape& shape, Row* row) {
+  row->data.assign(shape.record_size, ' ');
+  int at = first;
+  for (const Column& c : shape.columns) {
+    std::string problem = set_column(c, column_value_at(st, at++), row->data.data());
+    if (!problem.empty()) return "field " + c.name + " " + problem;
   }
+  const ColumnValue text = column_value_at(st, at++);
+  std::string problem = memo_from(text, column_value_at(st, at), shape.memo_max, &row->memo);
+  return problem.empty() ? "" : std::string("field ") + kMemoColumn + " " + problem;
 }
 
 // Reads meta value `k` as an integer; -1 when absent.
@@ -248,21 +352,49 @@ int set_meta(Db& db, const char* k, int64_t v) {
   return r == SQLITE_DONE ? SQLITE_OK : r;
 }
 
+// Reads meta text `k`; "" when absent.
+std::string meta_text(Db& db, const char* k, int* rc) {
+  sqlite3_stmt* st = db.stmt("SELECT v FROM meta WHERE k = ?1");
+  if (!st) {
+    *rc = sqlite3_errcode(db.handle());
+    return "";
+  }
+  sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
+  int r = sqlite3_step(st);
+  const auto* text = r == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+  std::string v = text ? reinterpret_cast<const char*>(text) : "";
+  *rc = (r == SQLITE_ROW || r == SQLITE_DONE) ? SQLITE_OK : r;
+  sqlite3_reset(st);
+  return v;
+}
+
+int set_meta_text(Db& db, const char* k, const std::string& v) {
+  sqlite3_stmt* st = db.stmt("INSERT OR REPLACE INTO meta(k, v) VALUES(?1, ?2)");
+  if (!st) return sqlite3_errcode(db.handle());
+  sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
+  sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
+  int r = sqlite3_step(st);
+  sqlite3_reset(st);
+  return r == SQLITE_DONE ? SQLITE_OK : r;
+}
+
+// What of a table's form, besides its format, must match its spec: its columns and its view.
+std::string form_of(const TableSpec& spec) {
+  return columns_text(spec.columns) + "view " + spec.view + "\n";
+}
+
 // Creates the schema and meta of an empty table in `db`; an SQLite result.
 int init_table(Db& db, const TableSpec& spec) {
   int rc = db.exec("PRAGMA journal_mode=WAL;");
   if (rc != SQLITE_OK) return rc;
   rc = db.exec("BEGIN;" + schema_sql(spec));
   if (rc != SQLITE_OK) return rc;
-  sqlite3_stmt* st = db.stmt("INSERT INTO meta(k, v) VALUES('keys', ?1)");
-  if (!st) return sqlite3_errcode(db.handle());
-  std::string sigs = joined_signatures(spec);
-  sqlite3_bind_text(st, 1, sigs.c_str(), -1, SQLITE_TRANSIENT);
-  rc = sqlite3_step(st);
-  sqlite3_reset(st);
-  if (rc != SQLITE_DONE) return rc;
+  if ((rc = set_meta_text(db, "keys", joined_signatures(spec))) != SQLITE_OK) return rc;
+  if ((rc = set_meta_text(db, "columns", columns_text(spec.columns))) != SQLITE_OK) return rc;
+  if ((rc = set_meta_text(db, "form", form_of(spec))) != SQLITE_OK) return rc;
   for (auto [k, v] : {std::pair<const char*, int64_t>{"format", kFormat},
                       {"record_size", spec.record_size},
+                      {"memo_max", spec.memo_max},
                       {"next", 1},
                       {"count", 0},
                       {"damaged", 0}}) {
@@ -271,13 +403,32 @@ int init_table(Db& db, const TableSpec& spec) {
   return db.exec("COMMIT;");
 }
 
+// The form a table was stored in, read from its meta: its format and how its rows are read.
+struct StoredForm {
+  int64_t format = 0;
+  RowShape shape;
+};
+
+int read_form(Db& db, StoredForm* form) {
+  int rc;
+  form->format = meta_int(db, "format", &rc);
+  if (rc != SQLITE_OK || form->format != kFormat) return rc;
+  const int64_t size = meta_int(db, "record_size", &rc);
+  if (rc != SQLITE_OK) return rc;
+  const int64_t memo_max = meta_int(db, "memo_max", &rc);
+  if (rc != SQLITE_OK) return rc;
+  const std::string columns = meta_text(db, "columns", &rc);
+  if (rc != SQLITE_OK) return rc;
+  if (size < 0 || !parse_columns(columns, &form->shape.columns)) return SQLITE_CORRUPT;
+  form->shape.record_size = static_cast<uint32_t>(size);
+  form->shape.memo_max = memo_max < 0 ? 0 : static_cast<uint32_t>(memo_max);
+  return SQLITE_OK;
+}
+
 class SqliteTable : public Table {
  public:
   SqliteTable(const std::string& path, size_t keys)
-      : db_(path),
-        keys_(keys),
-        insert_sql_(insert_sql(keys)),
-        stored_images_sql_(stored_images_sql(keys)) {}
+      : db_(path), keys_(keys), stored_images_sql_(stored_images_sql(keys)) {}
 
   Status open(const TableSpec& spec, bool exclusive) {
     const std::string& path = db_.path();
@@ -314,9 +465,21 @@ class SqliteTable : public Table {
     }
     int64_t damaged = meta_int(db_, "damaged", &rc);
     if (rc != SQLITE_OK) return db_.fail(rc);
-    if (sigs != joined_signatures(spec) || damaged > 0 || size < 0) {
+    // A table of an earlier build, or with other columns than its fields declare, is converted
+    // by the rebuild. Rows are read and written in the form stored with the table, so that a
+    // station whose record declares no fields stores the same columns.
+    StoredForm stored;
+    rc = read_form(db_, &stored);
+    if (rc != SQLITE_OK && rc != SQLITE_CORRUPT) return db_.fail(rc);
+    const std::string form = stored.format == kFormat ? meta_text(db_, "form", &rc) : "";
+    if (rc != SQLITE_OK) return db_.fail(rc);
+    if (sigs != joined_signatures(spec) || damaged > 0 || size < 0 || stored.format != kFormat ||
+        stored.shape.columns.empty() || (!spec.columns.empty() && form != form_of(spec))) {
       return {kRebuildKeys, standard_error_text(kRebuildKeys)};
     }
+    shape_ = std::move(stored.shape);
+    data_columns_ = data_columns(shape_.columns);
+    insert_sql_ = insert_sql(shape_.columns, keys_);
     return {};
   }
 
@@ -331,15 +494,20 @@ class SqliteTable : public Table {
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     rows->clear();
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) read_row(st, true, &rows->emplace_back());
+    Status bad;
+    while (bad.ok() && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+      bad = read_row(st, true, &rows->emplace_back());
+    }
     sqlite3_reset(st);
+    if (!bad.ok()) return bad;
     if (rc != SQLITE_DONE) return on_error(rc);
     if (rows->empty()) return {kRecordNotAvailable, standard_error_text(kRecordNotAvailable)};
     return {};
   }
 
   Status get(uint32_t recno, Row* row) override {
-    sqlite3_stmt* st = db_.stmt("SELECT recno, NULL, data, memo FROM rec WHERE recno = ?1");
+    sqlite3_stmt* st =
+        db_.stmt("SELECT recno, NULL, " + data_columns_ + " FROM rec WHERE recno = ?1");
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     sqlite3_bind_int64(st, 1, recno);
     return step_row(st, true, kRecordNotFound, row);
@@ -347,7 +515,7 @@ class SqliteTable : public Table {
 
   Status get_by_image(int key, const std::string& image, Row* row) override {
     std::string k = key_column(key);
-    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", data, memo FROM rec WHERE " + k +
+    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", " + data_columns_ + " FROM rec WHERE " + k +
                                 " = ?1 ORDER BY " + k + ", n LIMIT 1");
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     bind_blob(st, 1, image);
@@ -440,14 +608,13 @@ class SqliteTable : public Table {
         if (rc == SQLITE_DONE) return kGone;
         if (rc != SQLITE_ROW) return rc;
       }
-      sqlite3_stmt* st = db_.stmt(update_sql(keys_, changed));
+      sqlite3_stmt* st = db_.stmt(update_sql(shape_.columns, keys_, changed));
       if (!st) return sqlite3_errcode(db_.handle());
       sqlite3_bind_int64(st, 1, row.recno);
-      bind_blob(st, 2, row.data);
-      bind_memo(st, 3, row.memo);
+      const int first_key = bind_data(st, 2, shape_.columns, row, shape_.record_size);
       for (size_t i = 0; i < keys_; ++i) {
         if (!changed[i]) continue;
-        const int at = 4 + static_cast<int>(i);
+        const int at = first_key + static_cast<int>(i);
         if (i < images.size() && images[i]) {
           bind_blob(st, at, *images[i]);
         } else {
@@ -572,7 +739,7 @@ class SqliteTable : public Table {
   sqlite3_stmt* prepare_find(const Bound& b, bool forward, bool data) {
     std::string sql = "SELECT recno, ";
     sql += b.key < 0 ? "NULL" : key_column(b.key);
-    sql += data ? ", data, memo" : "";
+    sql += data ? ", " + data_columns_ : "";
     sql += " FROM rec";
     const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
     const char* dir = forward ? "" : " DESC";
@@ -679,12 +846,24 @@ class SqliteTable : public Table {
     return s;
   }
 
+  // Reads the row under `st` (columns: recno, image, then the data columns when `data`). A
+  // value no record can hold is reported with the file, the record and the field, and the row
+  // is left as it is in the file.
+  Status read_row(sqlite3_stmt* st, bool data, Row* row) {
+    row->recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+    row->image = column_blob(st, 1);
+    if (!data) return {};
+    const std::string problem = read_data(st, 2, shape_, row);
+    if (problem.empty()) return {};
+    return {kStoreError, db_.shown() + ": record " + std::to_string(row->recno) + ", " + problem};
+  }
+
   Status step_row(sqlite3_stmt* st, bool data, int missing, Row* row) {
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
-      read_row(st, data, row);
+      Status s = read_row(st, data, row);
       sqlite3_reset(st);
-      return {};
+      return s;
     }
     sqlite3_reset(st);
     if (rc == SQLITE_DONE) return {missing, standard_error_text(missing)};
@@ -702,9 +881,7 @@ class SqliteTable : public Table {
     sqlite3_stmt* st = db_.stmt(insert_sql_);
     if (!st) return sqlite3_errcode(db_.handle());
     sqlite3_bind_int64(st, 1, recno);
-    bind_blob(st, 2, row.data);
-    bind_memo(st, 3, row.memo);
-    bind_images(st, 4, keys_, images);
+    bind_images(st, bind_data(st, 2, shape_.columns, row, shape_.record_size), keys_, images);
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -758,7 +935,9 @@ class SqliteTable : public Table {
 
   Db db_;
   size_t keys_;
-  const std::string insert_sql_;  // built once: every add and put looks its statement up by text
+  RowShape shape_;           // the stored form, read at the open
+  std::string data_columns_;
+  std::string insert_sql_;  // built once: every add and put looks its statement up by text
   const std::string stored_images_sql_;
   std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
   LockFile locks_;
@@ -840,6 +1019,9 @@ Status build_and_replace(const std::string& path, const char* doing, Fill fill) 
   return {};
 }
 
+// How often a rebuild tells its progress, in records.
+constexpr uint32_t kProgressStep = 1000;
+
 class SqliteEngine : public Engine {
  public:
   Status open(const std::string& path, const TableSpec& spec, bool exclusive,
@@ -851,13 +1033,14 @@ class SqliteEngine : public Engine {
     return s;
   }
 
-  Status create(const std::string& path, const TableSpec& spec) override {
+  Status create(const std::string& path, const TableSpec& given) override {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!writable(folder_of(path))) return system_failure("create", path, errno);
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
+    const TableSpec spec = with_columns(given);
     return build_and_replace(path, "create", [&](Db& db) {
       const int rc = init_table(db, spec);
       return rc == SQLITE_OK ? Status{} : db.fail(rc);
@@ -883,14 +1066,26 @@ class SqliteEngine : public Engine {
     return {};
   }
 
-  Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images) override {
+  Status rebuild(const std::string& path, const TableSpec& given, const ImageFn& images,
+                 const Progress& progress) override {
     if (!exists(path)) return {kFileNotFound, standard_error_text(kFileNotFound)};
     LockFile lock;
     Status s = lock.open(lock_path(path), true);
     if (!s.ok()) return s;
+    const TableSpec spec = with_columns(given);
     // The old file's journal is written into it when copy_records() closes it.
-    return build_and_replace(path, "replace",
-                             [&](Db& out) { return copy_records(path, out, spec, images); });
+    return build_and_replace(path, "replace", [&](Db& out) {
+      return copy_records(path, out, spec, images, progress);
+    });
+  }
+
+  bool outdated(const std::string& path) override {
+    if (!exists(path)) return false;
+    Db db(path);
+    if (db.open(SQLITE_OPEN_READONLY) != SQLITE_OK) return false;
+    int rc;
+    const int64_t format = meta_int(db, "format", &rc);
+    return rc == SQLITE_OK && format >= 1 && format < kFormat;
   }
 
   Status backup(const std::string& path, const std::string& target) override {
@@ -899,9 +1094,11 @@ class SqliteEngine : public Engine {
   Status check(const std::string& path) override { return sqlite_check(path); }
 
  private:
-  // Copies every readable record of `from` into a new table in `out` with freshly made keys.
+  // Copies every record of `from` into a new table in `out` with freshly made keys, in the form
+  // of `spec` whatever form `from` has, then checks the copy: as many records, and SQLite's
+  // integrity check.
   static Status copy_records(const std::string& from, Db& out, const TableSpec& spec,
-                             const ImageFn& images) {
+                             const ImageFn& images, const Progress& progress) {
     auto damaged = [&](Db& db, int rc) {
       std::string why =
           sqlite3_errcode(db.handle()) == rc ? sqlite3_errmsg(db.handle()) : sqlite3_errstr(rc);
@@ -910,34 +1107,66 @@ class SqliteEngine : public Engine {
     Db old(from);
     int rc = old.open(SQLITE_OPEN_READWRITE);
     if (rc != SQLITE_OK) return old.fail(rc);
+    StoredForm form;
+    if ((rc = read_form(old, &form)) != SQLITE_OK) return damaged(old, rc);
     if ((rc = init_table(out, spec)) != SQLITE_OK) return out.fail(rc);
-    // The rows are read by the table itself (record order), never through a key's index.
-    sqlite3_stmt* st = old.stmt("SELECT recno, data, memo FROM rec NOT INDEXED ORDER BY recno");
+    uint32_t total = 0;
+    if (progress) {
+      sqlite3_stmt* c = old.stmt("SELECT count(*) FROM rec NOT INDEXED");
+      if (c && sqlite3_step(c) == SQLITE_ROW) total = sqlite3_column_int(c, 0);
+      if (c) sqlite3_reset(c);
+      progress(0, total);
+    }
+    // The rows are read by the table itself (record order), never through a key's index. A
+    // table of the first format holds each record and memo as one BLOB.
+    if (form.format > kFormat) {
+      return {kStoreError, from + ": stored by a later build of the program (format " +
+                               std::to_string(form.format) + ")"};
+    }
+    const bool first_format = form.format < kFormat;
+    sqlite3_stmt* st =
+        old.stmt("SELECT recno, " +
+                 (first_format ? std::string("data, memo") : data_columns(form.shape.columns)) +
+                 " FROM rec NOT INDEXED ORDER BY recno");
     if (!st) return damaged(old, sqlite3_errcode(old.handle()));
     if ((rc = out.exec("BEGIN;")) != SQLITE_OK) return out.fail(rc);
     uint32_t count = 0, highest = 0;
     const size_t keys = spec.key_signatures.size();
-    sqlite3_stmt* ins = out.stmt(insert_sql(keys));
+    sqlite3_stmt* ins = out.stmt(insert_sql(spec.columns, keys));
     if (!ins) return out.fail(sqlite3_errcode(out.handle()));
+    Row row;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      uint32_t recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
-      std::string data = column_blob(st, 1);
+      row.recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
+      if (first_format) {
+        row.data = column_blob(st, 1);
+        row.memo = column_blob(st, 2);
+      } else if (std::string problem = read_data(st, 1, form.shape, &row); !problem.empty()) {
+        sqlite3_reset(st);
+        return {kStoreError, from + ": record " + std::to_string(row.recno) + ", " + problem};
+      }
+      if (row.data.size() != spec.record_size) {
+        sqlite3_reset(st);
+        return {kStoreError, from + ": record " + std::to_string(row.recno) + " holds " +
+                                 std::to_string(row.data.size()) + " bytes, not " +
+                                 std::to_string(spec.record_size)};
+      }
       sqlite3_reset(ins);
-      sqlite3_bind_int64(ins, 1, recno);
-      bind_blob(ins, 2, data);
-      bind_memo(ins, 3, column_blob(st, 2));
-      bind_images(ins, 4, keys, images(data));
+      sqlite3_bind_int64(ins, 1, row.recno);
+      bind_images(ins, bind_data(ins, 2, spec.columns, row, spec.record_size), keys,
+                  images(row.data));
       int w = sqlite3_step(ins);
       if (w != SQLITE_DONE) {
+        sqlite3_reset(st);
         if ((w & 0xFF) == SQLITE_CONSTRAINT) {
-          return {kDuplicateKey, from + ": record " + std::to_string(recno) +
+          return {kDuplicateKey, from + ": record " + std::to_string(row.recno) +
                                      " duplicates a unique key (" +
                                      standard_error_text(kDuplicateKey) + ")"};
         }
         return out.fail(w);
       }
       ++count;
-      highest = recno > highest ? recno : highest;
+      highest = row.recno > highest ? row.recno : highest;
+      if (progress && count % kProgressStep == 0) progress(count, total);
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) return damaged(old, rc);
@@ -961,6 +1190,32 @@ class SqliteEngine : public Engine {
     }
     rc = out.exec("COMMIT;");
     if (rc != SQLITE_OK) return out.fail(rc);
+    if (progress) progress(count, total);
+    return check_copy(from, out, count);
+  }
+
+  // The copy holds `count` records and passes SQLite's integrity check.
+  static Status check_copy(const std::string& from, Db& out, uint32_t count) {
+    sqlite3_stmt* c = out.stmt("SELECT count(*) FROM rec");
+    uint32_t copied = 0;
+    if (c && sqlite3_step(c) == SQLITE_ROW) copied = sqlite3_column_int(c, 0);
+    if (c) sqlite3_reset(c);
+    if (copied != count) {
+      return {kStoreError, from + ": the rebuilt file holds " + std::to_string(copied) +
+                               " records, not " + std::to_string(count)};
+    }
+    sqlite3_stmt* check = out.stmt("PRAGMA integrity_check");
+    std::string verdict;
+    if (check) {
+      while (sqlite3_step(check) == SQLITE_ROW) {
+        const auto* t = sqlite3_column_text(check, 0);
+        verdict += t ? reinterpret_cast<const char*>(t) : "";
+      }
+      sqlite3_reset(check);
+    }
+    if (verdict != "ok") {
+      return {kStoreError, from + ": the rebuilt file fails its check (" + verdict + ")"};
+    }
     return {};
   }
 };

@@ -146,8 +146,10 @@ Status TestEngine::remove(const std::string& path) { return inner_.remove(path);
 Status TestEngine::probe(const std::string& path) { return inner_.probe(path); }
 
 Status TestEngine::rebuild(const std::string& path, const rt::TableSpec& spec,
-                           const rt::ImageFn& images) {
-  return inner_.rebuild(path, spec, images);
+                           const rt::ImageFn& images, const rt::Progress& progress) {
+  return inner_.rebuild(path, spec, images, progress);
 }
+
+bool TestEngine::outdated(const std::string& path) { return inner_.outdated(path); }
 
 }  // namespace rt_test

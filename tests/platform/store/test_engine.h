@@ -37,8 +37,9 @@ class TestEngine : public rt::Engine {
   rt::Status create(const std::string& path, const rt::TableSpec& spec) override;
   rt::Status remove(const std::string& path) override;
   rt::Status probe(const std::string& path) override;
-  rt::Status rebuild(const std::string& path, const rt::TableSpec& spec,
-                     const rt::ImageFn& images) override;
+  rt::Status rebuild(const std::string& path, const rt::TableSpec& spec, const rt::ImageFn& images,
+                     const rt::Progress& progress) override;
+  bool outdated(const std::string& path) override;
 
  private:
   rt::Engine& inner_;
