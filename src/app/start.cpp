@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/convert_home.h"
 #include "app/pc.h"
 #include "data/cfm.h"
 #include "data/supplied_files.h"
@@ -70,6 +71,7 @@ int run_on_terminal() {
       rt::show(13, 1, rt::center("Waiting for another station to set up this home", rt::kCols));
       rt::refresh();
     });
+    if (problem.empty()) problem = convert_home();  // under the set-up lock: one station does it
     if (problem.empty()) {
       const std::vector<std::string> port_problems = rt::load_port_settings(rt::home());
       rt::install_fatal_stop({.restore = [] { rt::restore_terminal(); },

@@ -60,8 +60,11 @@ std::string from_utf8(std::string_view text, std::string* problem) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<uint8_t>(text[i]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2
-                                     : (lead >> 3) == 30 ? 3 : -1;
+    const int extra = lead < 0x80         ? 0
+                      : (lead >> 5) == 6  ? 1
+                      : (lead >> 4) == 14 ? 2
+                      : (lead >> 3) == 30 ? 3
+                                          : -1;
     if (extra < 0 || (extra > 0 && i + extra >= text.size())) {
       *problem = "holds text that is not UTF-8";
       return "";
@@ -265,7 +268,9 @@ ColumnKind kind_of(const FieldDef& f, const std::vector<std::string>& dates,
     case Type::Short:
       return ColumnKind::Integer;
     case Type::Long:
-      return named(dates) ? ColumnKind::Date : named(times) ? ColumnKind::Time : ColumnKind::Integer;
+      return named(dates)   ? ColumnKind::Date
+             : named(times) ? ColumnKind::Time
+                            : ColumnKind::Integer;
     case Type::Real:
       return ColumnKind::Real;
     case Type::Decimal:
@@ -342,8 +347,8 @@ std::string columns_text(const std::vector<Column>& columns) {
   for (const Column& c : columns) {
     s += c.name + " " + std::to_string(static_cast<int>(c.kind)) + " " +
          std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.offset) + " " +
-         std::to_string(c.size) + " " + std::to_string(c.digits) + " " +
-         std::to_string(c.places) + "\n";
+         std::to_string(c.size) + " " + std::to_string(c.digits) + " " + std::to_string(c.places) +
+         "\n";
   }
   return s;
 }
@@ -407,7 +412,8 @@ ColumnValue column_value(const Column& c, const char* record) {
       if (n == 0) return {};
       const bool date_kind = c.kind == ColumnKind::Date;
       if (n < INT32_MIN || n > INT32_MAX ||
-          !(date_kind ? valid_date(static_cast<int32_t>(n)) : valid_time(static_cast<int32_t>(n)))) {
+          !(date_kind ? valid_date(static_cast<int32_t>(n))
+                      : valid_time(static_cast<int32_t>(n)))) {
         return raw();
       }
       return ColumnValue::of_text(date_kind ? iso_date(static_cast<int32_t>(n))
@@ -488,8 +494,8 @@ std::string set_column(const Column& c, const ColumnValue& v, char* record) {
         units = v.integer * power10(c.places);
       } else if (v.kind == ColumnValue::Text) {
         if (!parse_decimal(c, v.text, &units)) {
-          return "holds " + described(v) + ", not a number a DECIMAL(" +
-                 std::to_string(c.digits) + "," + std::to_string(c.places) + ") holds";
+          return "holds " + described(v) + ", not a number a DECIMAL(" + std::to_string(c.digits) +
+                 "," + std::to_string(c.places) + ") holds";
         }
       } else if (v.kind != ColumnValue::Null) {
         return wrong("an exact decimal");
@@ -565,9 +571,8 @@ std::string memo_from(const ColumnValue& text, const ColumnValue& size, uint32_t
       std::string bytes = from_utf8(piece, &problem);
       if (!problem.empty()) return "line " + std::to_string(line) + " of the memo " + problem;
       if (bytes.size() > kMemoLineWidth) {
-        return "holds a memo line " + std::to_string(line) + " of " +
-               std::to_string(bytes.size()) + " characters, longer than " +
-               std::to_string(kMemoLineWidth);
+        return "holds a memo line " + std::to_string(line) + " of " + std::to_string(bytes.size()) +
+               " characters, longer than " + std::to_string(kMemoLineWidth);
       }
       const std::string_view shown = without_trailing_blanks(bytes);
       if (!shown.empty()) end = out.size() + shown.size();

@@ -272,14 +272,17 @@ void File::build(const std::function<void(uint32_t done, uint32_t total)>& progr
   }
   const bool was_open = table_ != nullptr;
   if (was_open) close();
-  Status s = engine().rebuild(path(), spec(), [this](const std::string& data) {
-    if (data.size() < buffer_.size()) {
-      std::string padded = data;
-      padded.resize(buffer_.size(), '\0');
-      return images_of(padded.data());
-    }
-    return images_of(data.data());
-  }, progress);
+  Status s = engine().rebuild(
+      path(), spec(),
+      [this](const std::string& data) {
+        if (data.size() < buffer_.size()) {
+          std::string padded = data;
+          padded.resize(buffer_.size(), '\0');
+          return images_of(padded.data());
+        }
+        return images_of(data.data());
+      },
+      progress);
   if (was_open) open_as(true);
   if (!s.ok() || !was_open) report(s);
 }

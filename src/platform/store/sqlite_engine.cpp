@@ -515,8 +515,8 @@ class SqliteTable : public Table {
 
   Status get_by_image(int key, const std::string& image, Row* row) override {
     std::string k = key_column(key);
-    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", " + data_columns_ + " FROM rec WHERE " + k +
-                                " = ?1 ORDER BY " + k + ", n LIMIT 1");
+    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", " + data_columns_ + " FROM rec WHERE " +
+                                k + " = ?1 ORDER BY " + k + ", n LIMIT 1");
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     bind_blob(st, 1, image);
     return step_row(st, true, kRecordNotFound, row);
@@ -935,7 +935,7 @@ class SqliteTable : public Table {
 
   Db db_;
   size_t keys_;
-  RowShape shape_;           // the stored form, read at the open
+  RowShape shape_;  // the stored form, read at the open
   std::string data_columns_;
   std::string insert_sql_;  // built once: every add and put looks its statement up by text
   const std::string stored_images_sql_;
@@ -1074,9 +1074,8 @@ class SqliteEngine : public Engine {
     if (!s.ok()) return s;
     const TableSpec spec = with_columns(given);
     // The old file's journal is written into it when copy_records() closes it.
-    return build_and_replace(path, "replace", [&](Db& out) {
-      return copy_records(path, out, spec, images, progress);
-    });
+    return build_and_replace(
+        path, "replace", [&](Db& out) { return copy_records(path, out, spec, images, progress); });
   }
 
   bool outdated(const std::string& path) override {

@@ -1,0 +1,10 @@
+// The one-time conversion, at start-up, of the data files an earlier build stored.
+#pragma once
+
+#include <string>
+
+// Converts every data file of the home that an earlier build stored (data::outdated_files()),
+// showing a progress window while it works; a home without such files is left alone and shows
+// nothing. Returns "" when the home is ready, else what went wrong (UTF-8): the files not yet
+// converted stay as they were, and the next start goes on with them.
+std::string convert_home();
