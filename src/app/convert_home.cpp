@@ -34,9 +34,19 @@ rt::ScreenDesc window(size_t files) {
                  rt::text(4, 1, rt::center(std::to_string(files) + " files", 60))}};
 }
 
+// The line of the step under way: "File 2 of 6: DATA\CON_0001  12,000 of 100,000 records".
+void show_step(size_t files, size_t file, const std::string& dos_name, uint32_t done,
+               uint32_t total) {
+  const std::string line = "File " + std::to_string(file + 1) + " of " + std::to_string(files) +
+                           ": " + dos_name + "  " + grouped(done) + " of " + grouped(total) +
+                           " records";
+  rt::show(kRow + 3, 11, rt::center(line, 60));
+  rt::refresh();
+}
+
 }  // namespace
 
-std::string convert_home() {
+std::string convert_home(const data::ConversionProgress& watch) {
   const std::vector<data::OutdatedFile> files = data::outdated_files();
   if (files.empty()) return "";
   const bool shown = rt::screen_started();
@@ -46,14 +56,13 @@ std::string convert_home() {
   }
   const bool done = data::convert_files(
       files, [&](size_t file, const std::string& dos_name, uint32_t count, uint32_t total) {
-        if (!shown) return;
-        const std::string line = "File " + std::to_string(file + 1) + " of " +
-                                 std::to_string(files.size()) + ": " + dos_name + "  " +
-                                 grouped(count) + " of " + grouped(total) + " records";
-        rt::show(kRow + 3, 11, rt::center(line, 60));
-        rt::refresh();
+        if (shown) show_step(files.size(), file, dos_name, count, total);
+        if (watch) watch(file, dos_name, count, total);
       });
   const std::string problem = done ? "" : rt::cp437_to_utf8(rt::error_text());
-  if (shown) rt::close_screen();
+  if (shown) {
+    rt::close_screen();
+    rt::refresh();
+  }
   return problem;
 }
