@@ -8,6 +8,7 @@
 
 #include "app/copy_command.h"
 #include "app/menus/app_procedures.h"
+#include "app/sql_option.h"
 #include "app/start.h"
 #include "cli/cli.h"
 #include "platform/system/home.h"
@@ -15,12 +16,15 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: ordyle [--home DIR] [--copy-to ADDRESS | --copy-from ADDRESS]\n"
+    "Usage: ordyle [--home DIR] [--sql | --copy-to ADDRESS | --copy-from ADDRESS]\n"
     "       ordyle SUBCOMMAND [OPTIONS] ...   (ordyle SUBCOMMAND --help tells more)\n"
     "Contact manager and activity scheduler for a terminal of at least 80 x 25.\n"
     "\n"
     "  --home DIR   keep the data in DIR (default: $ORDYLE_HOME, else\n"
     "               $XDG_DATA_HOME/ordyle, else ~/.local/share/ordyle)\n"
+    "  --sql        open the sqlite3 shell, read-only, on the current file set:\n"
+    "               the views contacts, codes, schedule, documents, filters and\n"
+    "               control hold its records\n"
     "  --copy-to ADDRESS\n"
     "               copy the home's file sets into the PostgreSQL database at\n"
     "               ADDRESS (postgresql://...) for stations on several machines\n"
@@ -39,8 +43,13 @@ const char kUsage[] =
 int main(int argc, char** argv) {
   std::string home, copy_address;
   bool copy_into_database = false;
+  bool sql = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (std::strcmp(arg, "--sql") == 0) {
+      sql = true;
+      continue;
+    }
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
       std::fputs(cli::subcommand_summary().c_str(), stdout);
@@ -91,5 +100,5 @@ int main(int argc, char** argv) {
   }
   rt::set_home(resolved);
   if (!copy_address.empty()) return run_copy(copy_into_database, copy_address);
-  return run_on_terminal();
+  return sql ? run_sql_shell() : run_on_terminal();
 }
