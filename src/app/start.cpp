@@ -47,6 +47,8 @@ std::string prepare_home(const std::function<void()>& on_wait) {
   if (!setup_lock().take(rt::home(), on_wait)) return rt::error_text();
   std::filesystem::create_directories(rt::home_path("DATA"), ec);
   if (ec) return "cannot create " + rt::home_path("DATA").string() + ": " + ec.message();
+  // Before anything opens a file: one an earlier build stored would not open.
+  if (std::string problem = convert_home(); !problem.empty()) return problem;
   if (!data::install_supplied_files() || !help::install_help_files() ||
       !reports::install_doc_files()) {
     return rt::cp437_to_utf8(rt::error_text());
@@ -71,7 +73,6 @@ int run_on_terminal() {
       rt::show(13, 1, rt::center("Waiting for another station to set up this home", rt::kCols));
       rt::refresh();
     });
-    if (problem.empty()) problem = convert_home();  // under the set-up lock: one station does it
     if (problem.empty()) {
       const std::vector<std::string> port_problems = rt::load_port_settings(rt::home());
       rt::install_fatal_stop({.restore = [] { rt::restore_terminal(); },

@@ -5,9 +5,9 @@
 #include <string>
 
 // Takes the home's set-up lock, waiting while another station holds it (`on_wait` is called first
-// to say so), and gives rt::home() its
-// folders, the supplied data files, the help files and the documents that it lacks; a home that
-// has everything is left as it is. Returns "" when the home is ready, else what is wrong (UTF-8,
+// to say so), converts the data files an earlier build stored (convert_home), and gives
+// rt::home() its folders, the supplied data files, the help files and the documents that it
+// lacks; a home that has everything is left as it is. Returns "" when the home is ready, else what is wrong (UTF-8,
 // for stderr). The lock stays held until end_home_setup(), so that start-up also makes the
 // home's first records (the current file set, its control record) before the next station looks:
 // stations started together on a new home then each find it complete.

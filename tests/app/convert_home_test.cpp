@@ -3,6 +3,8 @@
 // one.
 #include "app/convert_home.h"
 
+#include "app/start.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -54,6 +56,11 @@ class ConvertHomeTest : public AppTest {
     char name[32];
     std::snprintf(name, sizeof name, "%s_%04d.DAT", stem, set);
     rt_test::write_first_format((dir() / "DATA" / name).string(), size, keys, records);
+  }
+  // A help file of the first format without messages.
+  void old_help_file() {
+    HLP::FILE.close();
+    rt_test::write_first_format((dir() / "VHL_HELP.DAT").string(), HLP::REC.size(), 1, {});
   }
   static std::vector<std::string> outdated() {
     std::vector<std::string> names;
@@ -110,12 +117,13 @@ TEST_F(ConvertHomeTest, AStartKilledDuringTheConversionIsFollowedByAGoodOne) {
   for (int i = 0; i < 3000; ++i) names.push_back("Name" + std::to_string(i));
   const auto contacts = old_contacts(1, names);
   const auto schedule = old_schedule(1, 2500);
+  old_help_file();
   {
-    // Killed in the schedule file, once the contacts file is done.
+    // Killed in the schedule file, once the help and contacts files are done.
     rt_test::Child start([](int, int) {
       data::convert_files(data::outdated_files(),
                           [](size_t file, const std::string&, uint32_t done, uint32_t) {
-                            if (file == 1 && done >= 1000) raise(SIGKILL);
+                            if (file == 2 && done >= 1000) raise(SIGKILL);
                           });
     });
     const int status = start.wait();
@@ -123,8 +131,12 @@ TEST_F(ConvertHomeTest, AStartKilledDuringTheConversionIsFollowedByAGoodOne) {
   }
   EXPECT_EQ(outdated(), (std::vector<std::string>{"DATA\\SCH_0001"}));
 
-  EXPECT_EQ(convert_home(), "");
+  // The next start converts what is left before it opens any file, then fills the help file.
+  EXPECT_EQ(prepare_home(), "");
+  end_home_setup();
   EXPECT_TRUE(outdated().empty());
+  EXPECT_GT(HLP::FILE.records(), 0u);
+  HLP::FILE.close();
   expect_kept(CON::FILE, contacts);
   expect_kept(SCH::FILE, schedule);
 }
