@@ -293,6 +293,45 @@ bool reserved(const std::string& name) {
          std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// True when `c` lies within the record, its kind suits its type and its bytes are as many as
+// its type takes: the conversions read and write no more than that.
+bool fits(const Column& c, uint32_t record_size) {
+  if (c.offset + c.size > record_size) return false;
+  const bool number = c.type == Type::Byte || c.type == Type::Short || c.type == Type::Long;
+  switch (c.kind) {
+    case ColumnKind::Text:
+      if (c.type != Type::String && c.type != Type::Picture) return false;
+      break;
+    case ColumnKind::Integer:
+      if (!number) return false;
+      break;
+    case ColumnKind::Real:
+      if (c.type != Type::Real) return false;
+      break;
+    case ColumnKind::Decimal:
+      if (c.type != Type::Decimal) return false;
+      break;
+    case ColumnKind::Date:
+    case ColumnKind::Time:
+      if (!number && !(c.type == Type::Decimal && c.places == 0)) return false;
+      break;
+  }
+  switch (c.type) {
+    case Type::Byte:
+      return c.size == 1;
+    case Type::Short:
+      return c.size == 2;
+    case Type::Long:
+      return c.size == 4;
+    case Type::Real:
+      return c.size == 8;
+    case Type::Decimal:
+      return c.size == decimal_bytes(c.digits);
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 std::vector<Column> record_columns(const std::vector<FieldDef>& fields, uint16_t size,
@@ -353,7 +392,7 @@ std::string columns_text(const std::vector<Column>& columns) {
   return s;
 }
 
-bool parse_columns(std::string_view text, std::vector<Column>* columns) {
+bool parse_columns(std::string_view text, uint32_t record_size, std::vector<Column>* columns) {
   std::istringstream in{std::string(text)};
   std::vector<Column> out;
   std::string line;
@@ -373,6 +412,7 @@ bool parse_columns(std::string_view text, std::vector<Column>* columns) {
     c.size = static_cast<uint16_t>(size);
     c.digits = static_cast<uint8_t>(digits);
     c.places = static_cast<uint8_t>(places);
+    if (!fits(c, record_size)) return false;
     out.push_back(std::move(c));
   }
   *columns = std::move(out);

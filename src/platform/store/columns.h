@@ -75,9 +75,10 @@ std::vector<Column> record_columns(const std::vector<FieldDef>& fields, uint16_t
                                    const std::vector<std::string>& times = {});
 
 // A text of the columns, one line each, kept with a table so that it is read with the columns it
-// was written with; parse_columns() gives them back (false for a text that is not one).
+// was written with; parse_columns() gives them back, false for a text that is not one or names a
+// column that does not lie within a record of `record_size` bytes with its type's size.
 std::string columns_text(const std::vector<Column>& columns);
-bool parse_columns(std::string_view text, std::vector<Column>* columns);
+bool parse_columns(std::string_view text, uint32_t record_size, std::vector<Column>* columns);
 
 // The value of `column` in the record bytes `record`.
 ColumnValue column_value(const Column& column, const char* record);

@@ -239,6 +239,7 @@ std::string column_blob(sqlite3_stmt* st, int i) {
   return p ? std::string(static_cast<const char*>(p), sqlite3_column_bytes(st, i)) : std::string();
 }
 
+// Binds `v`, which must stay as it is until the statement has been stepped.
 void bind_value(sqlite3_stmt* st, int i, const ColumnValue& v) {
   switch (v.kind) {
     case ColumnValue::Integer:
@@ -248,37 +249,47 @@ void bind_value(sqlite3_stmt* st, int i, const ColumnValue& v) {
       sqlite3_bind_double(st, i, v.real);
       break;
     case ColumnValue::Text:
-      sqlite3_bind_text(st, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
       break;
     case ColumnValue::Bytes:
-      bind_blob(st, i, v.text);
+      sqlite3_bind_blob(st, i, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
       break;
     default:
       sqlite3_bind_null(st, i);
   }
 }
 
-ColumnValue column_value_at(sqlite3_stmt* st, int i) {
+// Reads result column `i` into `v`, reusing its text's room.
+void read_value(sqlite3_stmt* st, int i, ColumnValue* v) {
   switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER:
-      return ColumnValue::of_integer(sqlite3_column_int64(st, i));
+      v->kind = ColumnValue::Integer;
+      v->integer = sqlite3_column_int64(st, i);
+      break;
     case SQLITE_FLOAT:
-      return ColumnValue::of_real(sqlite3_column_double(st, i));
-    case SQLITE_TEXT: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-      return ColumnValue::of_text(std::string(p, sqlite3_column_bytes(st, i)));
+      v->kind = ColumnValue::Real;
+      v->real = sqlite3_column_double(st, i);
+      break;
+    case SQLITE_TEXT:
+      v->kind = ColumnValue::Text;
+      v->text.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                     sqlite3_column_bytes(st, i));
+      break;
+    case SQLITE_BLOB: {
+      v->kind = ColumnValue::Bytes;
+      const void* p = sqlite3_column_blob(st, i);
+      v->text.assign(p ? static_cast<const char*>(p) : "", sqlite3_column_bytes(st, i));
+      break;
     }
-    case SQLITE_BLOB:
-      return ColumnValue::of_bytes(column_blob(st, i));
     default:
-      return {};
+      v->kind = ColumnValue::Null;
   }
 }
 
-// Binds the data columns of `row` in `columns`' form from parameter `first` on; the next free
-// parameter.
+// Binds the data columns of `row` in `columns`' form from parameter `first` on, their values
+// kept in `values` until the statement is stepped; the next free parameter.
 int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, const Row& row,
-              uint32_t record_size) {
+              uint32_t record_size, std::vector<ColumnValue>* values) {
   const char* data = row.data.data();
   std::string padded;
   if (row.data.size() < record_size) {  // never from File, which writes whole records
@@ -286,12 +297,11 @@ int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, c
     padded.resize(record_size, ' ');
     data = padded.data();
   }
+  values->resize(columns.size() + 2);
+  for (size_t i = 0; i < columns.size(); ++i) (*values)[i] = column_value(columns[i], data);
+  memo_values(row.memo, &(*values)[columns.size()], &(*values)[columns.size() + 1]);
   int at = first;
-  for (const Column& c : columns) bind_value(st, at++, column_value(c, data));
-  ColumnValue text, size;
-  memo_values(row.memo, &text, &size);
-  bind_value(st, at++, text);
-  bind_value(st, at++, size);
+  for (const ColumnValue& v : *values) bind_value(st, at++, v);
   return at;
 }
 
@@ -318,12 +328,15 @@ struct RowShape {
 std::string read_data(sqlite3_stmt* st, int first, const RowShape& shape, Row* row) {
   row->data.assign(shape.record_size, ' ');
   int at = first;
+  thread_local ColumnValue value, size;  // reused: their text keeps its room between reads
   for (const Column& c : shape.columns) {
-    std::string problem = set_column(c, column_value_at(st, at++), row->data.data());
+    read_value(st, at++, &value);
+    std::string problem = set_column(c, value, row->data.data());
     if (!problem.empty()) return "field " + c.name + " " + problem;
   }
-  const ColumnValue text = column_value_at(st, at++);
-  std::string problem = memo_from(text, column_value_at(st, at), shape.memo_max, &row->memo);
+  read_value(st, at++, &value);
+  read_value(st, at, &size);
+  std::string problem = memo_from(value, size, shape.memo_max, &row->memo);
   return problem.empty() ? "" : std::string("field ") + kMemoColumn + " " + problem;
 }
 
@@ -419,7 +432,9 @@ int read_form(Db& db, StoredForm* form) {
   if (rc != SQLITE_OK) return rc;
   const std::string columns = meta_text(db, "columns", &rc);
   if (rc != SQLITE_OK) return rc;
-  if (size < 0 || !parse_columns(columns, &form->shape.columns)) return SQLITE_CORRUPT;
+  if (size < 0 || !parse_columns(columns, static_cast<uint32_t>(size), &form->shape.columns)) {
+    return SQLITE_CORRUPT;
+  }
   form->shape.record_size = static_cast<uint32_t>(size);
   form->shape.memo_max = memo_max < 0 ? 0 : static_cast<uint32_t>(memo_max);
   return SQLITE_OK;
@@ -480,6 +495,7 @@ class SqliteTable : public Table {
     shape_ = std::move(stored.shape);
     data_columns_ = data_columns(shape_.columns);
     insert_sql_ = insert_sql(shape_.columns, keys_);
+    get_sql_ = "SELECT recno, NULL, " + data_columns_ + " FROM rec WHERE recno = ?1";
     return {};
   }
 
@@ -506,8 +522,7 @@ class SqliteTable : public Table {
   }
 
   Status get(uint32_t recno, Row* row) override {
-    sqlite3_stmt* st =
-        db_.stmt("SELECT recno, NULL, " + data_columns_ + " FROM rec WHERE recno = ?1");
+    sqlite3_stmt* st = db_.stmt(get_sql_);
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     sqlite3_bind_int64(st, 1, recno);
     return step_row(st, true, kRecordNotFound, row);
@@ -611,7 +626,7 @@ class SqliteTable : public Table {
       sqlite3_stmt* st = db_.stmt(update_sql(shape_.columns, keys_, changed));
       if (!st) return sqlite3_errcode(db_.handle());
       sqlite3_bind_int64(st, 1, row.recno);
-      const int first_key = bind_data(st, 2, shape_.columns, row, shape_.record_size);
+      const int first_key = bind_data(st, 2, shape_.columns, row, shape_.record_size, &values_);
       for (size_t i = 0; i < keys_; ++i) {
         if (!changed[i]) continue;
         const int at = first_key + static_cast<int>(i);
@@ -881,7 +896,8 @@ class SqliteTable : public Table {
     sqlite3_stmt* st = db_.stmt(insert_sql_);
     if (!st) return sqlite3_errcode(db_.handle());
     sqlite3_bind_int64(st, 1, recno);
-    bind_images(st, bind_data(st, 2, shape_.columns, row, shape_.record_size), keys_, images);
+    bind_images(st, bind_data(st, 2, shape_.columns, row, shape_.record_size, &values_), keys_,
+                images);
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -937,7 +953,10 @@ class SqliteTable : public Table {
   size_t keys_;
   RowShape shape_;  // the stored form, read at the open
   std::string data_columns_;
-  std::string insert_sql_;  // built once: every add and put looks its statement up by text
+  // Built once: every add and get looks its statement up by text.
+  std::string insert_sql_;
+  std::string get_sql_;
+  std::vector<ColumnValue> values_;  // a write's bound values, until its statement has run
   const std::string stored_images_sql_;
   std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
   LockFile locks_;
@@ -1134,6 +1153,7 @@ class SqliteEngine : public Engine {
     sqlite3_stmt* ins = out.stmt(insert_sql(spec.columns, keys));
     if (!ins) return out.fail(sqlite3_errcode(out.handle()));
     Row row;
+    std::vector<ColumnValue> values;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       row.recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
       if (first_format) {
@@ -1151,7 +1171,7 @@ class SqliteEngine : public Engine {
       }
       sqlite3_reset(ins);
       sqlite3_bind_int64(ins, 1, row.recno);
-      bind_images(ins, bind_data(ins, 2, spec.columns, row, spec.record_size), keys,
+      bind_images(ins, bind_data(ins, 2, spec.columns, row, spec.record_size, &values), keys,
                   images(row.data));
       int w = sqlite3_step(ins);
       if (w != SQLITE_DONE) {

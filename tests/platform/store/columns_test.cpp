@@ -298,6 +298,28 @@ TEST_F(ColumnsTest, AValueNoRecordCanHoldIsReportedWithFileRecordAndFieldAndLeft
   EXPECT_EQ(query(path(), "SELECT quote(text) FROM rec WHERE recno = 1"), good);
 }
 
+TEST_F(ColumnsTest, ADamagedDescriptionOfTheColumnsIsNeverReadPastTheRecord) {
+  Kinds& k = kinds();
+  k.FILE.clear();
+  k.TEXT = "Kept";
+  add();
+  k.FILE.close();
+  for (const char* columns : {"text 0 0 60 10 0 0\n",     // beyond the 64 bytes
+                              "amount 3 5 39 2 7 2\n",    // a DECIMAL(7,2) in 2 bytes
+                              "longv 1 0 27 4 0 0\n"}) {  // a whole number in text bytes
+    SCOPED_TRACE(columns);
+    ASSERT_EQ(
+        query(path(), std::string("UPDATE meta SET v = '") + columns + "' WHERE k = 'columns'"),
+        "(no row)");
+    k.FILE.share();
+    EXPECT_EQ(error_code(), rt::kRebuildKeys);
+    k.FILE.build();
+    EXPECT_EQ(error_code(), rt::kStoreError);
+    EXPECT_NE(error_text().find("damaged beyond rebuilding its keys"), std::string::npos)
+        << error_text();
+  }
+}
+
 // Three records of the kinds file as the first builds stored them.
 std::vector<FirstFormatRecord> first_format_records(Kinds& k) {
   std::vector<FirstFormatRecord> records;
