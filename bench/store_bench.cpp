@@ -16,6 +16,7 @@
 
 #include "bench/million_contacts.h"
 #include "data/con.h"
+#include "platform/store/columns.h"
 #include "platform/store/file.h"
 #include "platform/store/key.h"
 #include "platform/system/home.h"
@@ -81,7 +82,7 @@ struct Raw {
         return std::string(p ? static_cast<const char*>(p) : "", sqlite3_column_bytes(st, i));
       };
       image = text(1);
-      data = text(2);
+      data = text(2);  // the packed record, which the store then unpacks
       memo = text(3);
       std::memcpy(buffer, data.data(), std::min(data.size(), sizeof buffer));
       ++rows;
@@ -124,9 +125,10 @@ std::string padded_upper(const std::string& s, size_t n) {
 
 // The store's page statements on BY_LASTNAME (image column k2, record number n beside it).
 constexpr const char* kPageForward =
-    "SELECT recno, k2, data, memo FROM rec WHERE (k2, n) >= (?1, ?2) ORDER BY k2, n LIMIT ?3";
+    "SELECT recno, k2, record, memo, memo_size FROM rec WHERE (k2, n) >= (?1, ?2) "
+    "ORDER BY k2, n LIMIT ?3";
 constexpr const char* kPageBackward =
-    "SELECT recno, k2, data, memo FROM rec WHERE (k2, n) <= (?1, ?2) "
+    "SELECT recno, k2, record, memo, memo_size FROM rec WHERE (k2, n) <= (?1, ?2) "
     "ORDER BY k2 DESC, n DESC LIMIT ?3";
 
 void bind_page(sqlite3_stmt* st, const std::string& image, int64_t recno) {
@@ -213,7 +215,8 @@ BENCHMARK(BM_PageUpAtLastSmith)->UseManualTime();
 void BM_GetByPointer(benchmark::State& state) {
   rt::File& file = bench::million_contacts();
   Raw raw(file.path());
-  sqlite3_stmt* get = raw.prepare("SELECT recno, NULL, data, memo FROM rec WHERE recno = ?1");
+  sqlite3_stmt* get =
+      raw.prepare("SELECT recno, NULL, record, memo, memo_size FROM rec WHERE recno = ?1");
   Rng store_rng, raw_rng;
   side_by_side(
       state, raw,
@@ -228,13 +231,13 @@ void BM_GetByPointer(benchmark::State& state) {
 }
 BENCHMARK(BM_GetByPointer)->UseManualTime();
 
-// A change of the first name (no key) committed, beside its floor: the record's data rewritten
-// in a one-row commit.
+// A change of the first name (no key) committed, beside its floor: its column and the packed
+// record rewritten in a one-row commit.
 void BM_PutCommitted(benchmark::State& state) {
   rt::File& file = bench::million_contacts();
   Raw raw(file.path());
-  sqlite3_stmt* read = raw.prepare("SELECT data FROM rec WHERE recno = ?1");
-  sqlite3_stmt* write = raw.prepare("UPDATE rec SET data = ?2 WHERE recno = ?1");
+  sqlite3_stmt* read = raw.prepare("SELECT record FROM rec WHERE recno = ?1");
+  sqlite3_stmt* write = raw.prepare("UPDATE rec SET record = ?2, firstname = ?3 WHERE recno = ?1");
   Rng store_rng, raw_rng;
   std::string data;
   side_by_side(
@@ -249,16 +252,20 @@ void BM_PutCommitted(benchmark::State& state) {
         const int64_t recno = 1 + raw_rng.below(kContacts);
         sqlite3_bind_int64(read, 1, recno);
         if (sqlite3_step(read) == SQLITE_ROW) {
-          data.assign(static_cast<const char*>(sqlite3_column_blob(read, 0)),
-                      sqlite3_column_bytes(read, 0));
+          rt::unpack_record({static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                             static_cast<size_t>(sqlite3_column_bytes(read, 0))},
+                            CON::REC.size(), &data);
         }
         sqlite3_reset(read);
-        std::string first = raw_rng.below(2) ? "Pat" : "Sam";
-        first.resize(20, ' ');
-        data.replace(69, first.size(), first);  // CON:FIRSTNAME, as the store writes it
+        const std::string first = raw_rng.below(2) ? "Pat" : "Sam";
+        std::string padded = first;
+        padded.resize(20, ' ');
+        data.replace(69, padded.size(), padded);  // CON:FIRSTNAME, as the store writes it
+        const std::string packed = rt::pack_record(data);
         raw.exec("BEGIN IMMEDIATE;");
         sqlite3_bind_int64(write, 1, recno);
-        sqlite3_bind_blob(write, 2, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(write, 2, packed.data(), static_cast<int>(packed.size()), SQLITE_STATIC);
+        sqlite3_bind_text(write, 3, first.data(), static_cast<int>(first.size()), SQLITE_STATIC);
         sqlite3_step(write);
         sqlite3_reset(write);
         raw.exec("COMMIT;");
@@ -280,6 +287,55 @@ rt::File* million_copy() {
   return &CON::FILE;
 }
 
+// The insert of a contact as the store writes it: ?1 number, ?2... its field columns, the memo,
+// its length and the packed record (bind_contact), then the five key images (bind_images).
+std::string insert_contact_sql() {
+  const std::vector<rt::Column> columns = rt::record_columns(CON::REC.fields(), CON::REC.size());
+  std::string names, values = "?1, ?1";
+  for (const rt::Column& c : columns) names += "\"" + c.name + "\", ";
+  for (size_t i = 0; i < columns.size() + 3 + std::size(kKeys); ++i) {
+    values += ", ?" + std::to_string(2 + i);
+  }
+  return "INSERT INTO rec(recno, n, " + names + "memo, memo_size, record, k0, k1, k2, k3, k4) " +
+         "VALUES(" + values + ")";
+}
+
+// Binds the columns of the contact in the buffer from parameter 2 on, as the store converts
+// them; the parameter after them.
+int bind_contact(sqlite3_stmt* st) {
+  static const std::vector<rt::Column> columns =
+      rt::record_columns(CON::REC.fields(), CON::REC.size());
+  static std::vector<rt::ColumnValue> values;  // bound without copies: kept until the step
+  values.clear();
+  for (const rt::Column& c : columns) values.push_back(rt::column_value(c, CON::REC.data()));
+  values.emplace_back();
+  values.emplace_back();
+  rt::memo_values(CON::REC.memo, &values[columns.size()], &values[columns.size() + 1]);
+  values.push_back(rt::ColumnValue::of_bytes(rt::pack_record({CON::REC.data(), CON::REC.size()})));
+  int at = 2;
+  for (const rt::ColumnValue& v : values) {
+    const int n = static_cast<int>(v.text.size());
+    switch (v.kind) {
+      case rt::ColumnValue::Integer:
+        sqlite3_bind_int64(st, at, v.integer);
+        break;
+      case rt::ColumnValue::Real:
+        sqlite3_bind_double(st, at, v.real);
+        break;
+      case rt::ColumnValue::Text:
+        sqlite3_bind_text(st, at, v.text.data(), n, SQLITE_STATIC);
+        break;
+      case rt::ColumnValue::Bytes:
+        sqlite3_bind_blob(st, at, v.text.data(), n, SQLITE_STATIC);
+        break;
+      default:
+        sqlite3_bind_null(st, at);
+    }
+    ++at;
+  }
+  return at;
+}
+
 // Binds the images of the contact in the buffer from parameter `first` on.
 void bind_images(sqlite3_stmt* st, int first) {
   for (size_t k = 0; k < std::size(kKeys); ++k) {
@@ -299,9 +355,7 @@ void BM_AddCommitted(benchmark::State& state) {
   if (!million_copy()) return state.SkipWithError("the copy needs the data as SQLite files");
   rt::File& file = CON::FILE;
   Raw raw(file.path());
-  sqlite3_stmt* insert = raw.prepare(
-      "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
-      "VALUES(?1, ?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7)");
+  sqlite3_stmt* insert = raw.prepare(insert_contact_sql().c_str());
   Rng store_rng, raw_rng;
   int32_t number = kContacts;
   int64_t raw_recno = 2 * int64_t{kContacts};  // far above the store's numbers
@@ -316,9 +370,7 @@ void BM_AddCommitted(benchmark::State& state) {
         bench::fill_contact(raw_rng, ++number);
         raw.exec("BEGIN IMMEDIATE;");
         sqlite3_bind_int64(insert, 1, ++raw_recno);
-        sqlite3_bind_blob(insert, 2, CON::REC.data(), static_cast<int>(CON::REC.size()),
-                          SQLITE_STATIC);
-        bind_images(insert, 3);
+        bind_images(insert, bind_contact(insert));
         sqlite3_step(insert);
         sqlite3_reset(insert);
         raw.exec("COMMIT;");
@@ -387,18 +439,14 @@ void BM_AddBatch(benchmark::State& state) {
       Raw raw(path);
       if (raw.ok) {
         raw.exec("PRAGMA cache_size=-131072;");  // the store's page cache in a batch
-        sqlite3_stmt* insert = raw.prepare(
-            "INSERT INTO rec(recno, n, data, memo, k0, k1, k2, k3, k4) "
-            "VALUES(?1, ?1, ?2, NULL, ?3, ?4, ?5, ?6, ?7)");
+        sqlite3_stmt* insert = raw.prepare(insert_contact_sql().c_str());
         Rng raw_rng;
         start = Clock::now();
         raw.exec("BEGIN IMMEDIATE;");
         for (int32_t n = 1; n <= contacts; ++n) {
           bench::fill_contact(raw_rng, n);
           sqlite3_bind_int64(insert, 1, n);
-          sqlite3_bind_blob(insert, 2, CON::REC.data(), static_cast<int>(CON::REC.size()),
-                            SQLITE_STATIC);
-          bind_images(insert, 3);
+          bind_images(insert, bind_contact(insert));
           if (sqlite3_step(insert) != SQLITE_DONE) {
             state.SkipWithError(sqlite3_errmsg(raw.db));
             break;

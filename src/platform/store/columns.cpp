@@ -286,7 +286,8 @@ std::string lower(std::string s) {
 }
 
 bool reserved(const std::string& name) {
-  if (name == kRecnoColumn || name == "n" || name == kMemoColumn || name == kMemoSizeColumn) {
+  if (name == kRecnoColumn || name == kRecordColumn || name == "n" || name == kMemoColumn ||
+      name == kMemoSizeColumn) {
     return true;
   }
   return name.size() > 1 && name[0] == 'k' &&
@@ -562,6 +563,39 @@ std::string set_column(const Column& c, const ColumnValue& v, char* record) {
     }
   }
   return "holds a column of an unknown kind";
+}
+
+// Packed: pieces of a count of bytes taken as they are (0..255), those bytes, and a count of
+// blanks that follow them (0..255).
+std::string pack_record(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() / 2 + 8);
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    while (i < bytes.size() && i - start < 255 &&
+           !(bytes[i] == ' ' && (i + 1 == bytes.size() || bytes[i + 1] == ' '))) {
+      ++i;
+    }
+    out += static_cast<char>(i - start);
+    out.append(bytes.substr(start, i - start));
+    const size_t blanks = i;
+    while (i < bytes.size() && i - blanks < 255 && bytes[i] == ' ') ++i;
+    out += static_cast<char>(i - blanks);
+  }
+  return out;
+}
+
+bool unpack_record(std::string_view packed, uint32_t size, std::string* bytes) {
+  bytes->clear();
+  for (size_t at = 0; at < packed.size();) {
+    const size_t taken = static_cast<uint8_t>(packed[at++]);
+    if (at + taken + 1 > packed.size()) return false;
+    bytes->append(packed.substr(at, taken));
+    at += taken;
+    bytes->append(static_cast<uint8_t>(packed[at++]), ' ');
+    if (bytes->size() > size) return false;
+  }
+  return bytes->size() == size;
 }
 
 void memo_values(std::string_view memo, ColumnValue* text, ColumnValue* size) {

@@ -63,6 +63,7 @@ struct ColumnValue {
 // Names an engine keeps for itself beside the field columns; a field of such a name gets a "_"
 // after its column name.
 inline constexpr const char* kRecnoColumn = "recno";
+inline constexpr const char* kRecordColumn = "record";  // pack_record() of the record
 inline constexpr const char* kMemoColumn = "memo";
 inline constexpr const char* kMemoSizeColumn = "memo_size";
 inline constexpr int kMemoLineWidth = 72;
@@ -86,6 +87,12 @@ ColumnValue column_value(const Column& column, const char* record);
 // (text too long or outside code page 437, a date that is no date, a number out of range, a
 // wrong type) leaves the bytes as they were and gives what is wrong, "" otherwise.
 std::string set_column(const Column& column, const ColumnValue& value, char* record);
+
+// The record's bytes packed (runs of blanks counted), kept beside the columns so that a row is
+// read as one value instead of a value per field: what only the engine reads, the columns being
+// the truth. unpack_record() gives false when `packed` is no packing of `size` bytes.
+std::string pack_record(std::string_view bytes);
+bool unpack_record(std::string_view packed, uint32_t size, std::string* bytes);
 
 // The memo's two columns, and the memo again from them; `memo_max` 0 sets no limit. A memo the
 // columns cannot give back (a line longer than 72, more text than the memo holds) leaves `memo`

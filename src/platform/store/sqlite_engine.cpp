@@ -78,12 +78,22 @@ const char* sql_type(ColumnKind kind) {
   }
 }
 
-// The field columns, the memo and its length, in the order rows are read and written.
+// The field columns, the memo and its length: what rows are decoded from.
 std::string data_columns(const std::vector<Column>& columns) {
   std::string list;
   for (const Column& c : columns) list += quoted(c.name) + ", ";
   return list + kMemoColumn + ", " + kMemoSizeColumn;
 }
+
+// What a write sets: the data columns, then the packed record.
+std::string written_columns(const std::vector<Column>& columns) {
+  return data_columns(columns) + ", " + kRecordColumn;
+}
+
+// What a read of a row takes (after its number and image): the packed record, the memo and its
+// length. A row whose packed record is missing or does not fit is read from its field columns.
+const std::string kReadColumns =
+    std::string(kRecordColumn) + ", " + kMemoColumn + ", " + kMemoSizeColumn;
 
 // The schema of a table with `spec`'s keys and columns, and its view.
 std::string schema_sql(const TableSpec& spec) {
@@ -93,7 +103,15 @@ std::string schema_sql(const TableSpec& spec) {
       "CREATE TABLE rec(recno INTEGER PRIMARY KEY, n INTEGER NOT NULL";
   for (const Column& c : spec.columns) sql += ", " + quoted(c.name) + " " + sql_type(c.kind);
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i) + " BLOB";
-  sql += std::string(", ") + kMemoColumn + " TEXT, " + kMemoSizeColumn + " INTEGER);";
+  sql += std::string(", ") + kMemoColumn + " TEXT, " + kMemoSizeColumn + " INTEGER, " +
+         kRecordColumn + " BLOB);";
+  // The packed record is the quick way to read a row, kept only while it is the columns' own:
+  // another program that changes a row and not the packed record makes the row read from its
+  // columns from then on (this program writes both at once).
+  sql += std::string("CREATE TRIGGER columns_changed AFTER UPDATE ON rec WHEN new.") +
+         kRecordColumn + " IS old." + kRecordColumn + " AND old." + kRecordColumn +
+         " IS NOT NULL BEGIN UPDATE rec SET " + kRecordColumn +
+         " = NULL WHERE recno = new.recno; END;";
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
     std::string k = key_column(i);
     sql += "CREATE INDEX x" + k + " ON rec(" + k + ", n);";
@@ -110,10 +128,10 @@ std::string schema_sql(const TableSpec& spec) {
 
 // The insert of a record: ?1 number, ?2... the data columns, then the key images.
 std::string insert_sql(const std::vector<Column>& columns, size_t keys) {
-  std::string sql = "INSERT INTO rec(recno, n, " + data_columns(columns);
+  std::string sql = "INSERT INTO rec(recno, n, " + written_columns(columns);
   for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i);
   sql += ") VALUES(?1, ?1";
-  for (size_t i = 0; i < columns.size() + 2 + keys; ++i) sql += ", ?" + std::to_string(2 + i);
+  for (size_t i = 0; i < columns.size() + 3 + keys; ++i) sql += ", ?" + std::to_string(2 + i);
   return sql + ")";
 }
 
@@ -125,7 +143,8 @@ std::string update_sql(const std::vector<Column>& columns, size_t keys,
   int at = 2;
   for (const Column& c : columns) sql += quoted(c.name) + " = ?" + std::to_string(at++) + ", ";
   sql += std::string(kMemoColumn) + " = ?" + std::to_string(at++) + ", ";
-  sql += std::string(kMemoSizeColumn) + " = ?" + std::to_string(at++);
+  sql += std::string(kMemoSizeColumn) + " = ?" + std::to_string(at++) + ", ";
+  sql += std::string(kRecordColumn) + " = ?" + std::to_string(at++);
   for (size_t i = 0; i < keys; ++i, ++at) {
     if (changed[i]) sql += ", " + key_column(i) + " = ?" + std::to_string(at);
   }
@@ -286,7 +305,7 @@ void read_value(sqlite3_stmt* st, int i, ColumnValue* v) {
   }
 }
 
-// Binds the data columns of `row` in `columns`' form from parameter `first` on, their values
+// Binds the written columns of `row` in `columns`' form from parameter `first` on, their values
 // kept in `values` until the statement is stepped; the next free parameter.
 int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, const Row& row,
               uint32_t record_size, std::vector<ColumnValue>* values) {
@@ -297,9 +316,11 @@ int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, c
     padded.resize(record_size, ' ');
     data = padded.data();
   }
-  values->resize(columns.size() + 2);
+  values->resize(columns.size() + 3);
   for (size_t i = 0; i < columns.size(); ++i) (*values)[i] = column_value(columns[i], data);
   memo_values(row.memo, &(*values)[columns.size()], &(*values)[columns.size() + 1]);
+  (*values)[columns.size() + 2] =
+      ColumnValue::of_bytes(pack_record(std::string_view(data, record_size)));
   int at = first;
   for (const ColumnValue& v : *values) bind_value(st, at++, v);
   return at;
@@ -323,20 +344,27 @@ struct RowShape {
   uint32_t memo_max = 0;
 };
 
-// Reads the data columns from result column `first` on into `row`; what is wrong with a value
-// that no record can hold ("field lastname: holds ..."), "" when all is well.
-std::string read_data(sqlite3_stmt* st, int first, const RowShape& shape, Row* row) {
+// Values read, reused: their text keeps its room between reads.
+thread_local ColumnValue value_read, size_read;
+
+// Reads the field columns from result column `first` on into `row`'s bytes; what is wrong with
+// a value that no record can hold ("field lastname holds ..."), "" when all is well.
+std::string read_fields(sqlite3_stmt* st, int first, const RowShape& shape, Row* row) {
   row->data.assign(shape.record_size, ' ');
   int at = first;
-  thread_local ColumnValue value, size;  // reused: their text keeps its room between reads
   for (const Column& c : shape.columns) {
-    read_value(st, at++, &value);
-    std::string problem = set_column(c, value, row->data.data());
+    read_value(st, at++, &value_read);
+    std::string problem = set_column(c, value_read, row->data.data());
     if (!problem.empty()) return "field " + c.name + " " + problem;
   }
-  read_value(st, at++, &value);
-  read_value(st, at, &size);
-  std::string problem = memo_from(value, size, shape.memo_max, &row->memo);
+  return "";
+}
+
+// Reads the memo and its length from result columns `first` and `first + 1` into `row`.
+std::string read_memo(sqlite3_stmt* st, int first, const RowShape& shape, Row* row) {
+  read_value(st, first, &value_read);
+  read_value(st, first + 1, &size_read);
+  std::string problem = memo_from(value_read, size_read, shape.memo_max, &row->memo);
   return problem.empty() ? "" : std::string("field ") + kMemoColumn + " " + problem;
 }
 
@@ -493,9 +521,9 @@ class SqliteTable : public Table {
       return {kRebuildKeys, standard_error_text(kRebuildKeys)};
     }
     shape_ = std::move(stored.shape);
-    data_columns_ = data_columns(shape_.columns);
     insert_sql_ = insert_sql(shape_.columns, keys_);
-    get_sql_ = "SELECT recno, NULL, " + data_columns_ + " FROM rec WHERE recno = ?1";
+    get_sql_ = "SELECT recno, NULL, " + kReadColumns + " FROM rec WHERE recno = ?1";
+    fields_sql_ = "SELECT " + data_columns(shape_.columns) + " FROM rec WHERE recno = ?1";
     return {};
   }
 
@@ -530,7 +558,7 @@ class SqliteTable : public Table {
 
   Status get_by_image(int key, const std::string& image, Row* row) override {
     std::string k = key_column(key);
-    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", " + data_columns_ + " FROM rec WHERE " +
+    sqlite3_stmt* st = db_.stmt("SELECT recno, " + k + ", " + kReadColumns + " FROM rec WHERE " +
                                 k + " = ?1 ORDER BY " + k + ", n LIMIT 1");
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     bind_blob(st, 1, image);
@@ -754,7 +782,7 @@ class SqliteTable : public Table {
   sqlite3_stmt* prepare_find(const Bound& b, bool forward, bool data) {
     std::string sql = "SELECT recno, ";
     sql += b.key < 0 ? "NULL" : key_column(b.key);
-    sql += data ? ", " + data_columns_ : "";
+    sql += data ? ", " + kReadColumns : "";
     sql += " FROM rec";
     const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
     const char* dir = forward ? "" : " DESC";
@@ -868,9 +896,29 @@ class SqliteTable : public Table {
     row->recno = static_cast<uint32_t>(sqlite3_column_int64(st, 0));
     row->image = column_blob(st, 1);
     if (!data) return {};
-    const std::string problem = read_data(st, 2, shape_, row);
+    std::string problem = read_memo(st, 3, shape_, row);
+    if (problem.empty()) {
+      const auto* packed = static_cast<const char*>(sqlite3_column_blob(st, 2));
+      const size_t size = static_cast<size_t>(sqlite3_column_bytes(st, 2));
+      if (!packed || !unpack_record({packed, size}, shape_.record_size, &row->data)) {
+        problem = read_fields_of(row);
+      }
+    }
     if (problem.empty()) return {};
     return {kStoreError, db_.shown() + ": record " + std::to_string(row->recno) + ", " + problem};
+  }
+
+  // Reads the record bytes of `row` from its field columns.
+  std::string read_fields_of(Row* row) {
+    sqlite3_stmt* st = db_.stmt(fields_sql_);
+    if (!st) return sqlite3_errmsg(db_.handle());
+    sqlite3_bind_int64(st, 1, row->recno);
+    const int rc = sqlite3_step(st);
+    std::string problem = rc == SQLITE_ROW
+                              ? read_fields(st, 0, shape_, row)
+                              : std::string("cannot be read again (") + sqlite3_errstr(rc) + ")";
+    sqlite3_reset(st);
+    return problem;
   }
 
   Status step_row(sqlite3_stmt* st, bool data, int missing, Row* row) {
@@ -952,10 +1000,10 @@ class SqliteTable : public Table {
   Db db_;
   size_t keys_;
   RowShape shape_;  // the stored form, read at the open
-  std::string data_columns_;
   // Built once: every add and get looks its statement up by text.
   std::string insert_sql_;
   std::string get_sql_;
+  std::string fields_sql_;           // a row's field columns, for a row without its packed record
   std::vector<ColumnValue> values_;  // a write's bound values, until its statement has run
   const std::string stored_images_sql_;
   std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
@@ -1159,9 +1207,14 @@ class SqliteEngine : public Engine {
       if (first_format) {
         row.data = column_blob(st, 1);
         row.memo = column_blob(st, 2);
-      } else if (std::string problem = read_data(st, 1, form.shape, &row); !problem.empty()) {
-        sqlite3_reset(st);
-        return {kStoreError, from + ": record " + std::to_string(row.recno) + ", " + problem};
+      } else {  // from the columns, the truth, whatever the packed record says
+        std::string problem = read_fields(st, 1, form.shape, &row);
+        const int memo_at = 1 + static_cast<int>(form.shape.columns.size());
+        if (problem.empty()) problem = read_memo(st, memo_at, form.shape, &row);
+        if (!problem.empty()) {
+          sqlite3_reset(st);
+          return {kStoreError, from + ": record " + std::to_string(row.recno) + ", " + problem};
+        }
       }
       if (row.data.size() != spec.record_size) {
         sqlite3_reset(st);

@@ -173,7 +173,64 @@ TEST_F(ColumnsTest, EveryFieldKindRoundTripsThroughItsColumnByteForByte) {
     k.FILE.get(recno);
     ASSERT_EQ(error_code(), 0) << error_text();
     EXPECT_EQ(k.bytes(), written);
+    // The same from the columns alone, as when another program has changed the row.
+    ASSERT_EQ(query(path(), "UPDATE rec SET record = NULL WHERE recno = " + std::to_string(recno)),
+              "(no row)");
+    k.FILE.clear(1);
+    k.FILE.get(recno);
+    ASSERT_EQ(error_code(), 0) << error_text();
+    EXPECT_EQ(k.bytes(), written);
   }
+}
+
+TEST_F(ColumnsTest, WhatAnotherProgramWritesInTheColumnsIsWhatTheNextReadGives) {
+  Kinds& k = kinds();
+  k.FILE.clear();
+  k.TEXT = "Before";
+  k.AMOUNT = 1;
+  add();
+  struct Case {
+    const char* sql;  // another program's statement
+    uint32_t recno;
+    const char* text;
+    double amount;
+  };
+  const Case cases[] = {
+      {"UPDATE rec SET text = 'Changé', amount = '-3.25' WHERE recno = 1", 1, "Chang\x82", -3.25},
+      {"UPDATE rec SET amount = '4' WHERE recno = 1", 1, "Chang\x82", 4},
+      {"UPDATE rec SET record = X'01' WHERE recno = 1", 1, "Chang\x82", 4},  // not a packing
+      {"INSERT INTO rec(recno, n, text, amount) VALUES(7, 7, 'Added', '0.5')", 7, "Added", 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    ASSERT_EQ(query(path(), c.sql), "(no row)");
+    k.FILE.get(c.recno);
+    ASSERT_EQ(error_code(), 0) << error_text();
+    EXPECT_EQ(k.TEXT.clip(), c.text);
+    EXPECT_EQ(k.AMOUNT.number(), c.amount);
+  }
+}
+
+TEST(PackedRecords, RunsOfBlanksArePackedAndEveryRecordUnpacksToItself) {
+  const std::string records[] = {
+      "",
+      " ",
+      "a",
+      "ab  ",
+      std::string(476, ' '),
+      std::string(600, 'x') + std::string(300, ' ') + "y",
+      std::string("\0\xFF  \x01 ", 7),
+  };
+  for (const std::string& r : records) {
+    const std::string packed = rt::pack_record(r);
+    std::string back = "junk";
+    EXPECT_TRUE(rt::unpack_record(packed, static_cast<uint32_t>(r.size()), &back)) << r;
+    EXPECT_EQ(back, r);
+    EXPECT_FALSE(rt::unpack_record(packed, static_cast<uint32_t>(r.size() + 1), &back)) << r;
+  }
+  EXPECT_LT(rt::pack_record(std::string(476, ' ')).size(), 8u);
+  std::string back;
+  EXPECT_FALSE(rt::unpack_record(std::string("\x05ab", 3), 7, &back)) << "cut short";
 }
 
 TEST_F(ColumnsTest, TheViewShowsTheFieldsByNameAndTheTableKeepsItsKeysApart) {
@@ -183,9 +240,10 @@ TEST_F(ColumnsTest, TheViewShowsTheFieldsByNameAndTheTableKeepsItsKeysApart) {
                                       "realv", "amount", "whole", "day", "clock", "pic",
                                       "filler_60", "memo"}));
   EXPECT_EQ(column_names(path(), "rec"),
-            (std::vector<std::string>{"recno", "n", "text", "name2", "num", "group", "shortv",
-                                      "longv", "realv", "amount", "whole", "day", "clock", "pic",
-                                      "filler_60", "k0", "k1", "memo", "memo_size"}));
+            (std::vector<std::string>{"recno", "n",      "text",  "name2",     "num",
+                                      "group", "shortv", "longv", "realv",     "amount",
+                                      "whole", "day",    "clock", "pic",       "filler_60",
+                                      "k0",    "k1",     "memo",  "memo_size", "record"}));
   // Fields named as the engine's own columns step aside.
   const std::vector<rt::FieldDef> clashing = {{"N", rt::Type::Long, 0, 4},
                                               {"RECNO", rt::Type::Long, 4, 4},
