@@ -3,8 +3,6 @@
 // one.
 #include "app/convert_home.h"
 
-#include "app/start.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,11 +11,13 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "app/start.h"
 #include "data/file_sets.h"
 #include "platform/store/first_format.h"
 #include "platform/value/cp437.h"
 #include "platform/value/date.h"
 #include "support/child_process.h"
+#include "support/engine_under_test.h"
 
 namespace {
 
@@ -25,6 +25,10 @@ using rt_test::FirstFormatRecord;
 
 class ConvertHomeTest : public AppTest {
  protected:
+  void SetUp() override {
+    ONLY_ON_SQLITE("the files an earlier build stored");
+    AppTest::SetUp();
+  }
   // Contacts named `names` in the first format at DATA\CON_<set>, numbered from 1, the first
   // with notes.
   std::vector<FirstFormatRecord> old_contacts(int set, const std::vector<std::string>& names) {

@@ -13,6 +13,7 @@
 #include "platform/store/first_format.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
+#include "support/engine_under_test.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST_F(TempHome, TheShellOpensTheCurrentSetReadOnlyWithTheFilesItHasAttached) {
+  ONLY_ON_SQLITE("the sqlite3 shell opens the data files");
   const std::filesystem::path home = dir() / "it's here";
   std::filesystem::create_directories(home / "DATA");
   rt::set_home(home);

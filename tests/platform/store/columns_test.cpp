@@ -92,7 +92,7 @@ std::vector<std::string> column_names(const std::string& path, const std::string
 class ColumnsTest : public StoreTest {
  protected:
   void SetUp() override {
-    if (on_postgresql()) GTEST_SKIP() << "the columns of the SQLite engine's files";
+    ONLY_ON_SQLITE("the columns of its files");
     StoreTest::SetUp();
   }
   Kinds& kinds() {
