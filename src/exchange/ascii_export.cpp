@@ -30,11 +30,13 @@ ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
   ExchangeResult result;
   ExchangeCount& count = result.count;
   const std::string name = rt::utf8_to_cp437(path.filename().string());
+  // A failure names the whole path: the folder is as likely to be at fault as the file.
+  const std::string cannot_write = "Cannot write " + rt::utf8_to_cp437(path.string()) + ": ";
   const int fd =
       ::open(path.c_str(),
              O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
   if (fd < 0) {
-    result.message = "Cannot write " + name + ": " + std::strerror(errno);
+    result.message = cannot_write + std::strerror(errno);
     return result;
   }
   std::string pending;
@@ -47,8 +49,7 @@ ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
     return true;
   };
   const auto write_failed = [&] {
-    result.message =
-        "Cannot write " + name + ": " + std::strerror(errno) + " - " + records_added(written, name);
+    result.message = cannot_write + std::strerror(errno) + " - " + records_added(written, name);
     count.added = written;
     ::close(fd);
     return result;
@@ -79,7 +80,7 @@ ExchangeResult export_contacts(const std::filesystem::path& path, bool append,
   CON::FILE.release_cache();
   if (!flush()) return write_failed();
   if (::close(fd) != 0) {
-    result.message = "Cannot write " + name + ": " + std::strerror(errno);
+    result.message = cannot_write + std::strerror(errno);
     return result;
   }
   if (progress) progress(count);

@@ -79,8 +79,19 @@ TEST_F(ExchangeTest, ASymbolicLinkIsNotWrittenThrough) {
   std::filesystem::create_symlink(file("target.txt"), file("link.txt"));
   const exchange::ExchangeResult r = export_all(file("link.txt"));
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message.rfind("Cannot write link.txt: ", 0), 0u) << r.message;
+  EXPECT_EQ(r.message.rfind("Cannot write " + file("link.txt").string() + ": ", 0), 0u)
+      << r.message;
   EXPECT_EQ(read(file("target.txt")), "keep");
+}
+
+// The message names the path as given, so that a missing folder is seen as the fault.
+TEST_F(ExchangeTest, AnExportIntoAMissingFolderNamesTheWholePath) {
+  add({2, "Lee"});
+  const std::filesystem::path target = file("missing") / "dir" / "out.txt";
+  const exchange::ExchangeResult r = export_all(target);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Cannot write " + target.string() + ": No such file or directory");
+  EXPECT_FALSE(std::filesystem::exists(file("missing")));
 }
 
 TEST_F(ExchangeTest, AnEmptyContactsFileIsNumberedFromTwo) {
