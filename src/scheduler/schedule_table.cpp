@@ -50,6 +50,16 @@ constexpr int kNotesCol = 4;
 constexpr int kMidCol   = 6;
 constexpr int kListWidth = 35;  // columns 2 .. 36, the line at 37
 constexpr int kWideWidth = 77;  // columns 2 .. 78, without the detail panel
+
+// The command line at row 19, one space apart so that it ends (33) before the panel's line.
+struct Command { int col; const char* name; };
+constexpr Command kCommands[] = {
+    { 3, "Copy"},
+    { 8, "History"},
+    {16, "Mark"},
+    {21, "Action"},
+    {28, "Filter"},
+};
 // clang-format on
 
 // Blank until a table or the date-range prompt sets the range.
@@ -97,8 +107,8 @@ std::vector<rt::ScreenField> window_fields(const TableShape& shape) {
   };
   // clang-format on
   for (auto& x : contacts::show_menu(4, 9, 9, 13)) f.push_back(x);
-  for (auto& x : contacts::hot_key_line(19, 3, "Copy  History  Mark  Action  Filter"))
-    f.push_back(x);
+  for (const Command& c : kCommands)
+    for (auto& x : contacts::hot_key_line(19, c.col, c.name)) f.push_back(x);
   // The tables with a detail panel head their two columns; the contact's schedule heads its own.
   if (shape.detail) {
     // clang-format off

@@ -55,7 +55,7 @@ TEST(ReportsJourney, ListingAndSchedulesOfTaggedContactsArePrintedToDisk) {
   session.send_keys({"C-a"});
   ASSERT_TRUE(session.wait_for("Action Menu")) << session.screen().dump();
   session.send_keys({"Enter"});  // Schedule
-  ASSERT_TRUE(session.wait_for("Copy  History  Mark")) << session.screen().dump();
+  ASSERT_TRUE(session.wait_for("Copy History Mark")) << session.screen().dump();
   session.send_keys({"Enter"});  // an empty schedule: the form of a new item
   ASSERT_TRUE(session.wait_for("F2=save")) << session.screen().dump();
   session.send_keys({"F2"});

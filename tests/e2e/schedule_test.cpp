@@ -223,7 +223,7 @@ struct Activity {
   return ::testing::AssertionSuccess();
 }
 
-constexpr char kCommandLine[] = "Copy  History  Mark  Action";
+constexpr char kCommandLine[] = "Copy History Mark Action";
 
 TEST(ScheduleJourney, ThreeActivitiesShowInEachOrderAndAreCompletedByKeyAndBatchAndKept) {
   TempHome home;

@@ -211,5 +211,39 @@ TEST_F(ScheduleTablesTest, TheHourlyScheduleShowsAndListsTheDayInItsDateField) {
   EXPECT_EQ(comments(9, 12), (std::vector<std::string>{"tomorrow's call"}));
 }
 
+// The list side of the tables with a detail panel ends at column 36: the command line keeps every
+// entry with its first letter bright, the Hourly Schedule's day is shown whole, and the panel's
+// line at 37 is unbroken from the title row to the command line.
+TEST_F(ScheduleTablesTest, TheListSideKeepsItsTextsClearOfThePanelsLine) {
+  struct Table {
+    const char* name;
+    void (*open)();
+  } tables[] = {{"SCHTU", SCHTUNS},
+                {"SCHDEDTU", SCHDEDTN},
+                {"SCHPERTU", SCHPERTN},
+                {"SCHACTTU", SCHACTTN},
+                {"SCHDAYTU", SCHDAYTU}};
+  screen.clock().set_date(rt::date(22, 12, 2026));
+  close_files();
+  for (const Table& t : tables) {
+    SCOPED_TRACE(t.name);
+    keys().key(k::kCtrlEsc);
+    t.open();
+    const rt::CellGrid* g = table_frame();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(rt::HeadlessDriver::text_of(*g, 20, 2, 35), " Copy History Mark Action Filter   ");
+    for (int col : {3, 8, 16, 21, 28}) EXPECT_EQ((*g)[19][col - 1].attr, 0x1F | 0x08) << col;
+    EXPECT_EQ((*g)[19][4].attr, 0x1F);
+    std::string line;
+    for (int row = 3; row <= 20; ++row) line += rt::HeadlessDriver::text_of(*g, row, 37, 1);
+    std::string unbroken;
+    for (int row = 3; row <= 20; ++row) unbroken += "│";
+    EXPECT_EQ(line, unbroken);
+  }
+  const rt::CellGrid* hourly = table_frame();
+  ASSERT_NE(hourly, nullptr);
+  EXPECT_EQ(rt::HeadlessDriver::text_of(*hourly, 5, 21, 17), " Date: 12/22/26 │");
+}
+
 }  // namespace
 }  // namespace scheduler_test
