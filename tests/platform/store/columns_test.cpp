@@ -230,7 +230,7 @@ TEST(PackedRecords, RunsOfBlanksArePackedAndEveryRecordUnpacksToItself) {
   }
   EXPECT_LT(rt::pack_record(std::string(476, ' ')).size(), 8u);
   std::string back;
-  EXPECT_FALSE(rt::unpack_record(std::string("\x05ab", 3), 7, &back)) << "cut short";
+  EXPECT_FALSE(rt::unpack_record(std::string("\x05" "ab", 3), 7, &back)) << "cut short";
 }
 
 TEST_F(ColumnsTest, TheViewShowsTheFieldsByNameAndTheTableKeepsItsKeysApart) {
