@@ -6,6 +6,7 @@
 
 #include "reports/conlabp.h"
 #include "reports/conpror.h"
+#include "reports/extrptw.h"
 #include "reports/envelopes.h"
 #include "reports/get_cpy.h"
 #include "reports/labels.h"
@@ -50,7 +51,7 @@ int32_t ready(ui::Arguments& args) { return READY(arg(args, 0)); }
 int32_t conlabr(ui::Arguments&) { return CONLABR() ? 1 : 0; }
 
 // clang-format off
-constexpr std::array<ui::Procedure, 33> kProcedures = {{
+constexpr std::array<ui::Procedure, 34> kProcedures = {{
     {"SHOW_FILE",    show_file,    "SHOW_FILE", "text viewer: a text file shown full screen"},
     {"ROUTE_FILE",   route_file,   "Route",     "Destination window: a report to printer, screen or disk"},
     {"ASK_ROUTE",    ask_route,    "Route",     "Destination asked before a report is built"},
@@ -78,6 +79,7 @@ constexpr std::array<ui::Procedure, 33> kProcedures = {{
     {"CONCOMTR",     CONCOMTR,     "CONCOMTR",  "company telephone listing of the tagged contacts"},
     {"CONNAMTR",     CONNAMTR,     "CONNAMTR",  "name telephone listing of the tagged contacts"},
     {"CONPROR",      CONPROR,      "CONPROR",   "Contact Profile: the contacts' codes counted by category, flagged and not"},
+    {"EXTRPTW",      EXTRPTW,      "EXTRPTW",   "Report Writer: the sqlite3 shell, read-only, on the current file set's views"},
     {"SCHLIST",      SCHLIST,      "SCHLIST",   "schedule report by first date, grouped by date with totals"},
     {"SCHDEDR",      SCHDEDR,      "SCHDEDR",   "schedule report by deadline, grouped by deadline with totals"},
     {"SCHCONR",      SCHCONR,      "SCHCONR",   "schedule report of the current contact"},

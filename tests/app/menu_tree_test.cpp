@@ -238,7 +238,7 @@ TEST_F(MenuTreeTest, TheItemsHelpLinesSayNotBuiltOnlyOfPlaceholders) {
 
 // Each issue that builds one of these procedures removes it here.
 TEST_F(MenuTreeTest, PlaceholdersStillReachableFromTheMenus) {
-  const std::vector<std::string> expected{"EXTRPTW"};
+  const std::vector<std::string> expected{};
   const std::vector<std::string> unbuilt =
       ui::unbuilt_procedures(app::menus::reachable_procedures());
   std::string listing;
