@@ -17,6 +17,7 @@
 #include "ui/browse/browse_engine.h"
 #include "ui/browse/tag_set.h"
 #include "ui/shared/engine_calls.h"
+#include "ui/shared/help_label_probe.h"
 
 namespace ui {
 
@@ -35,7 +36,33 @@ uint8_t bar_colour(uint8_t table) {
 
 }  // namespace
 
+namespace {
+
+// The labels of the help lines: one per header field, the table's for the caller's request, and
+// the empty list's when there is no form to add with.
+std::vector<std::string> browse_help_labels(const BrowseDesc& desc) {
+  std::vector<std::string> labels;
+  for (const rt::ScreenField& f : desc.window.fields)
+    if (rt::is_input(f.kind)) labels.push_back("Field" + std::to_string(labels.size() + 1));
+  const uint8_t request = ctx::REQUEST;
+  labels.push_back(request == ctx::kSelect ? "Lookup" : request == ctx::kView ? "Inquiry" : "Update");
+  if (!desc.form) labels.push_back("Empty");
+  return labels;
+}
+
+}  // namespace
+
 void browse(const BrowseDesc& desc) {
+  if (probe_help_labels(desc.name, [&] { return browse_help_labels(desc); })) {
+    // The form's labels too, for a delete as the Del key asks for one.
+    if (desc.form) {
+      const uint8_t request = ctx::REQUEST;
+      ctx::REQUEST = ctx::kDelete;
+      desc.form();
+      ctx::REQUEST = request;
+    }
+    return;
+  }
   detail::Browse b(desc);
   b.run();
 }

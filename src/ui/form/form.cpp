@@ -17,6 +17,7 @@
 #include "ui/form/form_engine.h"
 #include "ui/shared/ask_ok.h"
 #include "ui/shared/engine_calls.h"
+#include "ui/shared/help_label_probe.h"
 #include "ui/shared/vpm_idle.h"
 
 namespace ui {
@@ -77,7 +78,26 @@ class StatusOwner {
 
 }  // namespace
 
+namespace {
+
+// The labels of the help lines: one per data field (the sentinels and a file form's pause field
+// have none), and the pause field's when the form is asked to delete.
+std::vector<std::string> form_help_labels(const FormDesc& form) {
+  std::vector<const rt::ScreenField*> inputs;
+  for (const rt::ScreenField& f : form.screen.fields)
+    if (rt::is_input(f.kind)) inputs.push_back(&f);
+  if (form.file != nullptr && !inputs.empty()) inputs.pop_back();  // the pause field
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < inputs.size(); ++i)
+    if (!is_stop_field(*inputs[i])) labels.push_back("Field" + std::to_string(i));
+  if (form.file != nullptr && ctx::REQUEST == ctx::kDelete) labels.push_back("Delete");
+  return labels;
+}
+
+}  // namespace
+
 void run_form(const FormDesc& form) {
+  if (probe_help_labels(form.procedure, [&] { return form_help_labels(form); })) return;
   detail::FormEngine instance(form);
   instance.run();
 }

@@ -13,6 +13,7 @@
 #include "platform/value/variables.h"
 #include "ui/registry/registry.h"
 #include "ui/shared/engine_calls.h"
+#include "ui/shared/help_label_probe.h"
 
 namespace ui {
 namespace {
@@ -132,6 +133,12 @@ rt::ScreenDesc menu_screen(const MenuDesc& menu, rt::Ref choice) {
 }
 
 void run_menu(const MenuDesc& menu) {
+  const auto choices = [&] {
+    std::vector<std::string> labels;
+    for (size_t i = 1; i <= menu.items.size(); ++i) labels.push_back("Choice" + std::to_string(i));
+    return labels;
+  };
+  if (probe_help_labels(menu.name, choices)) return;
   MenuRun run{menu, 0, 0, std::nullopt};
   run.names.emplace(menu.name.c_str(), kMenuModel);
   const int level = engine_calls::enter(menu.name);
