@@ -45,7 +45,8 @@ std::vector<std::string> browse_help_labels(const BrowseDesc& desc) {
   for (const rt::ScreenField& f : desc.window.fields)
     if (rt::is_input(f.kind)) labels.push_back("Field" + std::to_string(labels.size() + 1));
   const uint8_t request = ctx::REQUEST;
-  labels.push_back(request == ctx::kSelect ? "Lookup" : request == ctx::kView ? "Inquiry" : "Update");
+  const char* table = request == ctx::kSelect ? "Lookup" : "Update";
+  labels.push_back(request == ctx::kView ? "Inquiry" : table);
   if (!desc.form) labels.push_back("Empty");
   return labels;
 }
