@@ -34,10 +34,6 @@ uint8_t bar_colour(uint8_t table) {
   return static_cast<uint8_t>(((table >> 4) & 0x07) | ((table & 0x07) << 4));
 }
 
-}  // namespace
-
-namespace {
-
 // The labels of the help lines: one per header field, the table's for the caller's request, and
 // the empty list's when there is no form to add with.
 std::vector<std::string> browse_help_labels(const BrowseDesc& desc) {

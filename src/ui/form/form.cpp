@@ -76,10 +76,6 @@ class StatusOwner {
   int saved_;
 };
 
-}  // namespace
-
-namespace {
-
 // The labels of the help lines: one per data field (the sentinels and a file form's pause field
 // have none), and the pause field's when the form is asked to delete.
 std::vector<std::string> form_help_labels(const FormDesc& form) {

@@ -39,9 +39,10 @@ TEST(HelpCoverageTest, EveryRegisteredHelpIdentifierHasAPage) {
 // The screens are enumerated by calling every registered procedure with an empty key script while
 // a probe stands in for the form, browse and menu engines: each screen a procedure opens hands
 // over its labels (a form's data fields and delete, a browse's header fields and list, a menu's
-// items) without running. A procedure that asks something first gets Esc; what it would open
-// after an answer is reached through the procedure that opens it by name. Browses are called as
-// the menus call them (neither look-up nor view), so the list's label is "Update".
+// items) without running; a browse with a form also hands over the form's, as for a delete. A
+// procedure that asks something first gets Esc, so a screen it opens only after another answer
+// is seen when it is registered by name itself. Browses are called as the menus call them
+// (neither look-up nor view), so the list's label is "Update".
 class HelpLinesCoverageTest : public AppTest {};
 
 TEST_F(HelpLinesCoverageTest, EveryScreenFieldAndMenuItemHasItsHelpLines) {
