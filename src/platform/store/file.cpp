@@ -495,6 +495,11 @@ bool File::read_step(bool forward) {
 }
 
 void File::next() { read_step(true); }
+
+const std::string& File::position_image() const {
+  static const std::string none;
+  return cursor_->where == Cursor::On ? cursor_->image : none;
+}
 void File::previous() { read_step(false); }
 
 // True when no record lies beyond the position in direction `forward` (or on an error, which

@@ -181,6 +181,9 @@ class File {
   // then fails with 43 leaving buffer and position unchanged, so that it can be retried.
   void next();
   void previous();
+  // The image in the position's key of the record the position stands on, as the engine found
+  // it (empty in record-number order or when the position is not on a record).
+  const std::string& position_image() const;
   // True when no record follows (precedes) the position in its order.
   bool eof();
   bool bof();

@@ -69,6 +69,8 @@ void Browse::tag_all(TagOp op) {
     } else {
       file_.set_start(&key);
     }
+    // Read in the browse's own key, each row comes with its image: no need to make it again.
+    const bool by_own_key = &key == &key_;
     for (size_t step = 0;; ++step) {
       file_.next();
       if (rt::error_code() != 0) break;
@@ -76,7 +78,7 @@ void Browse::tag_all(TagOp op) {
       if (step % 64 == 0) rt::refresh();
       if (d_.in_range && !d_.in_range()) break;
       if (d_.filter && !d_.filter()) continue;
-      passed.push_back({file_.pointer(), image_in_key()});
+      passed.push_back({file_.pointer(), by_own_key ? file_.position_image() : image_in_key()});
     }
     const auto in_pointer_order = [](const ctx::TagEntry& a, const ctx::TagEntry& b) {
       return a.pointer < b.pointer;

@@ -11,6 +11,7 @@
 #include "browse_fixture.h"
 #include "platform/screen/display.h"
 #include "platform/screen/keys.h"
+#include "platform/store/key.h"
 
 namespace browse_test {
 namespace {
@@ -144,6 +145,25 @@ TEST_F(TaggingTest, TagAllFollowsTheFilterInForceFlipAndUntagAll) {
   ui::browse(d);
   EXPECT_EQ(ctx::TAG_SET.count(), 0u);
   EXPECT_FALSE(tag_shown(last_seen(), 1)) << "the tag column is cleared";
+}
+
+// Each tag keeps its record's image in the browse's key, whether the pass filtered or not: the
+// images order the tagged records as the browse shows them.
+TEST_F(TaggingTest, TagAllKeepsEachRecordsImageInTheBrowsesKey) {
+  for (const bool with_filter : {false, true}) {
+    max = 15000;
+    keys().keys({k::alt('T'), k::kEsc});
+    ui::browse(with_filter ? filtered() : zip_browse());
+    std::vector<uint32_t> pointers;
+    for (const ctx::TagEntry& e : ctx::TAG_SET) {
+      pointers.push_back(e.pointer);
+      ZIP::FILE.get(e.pointer);
+      EXPECT_EQ(e.key_image, rt::key_image(ZIP::KZIP, ZIP::FILE.buffer().data()).value_or("?"))
+          << "record " << e.pointer << (with_filter ? " filtered" : "");
+    }
+    EXPECT_TRUE(std::is_sorted(pointers.begin(), pointers.end()));
+    EXPECT_EQ(pointers.size(), with_filter ? 6u : 20u);
+  }
 }
 
 TEST_F(TaggingTest, TagsAreGoneWhenABrowseStartsAgain) {
