@@ -3,29 +3,15 @@
 // run twice over one period, adding nothing the second time.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <ctime>
 #include <string>
 #include <string_view>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-// Today + `days` as the schedule shows dates (@d1: mm/dd/yy, the month's leading zero blank).
-std::string date_shown(int days) {
-  std::time_t now = std::time(nullptr);
-  std::tm day{};
-  localtime_r(&now, &day);
-  day.tm_mday += days;
-  day.tm_hour = 12;  // clear of a daylight-saving change
-  std::mktime(&day);
-  char text[32];
-  std::snprintf(text, sizeof text, "%2d/%02d/%02d", day.tm_mon + 1, day.tm_mday, day.tm_year % 100);
-  return text;
-}
 
 class ActionPlanJourney : public ::testing::Test {
  protected:
@@ -144,7 +130,7 @@ TEST_F(ActionPlanJourney, APlansStepsBecomeTheContactsItemsAndRepeatItemsAddsOnc
   session_.send_keys({"Enter"});
   ASSERT_TRUE(session_.wait_for("FOLLOW Follow up"));
   session_.send_keys({"Enter"});
-  ASSERT_TRUE(session_.wait_for("Change Start Date: " + date_shown(0) + "?"));
+  ASSERT_TRUE(session_.wait_for("Change Start Date: " + date_from_today(0) + "?"));
   session_.type("N");
   ASSERT_TRUE(session_.wait_until_gone("Change Start Date"));
   session_.send_keys({"Escape"});
@@ -164,10 +150,10 @@ TEST_F(ActionPlanJourney, APlansStepsBecomeTheContactsItemsAndRepeatItemsAddsOnc
   // Each row from its date: deadline, time and its code, task, person, document, comment.
   const std::string no_time(9, ' '), no_document(10, ' ');
   const Screen schedule = session_.screen();
-  EXPECT_TRUE(schedule.contains(date_shown(2) + " " + date_shown(9) + no_time + "CALL   JSM    " +
-                                no_document + " Call about the offer"))
+  EXPECT_TRUE(schedule.contains(date_from_today(2) + " " + date_from_today(9) + no_time +
+                                "CALL   JSM    " + no_document + " Call about the offer"))
       << schedule.dump();
-  EXPECT_TRUE(schedule.contains(date_shown(0) + "         " + no_time + "CALL   JSM    " +
+  EXPECT_TRUE(schedule.contains(date_from_today(0) + "         " + no_time + "CALL   JSM    " +
                                 no_document + " Monthly report"))
       << schedule.dump();
   session_.send_keys({"Escape", "Escape"});
@@ -186,9 +172,7 @@ TEST_F(ActionPlanJourney, APlansStepsBecomeTheContactsItemsAndRepeatItemsAddsOnc
   session_.send_keys({"Escape"});
   ASSERT_TRUE(session_.wait_until_gone("Repeat Items"));
   session_.send_keys({"Escape"});
-  ASSERT_TRUE(session_.wait_for("Exit this Program Please"));
-  session_.send_keys({"Enter"});
-  EXPECT_TRUE(session_.wait_for_exit(0));
+  EXPECT_TRUE(confirm_exit(session_));
 }
 
 }  // namespace

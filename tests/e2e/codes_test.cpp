@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -76,9 +77,7 @@ class CodesJourney : public ::testing::Test {
 
   static void leave_program(const TmuxSession& session) {
     session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-    session.send_keys({"Enter"});
-    EXPECT_TRUE(session.wait_for_exit(0));
+    EXPECT_TRUE(confirm_exit(session));
   }
 
   // Types `text` into the list's locate line and opens the row it finds with Enter: the form

@@ -19,10 +19,8 @@ struct Contact {
   std::string row() const { return last + ", " + first + ": " + company; }
 };
 
-// Fills the open add form with `contact` (its code through Alt-6, the first category) and saves;
-// succeeds once the list shows its row.
-inline ::testing::AssertionResult add_contact(const TmuxSession& session, const Contact& contact) {
-  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
+// Types `contact` into the open form (its code through Alt-6, the first category) without saving.
+inline void type_contact(const TmuxSession& session, const Contact& contact) {
   session.type(contact.company);
   session.send_keys({"Enter"});
   session.type(contact.first);
@@ -36,6 +34,12 @@ inline ::testing::AssertionResult add_contact(const TmuxSession& session, const 
     session.send_keys({"M-4", "Enter"});  // section 4: the first telephone number
     session.type(contact.phone);
   }
+}
+
+// Fills the open add form with `contact` and saves; succeeds once the list shows its row.
+inline ::testing::AssertionResult add_contact(const TmuxSession& session, const Contact& contact) {
+  if (auto ok = session.wait_for("Adding a new record"); !ok) return ok;
+  type_contact(session, contact);
   session.send_keys({"F2"});
   return session.wait_for(contact.row());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -14,15 +15,6 @@ namespace {
 std::string number_line(int number) {
   std::string digits = std::to_string(number);
   return "Contact Number: " + std::string(8 - digits.size(), ' ') + digits;
-}
-
-// From the main menu (the bar on "Name List") through the Show menu into the table.
-::testing::AssertionResult open_name_list(const TmuxSession& session) {
-  if (auto ok = session.wait_for("Name List"); !ok) return ok;
-  session.send_keys({"Enter"});
-  if (auto ok = session.wait_for("Contacts by Last Name"); !ok) return ok;
-  session.send_keys({"Enter"});  // past the Show menu: the page is built
-  return ::testing::AssertionSuccess();
 }
 
 // Adds `contact` in the open add form, which must show `number` first.
@@ -109,9 +101,7 @@ TEST(ContactsJourney, AddFindChangeCopyFlagAndDeleteAreKeptForTheNextStart) {
     session.send_keys({"F7"});
     ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name"));
     session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(session));
   }
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});

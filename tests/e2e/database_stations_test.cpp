@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/process.h"
 #include "e2e/tmux_session.h"
 
@@ -62,23 +64,6 @@ void use_database(const TempHome& home, const std::string& address) {
   std::ofstream(home.ordyle_home() / "ordyle.conf") << "DATABASE = " << address << "\n";
 }
 
-::testing::AssertionResult open_name_list(const TmuxSession& station) {
-  if (auto ok = station.wait_for("Name List"); !ok) return ok;
-  station.send_keys({"Enter"});
-  if (auto ok = station.wait_for("Contacts by Last Name"); !ok) return ok;
-  station.send_keys({"Enter"});
-  return ::testing::AssertionSuccess();
-}
-
-void type_contact(const TmuxSession& station, const std::string& company, const std::string& first,
-                  const std::string& last) {
-  station.type(company);
-  station.send_keys({"Enter"});
-  station.type(first);
-  station.send_keys({"Enter", "Enter"});  // past the middle initial
-  station.type(last);
-}
-
 TEST(DatabaseStationsJourney, AContactAddedOnOneMachineIsSeenAndGuardedOnTheOther) {
   TestDatabase database;
   if (!database.unavailable().empty()) GTEST_SKIP() << database.unavailable();
@@ -88,7 +73,7 @@ TEST(DatabaseStationsJourney, AContactAddedOnOneMachineIsSeenAndGuardedOnTheOthe
   TmuxSession a({{ordyle_binary()}, first_machine.environment(), first_machine.path().string()});
   ASSERT_TRUE(open_name_list(a));  // the first station fills the new database
   ASSERT_TRUE(a.wait_for("Adding a new record"));
-  type_contact(a, "Acme Tools", "Alice", "Baker");
+  type_contact(a, {"Acme Tools", "Alice", "Baker"});
   a.send_keys({"F2"});
   ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Tools"));
 
@@ -121,15 +106,13 @@ TEST(DatabaseStationsJourney, AHomeCopiedIntoTheDatabaseIsWhatTheStationsThereSe
     TmuxSession local({{ordyle_binary()}, office.environment(), office.path().string()});
     ASSERT_TRUE(open_name_list(local));
     ASSERT_TRUE(local.wait_for("Adding a new record"));
-    type_contact(local, "Delta Foods", "Bob", "Carter");
+    type_contact(local, {"Delta Foods", "Bob", "Carter"});
     local.send_keys({"F2"});
     ASSERT_TRUE(local.wait_for("Carter, Bob: Delta Foods"));
     local.send_keys({"F7"});
     ASSERT_TRUE(local.wait_until_gone("Contacts by Last Name"));
     local.send_keys({"Escape"});
-    ASSERT_TRUE(local.wait_for("Exit this Program Please"));
-    local.send_keys({"Enter"});
-    ASSERT_TRUE(local.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(local));
   }
   const auto copy = [&](const char* option) {
     std::vector<std::string> env = current_environment({"HOME", "ORDYLE_HOME", "XDG_DATA_HOME"});

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/pty_modem.h"
 #include "e2e/tmux_session.h"
 
@@ -20,20 +22,8 @@ TEST(DialJourney, ANewContactsNumberIsDialledAndHungUpWithTheGuardTimes) {
   std::ofstream(home.ordyle_home() / "ordyle.conf") << "COM2 = " << modem.device() << "\n";
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-  ASSERT_TRUE(session.wait_for("Name List"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Adding a new record"));
-  session.type("Acme Tools");
-  session.send_keys({"Enter"});
-  session.type("Alice");
-  session.send_keys({"Enter", "Enter"});
-  session.type("Baker");
-  session.send_keys({"M-4", "Enter"});  // section 4: the first telephone number
-  session.type("(555) 123-4567");
-  session.send_keys({"F2"});
-  ASSERT_TRUE(session.wait_for("Baker, Alice: Acme Tools"));
+  ASSERT_TRUE(open_name_list(session));
+  ASSERT_TRUE(add_contact(session, {"Acme Tools", "Alice", "Baker", "", "(555) 123-4567"}));
 
   ASSERT_TRUE(dial_from_the_list(session, "Alice Baker")) << session.screen().dump();
   EXPECT_EQ(modem.transcript(), tone_call_transcript("5551234567"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/pty_modem.h"
 #include "e2e/tmux_session.h"
 
@@ -31,8 +32,7 @@ namespace {
 
 // From the main menu through the flagging menu to its Export/Import menu.
 ::testing::AssertionResult open_exchange_menu(const TmuxSession& session) {
-  session.send_keys({"Down", "Down", "Down", "Enter"});
-  if (auto ok = session.wait_for("Flagging..."); !ok) return ok;
+  if (auto ok = open_processor(session); !ok) return ok;
   session.type("F");
   return session.wait_for("6 Export/Import Files");
 }
@@ -58,10 +58,7 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
   ASSERT_LE(path.size(), 64u);
   {
     TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-    ASSERT_TRUE(session.wait_for("Name List"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-    session.send_keys({"Enter"});
+    ASSERT_TRUE(open_name_list(session));
     ASSERT_TRUE(session.wait_for("Contact Form"));
     for (const Contact* c : {&baker, &carter, &smith}) {
       if (c != &baker) session.send_keys({"Ins"});
@@ -84,9 +81,7 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
     ASSERT_TRUE(run_exchange(session, 1, path)) << session.screen().dump();
     ASSERT_TRUE(session.wait_for("2 Records Added to people.txt")) << session.screen().dump();
     session.send_keys({"Enter", "Escape", "Escape", "Escape", "Escape"});
-    ASSERT_TRUE(session.wait_for("Exit this Program Please")) << session.screen().dump();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(session));
   }
   std::ifstream in(path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -94,10 +89,7 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
   EXPECT_EQ(text.find("Carter"), std::string::npos) << text;
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-  ASSERT_TRUE(session.wait_for("Name List"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-  session.send_keys({"Enter"});
+  ASSERT_TRUE(open_name_list(session));
   ASSERT_TRUE(session.wait_for(carter.row())) << session.screen().dump();
   const Screen screen = session.screen();
   // Once each: the deletion took the flagged ones before the import brought them back.
@@ -128,10 +120,7 @@ TEST(ExchangeJourney, FiveContactsGoOutAndComeBackAndOneIsDialled) {
   ASSERT_LE(path.size(), 64u);
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-  ASSERT_TRUE(session.wait_for("Name List"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-  session.send_keys({"Enter"});
+  ASSERT_TRUE(open_name_list(session));
   for (const Contact& c : people) {
     if (&c != &people.front()) session.send_keys({"Ins"});
     ASSERT_TRUE(add_contact(session, c)) << session.screen().dump();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -13,8 +14,7 @@ namespace {
 
 // From the main menu (the bar on "Name List") into "Flagging..." of the Processor menu.
 ::testing::AssertionResult open_flagging(const TmuxSession& session) {
-  session.send_keys({"Down", "Down", "Down", "Enter"});
-  if (auto ok = session.wait_for("Flagging..."); !ok) return ok;
+  if (auto ok = open_processor(session); !ok) return ok;
   session.type("F");
   return session.wait_for("2 Flag Contacts");
 }
@@ -26,10 +26,7 @@ TEST(FiltersJourney, AFilterOnACodeFlagsItsContactsAndDeletingTheFlaggedKeepsThe
   TempHome home;
   {
     TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-    ASSERT_TRUE(session.wait_for("Name List"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-    session.send_keys({"Enter"});
+    ASSERT_TRUE(open_name_list(session));
     ASSERT_TRUE(session.wait_for("Contact Form"));
 
     // The first contact's code is new: the code list offers its form, then the code is chosen.
@@ -108,16 +105,11 @@ TEST(FiltersJourney, AFilterOnACodeFlagsItsContactsAndDeletingTheFlaggedKeepsThe
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_until_gone("Halt")) << session.screen().dump();
     session.send_keys({"Escape", "Escape", "Escape"});  // the flagging, Processor and main menus
-    ASSERT_TRUE(session.wait_for("Exit this Program Please")) << session.screen().dump();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(session));
   }
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-  ASSERT_TRUE(session.wait_for("Name List"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-  session.send_keys({"Enter"});  // past the Show menu: the page is built
+  ASSERT_TRUE(open_name_list(session));
   ASSERT_TRUE(session.wait_for(carter.row())) << session.screen().dump();
   const Screen screen = session.screen();
   EXPECT_FALSE(screen.contains(baker.last)) << screen.dump();

@@ -7,17 +7,12 @@
 #include <string>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/process.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-// From the main menu (the bar on "Name List") into the Processor menu.
-::testing::AssertionResult open_processor(const TmuxSession& session) {
-  session.send_keys({"Down", "Down", "Down", "Enter"});
-  return session.wait_for("Import ASCII File");
-}
 
 TEST(LettersJourney, ALetterForTwoFlaggedContactsOnTheScreenAndAsAPdf) {
   for (const char* tool : {"pdftotext", "enscript", "ps2pdf"})
@@ -27,10 +22,7 @@ TEST(LettersJourney, ALetterForTwoFlaggedContactsOnTheScreenAndAsAPdf) {
   const Contact smith{"Zenith Ltd", "Carol", "Smith"};
   TempHome home;
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-  ASSERT_TRUE(session.wait_for("Name List"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-  session.send_keys({"Enter"});
+  ASSERT_TRUE(open_name_list(session));
   ASSERT_TRUE(session.wait_for("Contact Form"));
   for (const Contact* c : {&baker, &carter, &smith}) {
     if (c != &baker) session.send_keys({"Ins"});

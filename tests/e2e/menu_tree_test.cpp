@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -237,9 +238,7 @@ TEST_F(MenuTree, EveryMenuShowsItsItemsInOrderAndEscGivesBackTheMenuBelowWithIts
 
   // Still the same program: the main menu leaves through the exit confirmation.
   session_->send_keys({"Escape"});
-  ASSERT_TRUE(session_->wait_for("Exit this Program Please"));
-  session_->send_keys({"Enter"});
-  EXPECT_TRUE(session_->wait_for_exit(0));
+  EXPECT_TRUE(confirm_exit(*session_));
 }
 
 TEST_F(MenuTree, TheDestinationWindowOfADocumentNamesItsKeys) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -12,15 +14,6 @@ namespace {
 
 // The first text cell of the notes window (0-based screen row and column).
 constexpr int kTextRow = 4, kTextCol = 3;
-
-// From the main menu into the name list, whose empty file offers the form for a first contact.
-::testing::AssertionResult open_name_list(const TmuxSession& session) {
-  if (auto ok = session.wait_for("Name List"); !ok) return ok;
-  session.send_keys({"Enter"});
-  if (auto ok = session.wait_for("Contacts by Last Name"); !ok) return ok;
-  session.send_keys({"Enter"});  // past the Show menu
-  return ::testing::AssertionSuccess();
-}
 
 // Ctrl-A on the contact under the bar, then "Notes" in the action menu.
 ::testing::AssertionResult open_notes(const TmuxSession& session) {
@@ -59,14 +52,7 @@ TEST(NotesJourney, ParagraphsReflowedAndMovedAreKeptForTheNextStart) {
   {
     TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
     ASSERT_TRUE(open_name_list(session));
-    ASSERT_TRUE(session.wait_for("Adding a new record"));
-    session.type("Acme Tools");
-    session.send_keys({"Enter"});
-    session.type("Alice");
-    session.send_keys({"Enter", "Enter"});
-    session.type("Baker");
-    session.send_keys({"F2"});
-    ASSERT_TRUE(session.wait_for("Baker, Alice: Acme Tools"));
+    ASSERT_TRUE(add_contact(session, {"Acme Tools", "Alice", "Baker"}));
     ASSERT_TRUE(open_notes(session));
     ASSERT_TRUE(session.wait_for("Line 1  Col 1"));
 
@@ -103,9 +89,7 @@ TEST(NotesJourney, ParagraphsReflowedAndMovedAreKeptForTheNextStart) {
     session.send_keys({"F7"});
     ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name"));
     session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(session));
   }
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});

@@ -2,22 +2,14 @@
 // then copied to a disk file through the same Destination window.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class OutputJourney : public ::testing::Test {
  protected:
@@ -55,14 +47,12 @@ TEST_F(OutputJourney, ADocumentIsViewedOnTheScreenAndThenCopiedToDisk) {
   session.send_keys({"Escape"});
   ASSERT_TRUE(session.wait_until_gone("Packing List"));
   session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_exit(0));
+  ASSERT_TRUE(confirm_exit(session));
   // Read once the program has ended: the Destination window stood under the file-name window the
   // whole time, so its return does not say that the copy is complete.
-  const std::string document = read(home_.ordyle_home() / "DOC" / "PACKING.LST");
+  const std::string document = file_text(home_.ordyle_home() / "DOC" / "PACKING.LST");
   ASSERT_FALSE(document.empty());
-  EXPECT_EQ(read(home_.ordyle_home() / "PACKING.TXT"), document);
+  EXPECT_EQ(file_text(home_.ordyle_home() / "PACKING.TXT"), document);
   EXPECT_TRUE(std::filesystem::exists(home_.ordyle_home() / "DOC" / "PACKING.LST"))
       << "a document is never deleted as a work file";
 }

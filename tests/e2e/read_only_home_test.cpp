@@ -5,23 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Takes (or gives back) the right to write everything in `folder`, the folder included.
 void set_writable(const fs::path& folder, bool writable) {
@@ -38,27 +31,15 @@ TEST(ReadOnlyHomeJourney, OpensShowsTheDataSaysSoAndRefusesASave) {
   const std::string row = "Baker, Alice: Acme Tools";
   {
     TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-    ASSERT_TRUE(session.wait_for("Name List"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Adding a new record"));
-    session.type("Acme Tools");
-    session.send_keys({"Enter"});
-    session.type("Alice");
-    session.send_keys({"Enter", "Enter"});
-    session.type("Baker");
-    session.send_keys({"F2"});
-    ASSERT_TRUE(session.wait_for(row));
+    ASSERT_TRUE(open_name_list(session));
+    ASSERT_TRUE(add_contact(session, {"Acme Tools", "Alice", "Baker"}));
     session.send_keys({"F7"});
     ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name"));
     session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(session));
   }
   const fs::path contacts = home.ordyle_home() / "DATA" / "CON_0001.DAT";
-  const std::string before = contents(contacts);
+  const std::string before = file_text(contacts);
 
   set_writable(home.ordyle_home(), false);
   fs::permissions(home.path(), fs::perms(0755));  // open to the user below
@@ -82,7 +63,7 @@ TEST(ReadOnlyHomeJourney, OpensShowsTheDataSaysSoAndRefusesASave) {
     EXPECT_TRUE(session.wait_for("Changes cannot be saved"));
   }
   set_writable(home.ordyle_home(), true);
-  EXPECT_EQ(contents(contacts), before);
+  EXPECT_EQ(file_text(contacts), before);
 }
 
 }  // namespace

@@ -3,22 +3,14 @@
 // the schedule by date from the Scheduler menu, and the files read.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-std::string read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The Destination window answered "Disk" with `name` and the first printer slot; the window is
 // left once the copy is written.
@@ -42,10 +34,7 @@ TEST(ReportsJourney, ListingAndSchedulesOfTaggedContactsArePrintedToDisk) {
   const Contact smith{"Zenith Ltd", "Carol", "Smith"};
   TempHome home;
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-  ASSERT_TRUE(session.wait_for("Name List"));
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-  session.send_keys({"Enter"});
+  ASSERT_TRUE(open_name_list(session));
   for (const Contact* c : {&baker, &carter, &smith}) {
     if (c != &baker) session.send_keys({"Ins"});
     ASSERT_TRUE(add_contact(session, *c)) << session.screen().dump();
@@ -102,16 +91,14 @@ TEST(ReportsJourney, ListingAndSchedulesOfTaggedContactsArePrintedToDisk) {
   session.send_keys({"Escape"});
   ASSERT_TRUE(session.wait_until_gone("Other Date")) << session.screen().dump();
   session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for("Exit this Program Please")) << session.screen().dump();
-  session.send_keys({"Enter"});
-  ASSERT_TRUE(session.wait_for_exit(0));
+  ASSERT_TRUE(confirm_exit(session));
 
   const std::filesystem::path dir = home.ordyle_home();
-  const std::string names = read(dir / "NAMES.TXT");
+  const std::string names = file_text(dir / "NAMES.TXT");
   for (const char* row : {"Baker, Alice: Acme Tools", "Carter, Bob: Delta Foods",
                           "Smith, Carol: Zenith Ltd", "Number of Records     3"})
     EXPECT_NE(names.find(row), std::string::npos) << row << "\n" << names;
-  const std::string tagged = read(dir / "TAGGED.TXT");
+  const std::string tagged = file_text(dir / "TAGGED.TXT");
   size_t pages = 0;
   for (size_t at = tagged.find("SCHEDULE REPORT"); at != std::string::npos;
        at = tagged.find("SCHEDULE REPORT", at + 1))
@@ -119,7 +106,7 @@ TEST(ReportsJourney, ListingAndSchedulesOfTaggedContactsArePrintedToDisk) {
   EXPECT_EQ(pages, 3u) << "a page for each tagged contact\n" << tagged;
   EXPECT_NE(tagged.find("Carol Smith: Zenith Ltd"), std::string::npos) << tagged;
   EXPECT_NE(tagged.find("12/22/26"), std::string::npos) << "Smith's item\n" << tagged;
-  const std::string by_date = read(dir / "BYDATE.TXT");
+  const std::string by_date = file_text(dir / "BYDATE.TXT");
   EXPECT_NE(by_date.find("Smith, Carol: Zenith Ltd"), std::string::npos) << by_date;
   EXPECT_NE(by_date.find("Total items: 1"), std::string::npos) << by_date;
   EXPECT_NE(by_date.find("Total all items: 1"), std::string::npos) << by_date;

@@ -3,35 +3,17 @@
 // contact seen in each table's order, completed by Ctrl-H and the tag-list batches, and kept.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
 
 constexpr char kComment[] = "Call about the quote";
-
-// The day `days` after today as `format` writes month, day and year.
-std::string day_text(int days, const char* format) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  local.tm_mday += days;
-  local.tm_hour = 12;  // clear of a daylight-saving change
-  now = std::mktime(&local);
-  localtime_r(&now, &local);
-  char text[32];
-  std::snprintf(text, sizeof text, format, local.tm_mon + 1, local.tm_mday, local.tm_year % 100);
-  return text;
-}
-
-// Today as the lists show a date (@d1: the month blank-padded).
-std::string today_shown() { return day_text(0, "%2d/%02d/%02d"); }
 
 // From the main menu (the bar on "Name List") into "1st Date" of the Scheduler menu, past its
 // Show menu ("All").
@@ -56,20 +38,15 @@ std::string line_with(const TmuxSession& session, const std::string& text) {
   session.send_keys({"F7"});
   if (auto ok = session.wait_until_gone("Schedule by Date"); !ok) return ok;
   session.send_keys({"Escape", "Escape"});
-  if (auto ok = session.wait_for("Exit this Program Please"); !ok) return ok;
-  session.send_keys({"Enter"});
-  return session.wait_for_exit(0);
+  return confirm_exit(session);
 }
 
 TEST(ScheduleJourney, AnItemForTodayIsDueUntilCompletedThenOnlyAHistoryFilterShowsIt) {
   TempHome home;
-  const std::string today = today_shown();
+  const std::string today = date_from_today(0);
   {
     TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-    ASSERT_TRUE(session.wait_for("Name List"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-    session.send_keys({"Enter"});  // the empty list offers the form
+    ASSERT_TRUE(open_name_list(session));
     ASSERT_TRUE(add_contact(session, {"Acme Tools", "Alice", "Baker"}));
 
     // The contact's schedule from its action menu: empty, it offers the one-line form, which
@@ -229,15 +206,13 @@ TEST(ScheduleJourney, ThreeActivitiesShowInEachOrderAndAreCompletedByKeyAndBatch
   TempHome home;
   // The first date is today for all three: the hourly schedule shows them together.
   const Activity visit{"", "09:30", "VISIT", "CAROL", "Visit the workshop"};
-  const Activity call{day_text(3, "%02d/%02d/%02d"), "11:00", "CALL", "BOB",
+  const Activity call{date_from_today(3, "%02d/%02d/%02d"), "11:00", "CALL", "BOB",
                       "Call about the quote"};
-  const Activity mail{day_text(1, "%02d/%02d/%02d"), "14:00", "MAIL", "ANN", "Mail the price list"};
+  const Activity mail{date_from_today(1, "%02d/%02d/%02d"), "14:00", "MAIL", "ANN",
+                      "Mail the price list"};
   {
     TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
-    ASSERT_TRUE(session.wait_for("Name List"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Contacts by Last Name"));
-    session.send_keys({"Enter"});
+    ASSERT_TRUE(open_name_list(session));
     ASSERT_TRUE(add_contact(session, {"Acme Tools", "Alice", "Baker"}));
     session.send_keys({"C-a"});
     ASSERT_TRUE(session.wait_for("Action Menu"));
@@ -347,7 +322,8 @@ TEST(ScheduleJourney, ThreeActivitiesShowInEachOrderAndAreCompletedByKeyAndBatch
     EXPECT_NE(line.find(item->person), std::string::npos);
     EXPECT_EQ(line.find("\u25ba") != std::string::npos, item != &visit);
   }
-  EXPECT_NE(line_with(session, call.comment).find(day_text(3, "%2d/%02d/%02d")), std::string::npos)
+  EXPECT_NE(line_with(session, call.comment).find(date_from_today(3, "%2d/%02d/%02d")),
+            std::string::npos)
       << session.screen().dump();
 }
 

@@ -6,19 +6,11 @@
 #include <string>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-// From the main menu into the name list, whose empty file offers the form for a first contact.
-::testing::AssertionResult open_name_list(const TmuxSession& session) {
-  if (auto ok = session.wait_for("Name List"); !ok) return ok;
-  session.send_keys({"Enter"});
-  if (auto ok = session.wait_for("Contacts by Last Name"); !ok) return ok;
-  session.send_keys({"Enter"});  // past the Show menu
-  return ::testing::AssertionSuccess();
-}
 
 // Ctrl-A on the contact under the bar, then "Notes" in the action menu.
 ::testing::AssertionResult open_notes(const TmuxSession& session) {
@@ -70,9 +62,7 @@ TEST(SpellingJourney, TheCheckersSuggestionTakenWithItsOwnKeysIsKeptInTheNotes) 
     session.send_keys({"F7"});
     ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name"));
     session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for_exit(0));
+    ASSERT_TRUE(confirm_exit(session));
   }
 
   TmuxSession session(options);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
@@ -26,9 +27,7 @@ TEST(Startup, NewHomeShowsTheMainMenuAndExitConfirmedEndsTheProgram) {
   EXPECT_TRUE(std::filesystem::exists(home.ordyle_home() / "DATA" / "CTL_0001.DAT"));
 
   session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_for("Exit this Program Please"));
-  session.send_keys({"Enter"});
-  EXPECT_TRUE(session.wait_for_exit(0));
+  EXPECT_TRUE(confirm_exit(session));
   EXPECT_FALSE(work_file_left(home.ordyle_home()));
 }
 
@@ -57,9 +56,7 @@ TEST(Startup, StationsStartedTogetherOnANewHomeAllReachTheMainMenu) {
   for (const auto& station : stations) EXPECT_TRUE(station->wait_for("File: Sample"));
   for (const auto& station : stations) {
     station->send_keys({"Escape"});
-    ASSERT_TRUE(station->wait_for("Exit this Program Please"));
-    station->send_keys({"Enter"});
-    EXPECT_TRUE(station->wait_for_exit(0));
+    EXPECT_TRUE(confirm_exit(*station));
   }
 }
 

@@ -6,29 +6,11 @@
 #include <string>
 
 #include "e2e/contact_entry.h"
+#include "e2e/journey_steps.h"
 #include "e2e/tmux_session.h"
 
 namespace e2e {
 namespace {
-
-// From the main menu through the Show menu into the name list.
-::testing::AssertionResult open_name_list(const TmuxSession& station) {
-  if (auto ok = station.wait_for("Name List"); !ok) return ok;
-  station.send_keys({"Enter"});
-  if (auto ok = station.wait_for("Contacts by Last Name"); !ok) return ok;
-  station.send_keys({"Enter"});
-  return ::testing::AssertionSuccess();
-}
-
-// Types a contact into the open add form: company, first and last name (saved by the caller).
-void type_contact(const TmuxSession& station, const std::string& company, const std::string& first,
-                  const std::string& last) {
-  station.type(company);
-  station.send_keys({"Enter"});
-  station.type(first);
-  station.send_keys({"Enter", "Enter"});  // past the middle initial
-  station.type(last);
-}
 
 TEST(TwoStationsJourney, SimultaneousAddsAndCrossedChangesLoseNothing) {
   TempHome home;
@@ -36,12 +18,12 @@ TEST(TwoStationsJourney, SimultaneousAddsAndCrossedChangesLoseNothing) {
   TmuxSession a(options);
   ASSERT_TRUE(open_name_list(a));  // the first start fills the new home before the second
   ASSERT_TRUE(a.wait_for("Adding a new record"));
-  type_contact(a, "Acme Tools", "Alice", "Baker");
+  type_contact(a, {"Acme Tools", "Alice", "Baker"});
   a.send_keys({"F2"});
   ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Tools"));
   a.send_keys({"Ins"});
   ASSERT_TRUE(a.wait_for("Adding a new record"));
-  type_contact(a, "Delta Foods", "Bob", "Carter");
+  type_contact(a, {"Delta Foods", "Bob", "Carter"});
   a.send_keys({"F2"});
   ASSERT_TRUE(a.wait_for("Carter, Bob: Delta Foods"));
 
@@ -54,8 +36,8 @@ TEST(TwoStationsJourney, SimultaneousAddsAndCrossedChangesLoseNothing) {
   b.send_keys({"Ins"});
   ASSERT_TRUE(a.wait_for("Contact Number:        3"));
   ASSERT_TRUE(b.wait_for("Contact Number:        3"));
-  type_contact(a, "Eagle Mills", "Dora", "Dunn");
-  type_contact(b, "Fir Trading", "Ed", "Evans");
+  type_contact(a, {"Eagle Mills", "Dora", "Dunn"});
+  type_contact(b, {"Fir Trading", "Ed", "Evans"});
   a.send_keys({"F2"});
   ASSERT_TRUE(a.wait_for("Dunn, Dora: Eagle Mills"));
   b.send_keys({"F2"});
@@ -88,9 +70,7 @@ TEST(TwoStationsJourney, SimultaneousAddsAndCrossedChangesLoseNothing) {
   a.send_keys({"F7"});
   ASSERT_TRUE(a.wait_until_gone("Contacts by Last Name"));
   a.send_keys({"Escape"});
-  ASSERT_TRUE(a.wait_for("Exit this Program Please"));
-  a.send_keys({"Enter"});
-  ASSERT_TRUE(a.wait_for_exit(0));
+  ASSERT_TRUE(confirm_exit(a));
   TmuxSession again(options);
   ASSERT_TRUE(open_name_list(again));
   ASSERT_TRUE(again.wait_for("Baker, Alicia: Acme Farms"));
