@@ -2,6 +2,7 @@
 // then copied to a disk file through the same Destination window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 

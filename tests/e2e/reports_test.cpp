@@ -3,6 +3,7 @@
 // the schedule by date from the Scheduler menu, and the files read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "e2e/contact_entry.h"
