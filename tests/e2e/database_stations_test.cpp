@@ -12,25 +12,17 @@
 #include "e2e/journey_steps.h"
 #include "e2e/process.h"
 #include "e2e/tmux_session.h"
+#include "support/engine_under_test.h"
 
 namespace e2e {
 namespace {
 
-std::string first_line(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
-}
-
 // A new, empty database on the tests' private server for one test, dropped afterwards.
 class TestDatabase {
  public:
-  TestDatabase() : name_("e2e_" + std::to_string(::getpid()) + "_" + std::to_string(++made_)) {
-    unavailable_ = first_line(dir() + "/unavailable");
-    if (unavailable_.empty() && first_line(dir() + "/conninfo").empty()) {
-      unavailable_ = "the private PostgreSQL server is not running";
-    }
+  TestDatabase()
+      : name_("e2e_" + std::to_string(::getpid()) + "_" + std::to_string(++made_)),
+        unavailable_(rt_test::postgresql_unavailable()) {
     if (unavailable_.empty()) admin("CREATE DATABASE " + name_);
   }
   ~TestDatabase() {
@@ -40,16 +32,12 @@ class TestDatabase {
   const std::string& unavailable() const { return unavailable_; }
   // The address stations put in ordyle.conf.
   std::string address() const {
-    return "postgresql:///" + name_ + "?host=" + dir() + "&user=ordyle";
+    return "postgresql:///" + name_ + "?host=" + rt_test::postgresql_dir() + "&user=ordyle";
   }
 
  private:
-  static std::string dir() {
-    const char* d = std::getenv("ORDYLE_TEST_PG_DIR");
-    return d ? d : ORDYLE_TEST_PG_DIR;
-  }
   static void admin(const std::string& sql) {
-    PGconn* c = PQconnectdb(first_line(dir() + "/conninfo").c_str());
+    PGconn* c = PQconnectdb(rt_test::postgresql_conninfo().c_str());
     PQclear(PQexec(c, sql.c_str()));
     PQfinish(c);
   }
@@ -83,19 +71,7 @@ TEST(DatabaseStationsJourney, AContactAddedOnOneMachineIsSeenAndGuardedOnTheOthe
   EXPECT_FALSE(std::filesystem::exists(second_machine.ordyle_home() / "DATA" / "CON_0001.DAT"))
       << "the data lie in the database, not in the home";
 
-  for (const TmuxSession* station : {&a, &b}) {
-    station->send_keys({"Home", "Enter"});
-    ASSERT_TRUE(station->wait_for("Editing an existing record"));
-  }
-  a.type("Acme Farms");
-  b.send_keys({"Enter"});
-  b.type("Alicia");
-  a.send_keys({"F2"});
-  ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Farms"));
-  b.send_keys({"F2"});
-  ASSERT_TRUE(b.wait_for("Changed by another station"));
-  b.send_keys({"F2"});
-  ASSERT_TRUE(b.wait_for("Baker, Alicia: Acme Farms"));
+  ASSERT_TRUE(cross_changes(a, b, "Acme Farms"));
 }
 
 TEST(DatabaseStationsJourney, AHomeCopiedIntoTheDatabaseIsWhatTheStationsThereSee) {

@@ -41,6 +41,31 @@ inline ::testing::AssertionResult confirm_exit(const TmuxSession& session) {
 
 // The day `days` after today as `format` writes month, day and year; by default as the lists
 // show a date (mm/dd/yy, the month's leading zero blank).
+// Both stations change the first contact of their list, Baker (Alice of `company`): `a` the
+// company to `new_company`, `b` the first name to Alicia. `b`'s save is refused with "Changed by
+// another station", shows `a`'s company under its own typing, and saving again writes both.
+inline ::testing::AssertionResult cross_changes(const TmuxSession& a, const TmuxSession& b,
+                                                const std::string& new_company) {
+  for (const TmuxSession* station : {&a, &b}) {
+    station->send_keys({"Home", "Enter"});  // Baker is the first in the list
+    if (auto ok = station->wait_for("Editing an existing record"); !ok) return ok;
+    if (auto ok = station->wait_for("Last:Baker"); !ok) return ok;
+  }
+  a.type(new_company);
+  b.send_keys({"Enter"});
+  b.type("Alicia");
+  a.send_keys({"F2"});
+  if (auto ok = a.wait_for("Baker, Alice: " + new_company); !ok) return ok;
+  b.send_keys({"F2"});
+  if (auto ok = b.wait_for("Changed by another station"); !ok) return ok;
+  if (auto ok = b.wait_for("Company   :" + new_company); !ok) return ok;
+  if (!b.screen().contains("Name First:Alicia")) {
+    return ::testing::AssertionFailure() << "the typing was lost:\n" << b.screen().dump();
+  }
+  b.send_keys({"F2"});
+  return b.wait_for("Baker, Alicia: " + new_company);
+}
+
 inline std::string date_from_today(int days, const char* format = "%2d/%02d/%02d") {
   std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -47,24 +47,8 @@ TEST(TwoStationsJourney, SimultaneousAddsAndCrossedChangesLoseNothing) {
   ASSERT_TRUE(b.wait_for("Evans, Ed: Fir Trading"));
   ASSERT_TRUE(b.wait_for("Dunn, Dora: Eagle Mills"));
 
-  // Both change Baker: A the company, B the first name. B's save is refused with "Changed by
-  // another station" and shows A's company under B's typing; saving again writes both.
-  for (const TmuxSession* station : {&a, &b}) {
-    station->send_keys({"Home", "Enter"});  // Baker is the first in the list
-    ASSERT_TRUE(station->wait_for("Editing an existing record"));
-    ASSERT_TRUE(station->wait_for("Last:Baker"));
-  }
-  a.type("Acme Farms");
-  b.send_keys({"Enter"});
-  b.type("Alicia");
-  a.send_keys({"F2"});
-  ASSERT_TRUE(a.wait_for("Baker, Alice: Acme Farms"));
-  b.send_keys({"F2"});
-  ASSERT_TRUE(b.wait_for("Changed by another station"));
-  EXPECT_TRUE(b.wait_for("Company   :Acme Farms"));
-  EXPECT_TRUE(b.screen().contains("Name First:Alicia")) << b.screen().dump();
-  b.send_keys({"F2"});
-  ASSERT_TRUE(b.wait_for("Baker, Alicia: Acme Farms"));
+  // Both change Baker at once; both changes are kept.
+  ASSERT_TRUE(cross_changes(a, b, "Acme Farms"));
 
   // A program started afresh finds every contact as the two stations left them.
   a.send_keys({"F7"});
