@@ -62,6 +62,19 @@ bool check_file_name(const std::string& typed, rt::String<30>& note) {
   return false;
 }
 
+// The printer slots from `slot_row`, then the pause with its prompt at `pause_row` and the keys
+// on the row below: the foot both windows share.
+void add_slots_and_keys(rt::ScreenDesc& s, int slot_row, int pause_row, rt::String<1>& letter) {
+  for (rt::ScreenField& f : slot_fields(slot_row, 4, letter)) s.fields.push_back(f);
+  // clang-format off
+  s.fields.push_back(rt::pause_field(pause_row, 14));
+  s.fields.push_back(rt::text(pause_row,      14, "Press ENTER to Continue"));
+  s.fields.push_back(rt::text(pause_row + 1,   3, "F1 Help", kKeys));
+  s.fields.push_back(rt::text(pause_row + 1,  17, "F4 Change Printers", kKeys));
+  s.fields.push_back(rt::text(pause_row + 1,  40, "ESC Quit", kKeys));
+  // clang-format on
+}
+
 }  // namespace
 }  // namespace reports
 
@@ -92,12 +105,7 @@ int32_t GET_CPY() {
     rt::text(         7,  8, "Printer"),
     rt::text(         7, 31, "Port"),
   };
-  for (rt::ScreenField& f : slot_fields(8, 4, letter)) s.fields.push_back(f);
-  s.fields.push_back(rt::pause_field(13, 14));
-  s.fields.push_back(rt::text(13, 14, "Press ENTER to Continue"));
-  s.fields.push_back(rt::text(14,  3, "F1 Help", kKeys));
-  s.fields.push_back(rt::text(14, 17, "F4 Change Printers", kKeys));
-  s.fields.push_back(rt::text(14, 40, "ESC Quit", kKeys));
+  add_slots_and_keys(s, 8, 13, letter);
   // clang-format on
   rt::open_screen(s);
   rt::display();
@@ -152,12 +160,7 @@ std::string GET_FILENAME() {
     rt::text(         4,  4, "Use Printer"),
     rt::text(         4, 16, "(A to D)"),
   };
-  for (rt::ScreenField& f : slot_fields(5, 4, letter)) s.fields.push_back(f);
-  s.fields.push_back(rt::pause_field(10, 14));
-  s.fields.push_back(rt::text(10, 14, "Press ENTER to Continue"));
-  s.fields.push_back(rt::text(11,  3, "F1 Help", kKeys));
-  s.fields.push_back(rt::text(11, 17, "F4 Change Printers", kKeys));
-  s.fields.push_back(rt::text(11, 40, "ESC Quit", kKeys));
+  add_slots_and_keys(s, 5, 10, letter);
   // clang-format on
   rt::open_screen(s);
   rt::display();

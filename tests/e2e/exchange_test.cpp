@@ -49,6 +49,24 @@ namespace {
   return session.wait_until_gone("Halt");
 }
 
+// From the open Export/Import menu: the flagged contacts exported to `path` in last-name order,
+// deleted, and the file imported again, each step seen to take `added` records; the import's
+// count is left on screen.
+::testing::AssertionResult export_delete_import(const TmuxSession& session,
+                                                const std::string& path, int added) {
+  const std::string said = std::to_string(added) + " Records Added to " +
+                           std::filesystem::path(path).filename().string();
+  if (auto ok = run_exchange(session, 0, path); !ok) return ok;
+  if (auto ok = session.wait_for("Order to Print"); !ok) return ok;
+  session.send_keys({"Enter"});  // Last Name
+  if (auto ok = session.wait_for(said); !ok) return ok;
+  session.send_keys({"Enter", "Escape"});
+  if (auto ok = session.wait_until_gone("Import from ASCII File"); !ok) return ok;
+  if (auto ok = delete_flagged(session); !ok) return ok;
+  if (auto ok = run_exchange(session, 1, path); !ok) return ok;
+  return session.wait_for(said);
+}
+
 TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
   const Contact baker{"Acme, Tools", "Alice", "Baker"};
   const Contact carter{"Delta Foods", "Bob", "Carter"};
@@ -69,17 +87,7 @@ TEST(ExchangeJourney, FlaggedContactsExportedDeletedAndImportedAreListedAgain) {
     ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name")) << session.screen().dump();
     ASSERT_TRUE(open_exchange_menu(session)) << session.screen().dump();
 
-    ASSERT_TRUE(run_exchange(session, 0, path)) << session.screen().dump();
-    ASSERT_TRUE(session.wait_for("Order to Print")) << session.screen().dump();
-    session.send_keys({"Enter"});  // Last Name
-    ASSERT_TRUE(session.wait_for("2 Records Added to people.txt")) << session.screen().dump();
-    session.send_keys({"Enter", "Escape"});
-    ASSERT_TRUE(session.wait_until_gone("Import from ASCII File")) << session.screen().dump();
-
-    ASSERT_TRUE(delete_flagged(session)) << session.screen().dump();
-
-    ASSERT_TRUE(run_exchange(session, 1, path)) << session.screen().dump();
-    ASSERT_TRUE(session.wait_for("2 Records Added to people.txt")) << session.screen().dump();
+    ASSERT_TRUE(export_delete_import(session, path, 2)) << session.screen().dump();
     session.send_keys({"Enter", "Escape", "Escape", "Escape", "Escape"});
     ASSERT_TRUE(confirm_exit(session));
   }
@@ -130,15 +138,7 @@ TEST(ExchangeJourney, FiveContactsGoOutAndComeBackAndOneIsDialled) {
   ASSERT_TRUE(session.wait_until_gone("Contacts by Last Name")) << session.screen().dump();
 
   ASSERT_TRUE(open_exchange_menu(session)) << session.screen().dump();
-  ASSERT_TRUE(run_exchange(session, 0, path)) << session.screen().dump();
-  ASSERT_TRUE(session.wait_for("Order to Print")) << session.screen().dump();
-  session.send_keys({"Enter"});  // Last Name
-  ASSERT_TRUE(session.wait_for("5 Records Added to five.txt")) << session.screen().dump();
-  session.send_keys({"Enter", "Escape"});
-  ASSERT_TRUE(session.wait_until_gone("Import from ASCII File")) << session.screen().dump();
-  ASSERT_TRUE(delete_flagged(session)) << session.screen().dump();
-  ASSERT_TRUE(run_exchange(session, 1, path)) << session.screen().dump();
-  ASSERT_TRUE(session.wait_for("5 Records Added to five.txt")) << session.screen().dump();
+  ASSERT_TRUE(export_delete_import(session, path, 5)) << session.screen().dump();
   session.send_keys({"Enter", "Escape", "Escape", "Escape"});
   ASSERT_TRUE(session.wait_until_gone("Documents/Letters")) << session.screen().dump();
 
