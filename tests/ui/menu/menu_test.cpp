@@ -13,6 +13,7 @@
 #include "platform/screen/keys.h"
 #include "platform/screen/screens.h"
 #include "platform/value/text.h"
+#include "support/temp_home.h"
 #include "ui/registry/registry.h"
 
 namespace {
@@ -42,7 +43,8 @@ struct Calls {
   }};
 };
 
-class MenuTest : public ::testing::Test {
+// A home of its own: the help editor and the file status viewer open the help file.
+class MenuTest : public TempHome {
  protected:
   rt::HeadlessScreen screen;
 };
