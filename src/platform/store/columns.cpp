@@ -287,7 +287,7 @@ std::string lower(std::string s) {
 
 bool reserved(const std::string& name) {
   if (name == kRecnoColumn || name == kRecordColumn || name == "n" || name == kMemoColumn ||
-      name == kMemoSizeColumn) {
+      name == kMemoSizeColumn || name == kExactRecordColumn || name == kExactMemoColumn) {
     return true;
   }
   return name.size() > 1 && name[0] == 'k' &&

@@ -66,6 +66,10 @@ inline constexpr const char* kRecnoColumn = "recno";
 inline constexpr const char* kRecordColumn = "record";  // pack_record() of the record
 inline constexpr const char* kMemoColumn = "memo";
 inline constexpr const char* kMemoSizeColumn = "memo_size";
+// Kept by an engine whose columns are typed, for a row with a value that only the field's own
+// bytes give back (which its column then leaves NULL): the packed record and the memo as bytes.
+inline constexpr const char* kExactRecordColumn = "exact_record";
+inline constexpr const char* kExactMemoColumn = "exact_memo";
 inline constexpr int kMemoLineWidth = 72;
 
 // The columns of a record of `size` bytes with `fields` (a Record's fields(), groups included),

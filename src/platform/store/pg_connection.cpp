@@ -28,6 +28,13 @@ PgParam PgParam::int8(int64_t v) {
   return {std::string(reinterpret_cast<const char*>(&be), sizeof be), 20, false};
 }
 
+PgParam PgParam::float8(double v) {
+  uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  const uint64_t be = htobe64(bits);
+  return {std::string(reinterpret_cast<const char*>(&be), sizeof be), kFloat8, false};
+}
+
 bool PgResult::ok() const {
   if (!r_) return false;
   const ExecStatusType s = PQresultStatus(r_.get());
@@ -40,6 +47,11 @@ std::string PgResult::bytes(int row, int col) const {
 
 int64_t PgResult::int8(int row, int col) const {
   const char* v = PQgetvalue(r_.get(), row, col);
+  if (PQgetlength(r_.get(), row, col) == 2) {
+    uint16_t be;
+    std::memcpy(&be, v, sizeof be);
+    return static_cast<int16_t>(be16toh(be));
+  }
   if (PQgetlength(r_.get(), row, col) == 4) {
     uint32_t be;
     std::memcpy(&be, v, sizeof be);
@@ -48,6 +60,15 @@ int64_t PgResult::int8(int row, int col) const {
   uint64_t be;
   std::memcpy(&be, v, sizeof be);
   return static_cast<int64_t>(be64toh(be));
+}
+
+double PgResult::float8(int row, int col) const {
+  uint64_t be;
+  std::memcpy(&be, PQgetvalue(r_.get(), row, col), sizeof be);
+  const uint64_t bits = be64toh(be);
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
 }
 
 std::string PgResult::state() const {

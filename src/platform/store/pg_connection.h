@@ -13,14 +13,18 @@
 
 namespace rt {
 
-// A statement parameter, sent in binary: bytes, a 64-bit whole number or NULL.
+// A statement parameter, sent in binary: bytes, text, a 64-bit whole number, a double or NULL.
 struct PgParam {
-  static PgParam bytes(const std::string& s) { return {s, 17, false}; }
-  static PgParam text(const std::string& s) { return {s, 25, false}; }
+  static constexpr unsigned kBytea = 17, kText = 25, kInt8 = 20, kFloat8 = 701;
+  static PgParam bytes(const std::string& s) { return {s, kBytea, false}; }
+  static PgParam text(const std::string& s) { return {s, kText, false}; }
   static PgParam int8(int64_t v);
-  static PgParam null_bytes() { return {"", 17, true}; }
+  static PgParam float8(double v);
+  static PgParam null_bytes() { return null_of(kBytea); }
+  // A NULL of the type `oid`: a statement's parameter keeps the type it was first prepared with.
+  static PgParam null_of(unsigned oid) { return {"", oid, true}; }
   std::string value;
-  unsigned oid;  // bytea 17, text 25, int8 20
+  unsigned oid;
   bool null;
 };
 
@@ -34,7 +38,8 @@ class PgResult {
   int rows() const { return r_ ? PQntuples(r_.get()) : 0; }
   bool null(int row, int col) const { return PQgetisnull(r_.get(), row, col); }
   std::string bytes(int row, int col) const;
-  int64_t int8(int row, int col) const;
+  int64_t int8(int row, int col) const;  // of a smallint, integer or bigint column
+  double float8(int row, int col) const;
   bool boolean(int row, int col) const { return *PQgetvalue(r_.get(), row, col) != 0; }
   std::string state() const;    // the SQLSTATE, "" when the server gave none
   std::string message() const;  // the server's (or libpq's) text, one line

@@ -1,15 +1,19 @@
-// The PostgreSQL engine: each data file a table of recno, data, memo and one image column per
-// key with an index on (image, recno), beside a table of its settings (meta) and one of its
-// deleted numbers (free). Holds and open modes are advisory locks of the station's session, so
+// The PostgreSQL engine: each data file a table of recno, a typed column per field
+// (pg_columns.h), the memo, the packed record and one image column per key with an index on
+// (image, recno), beside a table of its settings (meta) and one of its deleted numbers (free),
+// and a view with the file's plain name. Holds and open modes are advisory locks of the station's session, so
 // that they end with its connection. Each open file has a connection of its own, as each has its
 // own transaction in a batch.
 #include "platform/store/pg_engine.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
 
 #include "platform/store/database_names.h"
 #include "platform/store/file.h"
+#include "platform/store/pg_columns.h"
 #include "platform/store/pg_connection.h"
 #include "platform/store/pg_maintenance.h"
 #include "platform/system/home.h"
@@ -18,7 +22,10 @@
 namespace rt {
 namespace {
 
-constexpr int kFormat = 1;
+// 1: each record one bytea of its bytes and one of its memo; 2: each field a column of its own.
+constexpr int kFormat = 2;
+// How often a rebuild tells its progress, and how many rows it reads at a time.
+constexpr uint32_t kProgressStep = 1000;
 
 std::string key_column(size_t i) { return "k" + std::to_string(i); }
 
@@ -28,14 +35,30 @@ std::string joined_signatures(const TableSpec& spec) {
   return s;
 }
 
-// The names of a data file's three tables and of the advisory locks that stand for it.
+// What of a table's form, besides its format, must match its spec: its columns and its view.
+std::string form_of(const TableSpec& spec) {
+  return columns_text(spec.columns) + "view " + spec.view + "\n";
+}
+
+// The columns a new table of `spec` stores: a record that declares no fields is kept as one text
+// column (with its bytes where they are no text).
+TableSpec with_columns(TableSpec spec) {
+  if (spec.columns.empty()) spec.columns = record_columns({}, spec.record_size);
+  return spec;
+}
+
+// The names of a data file's three tables, its view, its trigger's function and of the advisory
+// locks that stand for it.
 struct Names {
   explicit Names(DatabaseName n)
       : shown(n.schema + "." + n.table),
         schema("\"" + n.schema + "\""),
         rec(n.qualified()),
-        meta("\"" + n.schema + "\".\"" + n.table + "__meta\""),
-        free("\"" + n.schema + "\".\"" + n.table + "__free\""),
+        meta(schema + ".\"" + n.table + "__meta\""),
+        free(schema + ".\"" + n.table + "__free\""),
+        fresh(schema + ".\"" + n.table + "__new\""),
+        changed(schema + ".\"" + n.table + "__columns_changed\""),
+        table(n.table),
         index_stem(n.table) {
     // FNV-1a of the qualified name in the high half; the low half is 0 for the open mode and
     // the record number for a hold.
@@ -44,17 +67,25 @@ struct Names {
     lock_base = static_cast<int64_t>(static_cast<uint64_t>(h) << 32);
   }
   std::string shown;  // schema.table, as messages name it
-  std::string schema, rec, meta, free, index_stem;
+  std::string schema, rec, meta, free;
+  std::string fresh;    // the table a rebuild fills before it takes the place of rec
+  std::string changed;  // the function of the trigger that empties a row's packed record
+  std::string table, index_stem;
   int64_t lock_base;
   int64_t hold_key(uint32_t recno) const { return lock_base | recno; }
 };
 
-std::string schema_sql(const Names& n, const TableSpec& spec) {
-  std::string sql = "CREATE TABLE " + n.meta + "(k text PRIMARY KEY, v text NOT NULL);" +
-                    "CREATE TABLE " + n.free + "(recno bigint PRIMARY KEY);" + "CREATE TABLE " +
-                    n.rec + "(recno bigint PRIMARY KEY, data bytea NOT NULL, memo bytea";
+// The table of records `target` for `spec`, without its indexes (a rebuild fills it first).
+std::string table_sql(const std::string& target, const TableSpec& spec) {
+  std::string sql = "CREATE TABLE " + target + "(recno bigint NOT NULL, " +
+                    pg_column_definitions(spec.columns);
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i) + " bytea";
-  sql += ");";
+  return sql + ");";
+}
+
+// What the table of records has beside it: the keys' indexes, the trigger and the view.
+std::string around_table_sql(const Names& n, const TableSpec& spec) {
+  std::string sql = "ALTER TABLE " + n.rec + " ADD PRIMARY KEY (recno);";
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
     const std::string k = key_column(i);
     sql += "CREATE INDEX \"" + n.index_stem + "_x" + k + "\" ON " + n.rec + "(" + k + ", recno);";
@@ -62,19 +93,118 @@ std::string schema_sql(const Names& n, const TableSpec& spec) {
       sql += "CREATE UNIQUE INDEX \"" + n.index_stem + "_u" + k + "\" ON " + n.rec + "(" + k + ");";
     }
   }
+  // The packed record is the quick way to read a row, kept only while it is the columns' own:
+  // another program that changes a field and not the packed record makes the row read from its
+  // columns from then on (this program writes both at once).
+  std::string fields = std::string("NEW.") + kExactRecordColumn;
+  std::string old_fields = std::string("OLD.") + kExactRecordColumn;
+  for (const Column& c : spec.columns) {
+    fields += ", NEW." + pg_quoted(c.name);
+    old_fields += ", OLD." + pg_quoted(c.name);
+  }
+  sql += "CREATE FUNCTION " + n.changed +
+         "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN NEW.record := NULL; RETURN NEW; END$$;";
+  sql += "CREATE TRIGGER columns_changed BEFORE UPDATE ON " + n.rec +
+         " FOR EACH ROW WHEN (OLD.record IS NOT NULL AND NEW.record IS NOT DISTINCT FROM "
+         "OLD.record AND ROW(" +
+         fields + ") IS DISTINCT FROM ROW(" + old_fields + ")) EXECUTE FUNCTION " + n.changed +
+         "();";
+  if (!spec.view.empty()) {
+    sql += "CREATE VIEW " + n.schema + "." + pg_quoted(spec.view) + " AS SELECT recno";
+    for (const Column& c : spec.columns) sql += ", " + pg_quoted(c.name);
+    if (spec.memo_max > 0) sql += std::string(", ") + kMemoColumn;
+    sql += " FROM " + n.rec + ";";
+  }
   return sql;
 }
 
+std::string schema_sql(const Names& n, const TableSpec& spec) {
+  return "CREATE TABLE " + n.meta + "(k text PRIMARY KEY, v text NOT NULL);" + "CREATE TABLE " +
+         n.free + "(recno bigint PRIMARY KEY);" + table_sql(n.rec, spec) +
+         around_table_sql(n, spec);
+}
+
+// The view goes with the table it shows.
 std::string drop_sql(const Names& n) {
-  return "DROP TABLE IF EXISTS " + n.rec + ", " + n.meta + ", " + n.free + ";";
+  return "DROP TABLE IF EXISTS " + n.rec + ", " + n.meta + ", " + n.free + ", " + n.fresh +
+         " CASCADE; DROP FUNCTION IF EXISTS " + n.changed + "();";
+}
+
+// Writes the settings of a table of `spec` into its (empty) meta table.
+PgResult write_meta(PgConnection& c, const Names& n, const TableSpec& spec, int64_t next,
+                    int64_t count) {
+  const std::pair<const char*, std::string> settings[] = {
+      {"keys", joined_signatures(spec)},
+      {"format", std::to_string(kFormat)},
+      {"record_size", std::to_string(spec.record_size)},
+      {"columns", columns_text(spec.columns)},
+      {"form", form_of(spec)},
+      {"memo_max", std::to_string(spec.memo_max)},
+      {"next", std::to_string(next)},
+      {"count", std::to_string(count)},
+      {"damaged", "0"}};
+  PgResult r;
+  for (const auto& [k, v] : settings) {
+    r = c.run("INSERT INTO " + n.meta + " VALUES ($1, $2)", {PgParam::text(k), PgParam::text(v)});
+    if (!r.ok()) break;
+  }
+  return r;
 }
 
 PgParam image_param(const Images& images, size_t i) {
   return i < images.size() && images[i] ? PgParam::bytes(*images[i]) : PgParam::null_bytes();
 }
 
-PgParam memo_param(const std::string& memo) {
-  return memo.empty() ? PgParam::null_bytes() : PgParam::bytes(memo);
+// The insert of a row into `target`: $1 its number, $2... the written columns, then the images.
+std::string row_insert_sql(const std::string& target, const std::vector<Column>& columns,
+                           size_t keys) {
+  const std::vector<std::string> names = pg_written_names(columns);
+  std::string sql = "INSERT INTO " + target + "(recno";
+  for (const std::string& name : names) sql += ", " + name;
+  for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i);
+  sql += ") VALUES($1";
+  for (const std::string& value : pg_written_values(columns, 2)) sql += ", " + value;
+  for (size_t i = 0; i < keys; ++i) sql += ", $" + std::to_string(2 + names.size() + i);
+  return sql + ")";
+}
+
+// A table's settings as its meta table holds them.
+struct Settings {
+  std::string keys, columns, form;
+  int64_t format = 0, record_size = -1, memo_max = 0, next = 1, damaged = 0;
+
+  // The stored form of the rows; false when the columns cannot be read.
+  bool shape(PgShape* shape) const {
+    if (record_size < 0 ||
+        !parse_columns(columns, static_cast<uint32_t>(record_size), &shape->columns)) {
+      return false;
+    }
+    shape->record_size = static_cast<uint32_t>(record_size);
+    shape->memo_max = memo_max < 0 ? 0 : static_cast<uint32_t>(memo_max);
+    return true;
+  }
+};
+
+// The settings in `r`, the rows of "SELECT k, v FROM meta"; a number that is none reads as 0.
+Settings settings_of(const PgResult& r) {
+  Settings s;
+  auto number = [](const std::string& v) {
+    char* end = nullptr;
+    const long long n = std::strtoll(v.c_str(), &end, 10);
+    return end && *end == '\0' && !v.empty() ? static_cast<int64_t>(n) : 0;
+  };
+  for (int i = 0; i < r.rows(); ++i) {
+    const std::string k = r.bytes(i, 0), v = r.bytes(i, 1);
+    if (k == "keys") s.keys = v;
+    if (k == "columns") s.columns = v;
+    if (k == "form") s.form = v;
+    if (k == "format") s.format = number(v);
+    if (k == "record_size") s.record_size = number(v);
+    if (k == "memo_max") s.memo_max = number(v);
+    if (k == "next") s.next = number(v);
+    if (k == "damaged") s.damaged = number(v);
+  }
+  return s;
 }
 
 class PgTable : public Table {
@@ -104,21 +234,23 @@ class PgTable : public Table {
     }
     r = conn_.run("SELECT k, v FROM " + names_.meta);
     if (!r.ok()) return fail(r);
-    std::string sigs;
-    int64_t size = -1, damaged = 0;
-    for (int i = 0; i < r.rows(); ++i) {
-      const std::string k = r.bytes(i, 0), v = r.bytes(i, 1);
-      if (k == "keys") sigs = v;
-      if (k == "record_size") size = std::stoll(v);
-      if (k == "damaged") damaged = std::stoll(v);
-    }
-    if (size >= 0 && size != spec.record_size) {
-      return {kStoreError, names_.shown + ": holds records of " + std::to_string(size) +
+    const Settings meta = settings_of(r);
+    if (meta.record_size >= 0 && meta.record_size != spec.record_size) {
+      return {kStoreError, names_.shown + ": holds records of " + std::to_string(meta.record_size) +
                                " bytes, not " + std::to_string(spec.record_size)};
     }
-    if (sigs != joined_signatures(spec) || damaged > 0 || size < 0) {
+    // A table of an earlier build, or with other columns than its fields declare, is converted
+    // by the rebuild. Rows are read and written in the form stored with the table, so that a
+    // station whose record declares no fields stores the same columns.
+    if (meta.keys != joined_signatures(spec) || meta.damaged > 0 || meta.record_size < 0 ||
+        meta.format != kFormat || !meta.shape(&shape_) || shape_.columns.empty() ||
+        (!spec.columns.empty() && meta.form != form_of(spec))) {
       return {kRebuildKeys, standard_error_text(kRebuildKeys)};
     }
+    const std::string read = "SELECT recno, NULL::bytea, " + std::string(kPgQuickColumns);
+    get_sql_ = read + " FROM " + names_.rec + " WHERE recno = $1";
+    fields_sql_ =
+        "SELECT " + pg_field_reads(shape_.columns) + " FROM " + names_.rec + " WHERE recno = $1";
     return {};
   }
 
@@ -134,14 +266,13 @@ class PgTable : public Table {
   }
 
   Status get(uint32_t recno, Row* row) override {
-    return read_one(
-        "SELECT recno, NULL::bytea, data, memo FROM " + names_.rec + " WHERE recno = $1",
-        {PgParam::int8(recno)}, kRecordNotFound, row);
+    return read_one(get_sql_, {PgParam::int8(recno)}, kRecordNotFound, row);
   }
 
   Status get_by_image(int key, const std::string& image, Row* row) override {
     const std::string k = key_column(key);
-    return read_one("SELECT recno, " + k + ", data, memo FROM " + names_.rec + " WHERE " + k +
+    return read_one("SELECT recno, " + k + ", " + kPgQuickColumns + " FROM " + names_.rec +
+                        " WHERE " + k +
                         " = $1 ORDER BY " + k + ", recno LIMIT 1",
                     {PgParam::bytes(image)}, kRecordNotFound, row);
   }
@@ -221,8 +352,14 @@ class PgTable : public Table {
 
   Status update(const Row& row, const Images& images) override {
     if (read_only()) return refused();
-    std::string sql = "UPDATE " + names_.rec + " SET data = $2, memo = $3";
-    for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i) + " = $" + std::to_string(4 + i);
+    const std::vector<std::string> names = pg_written_names(shape_.columns);
+    const std::vector<std::string> values = pg_written_values(shape_.columns, 2);
+    std::string sql = "UPDATE " + names_.rec + " SET ";
+    for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + names[i] + " = " + values[i];
+    const size_t first_key = 2 + names.size();
+    for (size_t i = 0; i < keys_; ++i) {
+      sql += ", " + key_column(i) + " = $" + std::to_string(first_key + i);
+    }
     sql += " WHERE recno = $1";
     const std::vector<PgParam> params = row_params(row.recno, row, images);
     PgResult r;
@@ -391,24 +528,32 @@ class PgTable : public Table {
     Status s = read(&r, sql, params);
     if (!s.ok()) return s;
     if (r.rows() == 0) return {missing, standard_error_text(missing)};
-    read_row(r, 0, true, row);
-    return {};
+    return read_row(r, 0, true, row);
   }
 
-  static void read_row(const PgResult& r, int i, bool data, Row* row) {
+  // Reads row `i` of `r` (recno, image, then kPgQuickColumns when `data`). A value no record
+  // can hold is reported with the table, the record and the field, and the row is left as it is.
+  Status read_row(const PgResult& r, int i, bool data, Row* row) {
     row->recno = static_cast<uint32_t>(r.int8(i, 0));
     row->image = r.null(i, 1) ? std::string() : r.bytes(i, 1);
-    if (data) {
-      row->data = r.bytes(i, 2);
-      row->memo = r.null(i, 3) ? std::string() : r.bytes(i, 3);
+    if (!data) return {};
+    bool complete = false;
+    std::string problem = pg_read_quick(shape_, r, i, 2, row, &complete);
+    if (problem.empty() && !complete) {
+      PgResult fields = conn_.run(fields_sql_, {PgParam::int8(row->recno)});
+      if (!fields.ok()) return fail(fields);
+      problem = fields.rows() ? pg_read_fields(shape_, fields, 0, 0, row)
+                              : std::string("is gone while it was read");
     }
+    if (problem.empty()) return {};
+    return {kStoreError, names_.shown + ": record " + std::to_string(row->recno) + ", " + problem};
   }
 
   Status find_rows(const Bound& b, bool forward, bool data, uint32_t limit,
                    std::vector<Row>* rows) {
     std::string sql = "SELECT recno, ";
     sql += b.key < 0 ? "NULL::bytea" : key_column(b.key);
-    sql += data ? ", data, memo" : "";
+    sql += data ? std::string(", ") + kPgQuickColumns : "";
     sql += " FROM " + names_.rec;
     const char* op = forward ? (b.inclusive ? ">=" : ">") : (b.inclusive ? "<=" : "<");
     const char* dir = forward ? "" : " DESC";
@@ -435,32 +580,34 @@ class PgTable : public Table {
     Status s = read(&r, sql, params);
     if (!s.ok()) return s;
     rows->clear();
-    for (int i = 0; i < r.rows(); ++i) read_row(r, i, data, &rows->emplace_back());
+    for (int i = 0; i < r.rows(); ++i) {
+      s = read_row(r, i, data, &rows->emplace_back());
+      if (!s.ok()) return s;
+    }
     if (rows->empty()) return {kRecordNotAvailable, standard_error_text(kRecordNotAvailable)};
     return {};
   }
 
   std::string insert_sql(const char* tail) const {
-    std::string sql = "INSERT INTO " + names_.rec + "(recno, data, memo";
-    for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i);
-    sql += ") VALUES($1, $2, $3";
-    for (size_t i = 0; i < keys_; ++i) sql += ", $" + std::to_string(4 + i);
-    return sql + ")" + tail;
+    return row_insert_sql(names_.rec, shape_.columns, keys_) + tail;
   }
 
+  // $1... the written columns, then the key images.
   std::vector<PgParam> data_params(const Row& row, const Images& images) const {
-    std::vector<PgParam> p{PgParam::bytes(row.data), memo_param(row.memo)};
+    std::vector<PgParam> p;
+    pg_row_params(shape_, row, &p);
     for (size_t i = 0; i < keys_; ++i) p.push_back(image_param(images, i));
     return p;
   }
 
   std::vector<PgParam> row_params(uint32_t recno, const Row& row, const Images& images) const {
-    std::vector<PgParam> p = data_params(row, images);
-    p.insert(p.begin(), PgParam::int8(recno));
+    std::vector<PgParam> p{PgParam::int8(recno)};
+    pg_row_params(shape_, row, &p);
+    for (size_t i = 0; i < keys_; ++i) p.push_back(image_param(images, i));
     return p;
   }
 
-  // An add outside a batch as one statement ($1 data, $2 memo, $3... the images), giving the
+  // An add outside a batch as one statement ($1... the written columns, then the images), giving the
   // new record's number, or no row when a unique key is taken (then nothing changes). The
   // number is the lowest deleted one when reusing, else the next, whose meta row stays locked
   // against the other stations' adds until the commit; the count and the next number change
@@ -472,11 +619,14 @@ class PgTable : public Table {
       sql += ", f AS (SELECT recno FROM " + names_.free +
              " ORDER BY recno LIMIT 1 FOR UPDATE SKIP LOCKED)";
     }
-    sql += ", i AS (INSERT INTO " + names_.rec + "(recno, data, memo";
+    const std::vector<std::string> names = pg_written_names(shape_.columns);
+    sql += ", i AS (INSERT INTO " + names_.rec + "(recno";
+    for (const std::string& name : names) sql += ", " + name;
     for (size_t i = 0; i < keys_; ++i) sql += ", " + key_column(i);
     sql += std::string(") VALUES (coalesce(") + (reuse ? "(SELECT recno FROM f), " : "") +
-           "(SELECT v FROM n), 1), $1, $2";
-    for (size_t i = 0; i < keys_; ++i) sql += ", $" + std::to_string(3 + i);
+           "(SELECT v FROM n), 1)";
+    for (const std::string& value : pg_written_values(shape_.columns, 1)) sql += ", " + value;
+    for (size_t i = 0; i < keys_; ++i) sql += ", $" + std::to_string(1 + names.size() + i);
     sql += ") ON CONFLICT DO NOTHING RETURNING recno)";
     if (reuse) {
       sql += ", d AS (DELETE FROM " + names_.free + " WHERE recno IN (SELECT recno FROM i))";
@@ -647,6 +797,9 @@ class PgTable : public Table {
   PgConnection conn_;
   Names names_;
   size_t keys_;
+  PgShape shape_;  // the stored form, read at the open
+  std::string get_sql_;
+  std::string fields_sql_;  // a row's field columns, for a row without its packed record
   bool exclusive_ = false;
   std::string read_only_;
   std::set<uint32_t> holds_;
@@ -676,9 +829,12 @@ class TableWork {
     PgResult r = conn_.run("SELECT to_regclass($1) IS NOT NULL", {PgParam::text(names_.rec)});
     return r.ok() && r.boolean(0, 0);
   }
-  // Runs `sql` (statements without parameters) in one transaction.
-  Status transaction(const std::string& sql) {
-    PgResult r = conn_.exec("BEGIN;" + sql + "COMMIT;");
+  // Runs `sql` (statements without parameters), then `more`, in one transaction.
+  Status transaction(const std::string& sql,
+                     const std::function<PgResult(PgConnection&)>& more = {}) {
+    PgResult r = conn_.exec("BEGIN;" + sql);
+    if (r.ok() && more) r = more(conn_);
+    if (r.ok()) r = conn_.exec("COMMIT");
     if (r.ok()) return {};
     Status s = fail(r);
     conn_.exec("ROLLBACK");
@@ -691,16 +847,6 @@ class TableWork {
   PgConnection conn_;
   const Names& names_;
 };
-
-std::string meta_sql(const Names& n, const TableSpec& spec, int64_t next, int64_t count) {
-  std::string sigs = joined_signatures(spec);
-  std::string quoted;
-  for (char c : sigs) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-  return "INSERT INTO " + n.meta + " VALUES ('keys', '" + quoted + "'), ('format', '" +
-         std::to_string(kFormat) + "'), ('record_size', '" + std::to_string(spec.record_size) +
-         "'), ('next', '" + std::to_string(next) + "'), ('count', '" + std::to_string(count) +
-         "'), ('damaged', '0');";
-}
 
 class PgEngine : public Engine {
  public:
@@ -723,7 +869,10 @@ class PgEngine : public Engine {
     // Two stations making the first file of a schema at once: one makes it, the other finds it.
     s = work.transaction("CREATE SCHEMA IF NOT EXISTS " + n.schema + ";");
     if (!s.ok() && s.code != kDuplicateKey) return s;
-    return work.transaction(drop_sql(n) + schema_sql(n, spec) + meta_sql(n, spec, 1, 0));
+    const TableSpec full = with_columns(spec);
+    return work.transaction(drop_sql(n) + schema_sql(n, full), [&](PgConnection& c) {
+      return write_meta(c, n, full, 1, 0);
+    });
   }
 
   Status probe(const std::string& path) override {
@@ -754,88 +903,132 @@ class PgEngine : public Engine {
     return work.transaction(drop_sql(n));
   }
 
-  // Makes the key columns again from the records, in one transaction: a failure leaves the
-  // table as it was.
-  Status rebuild(const std::string& path, const TableSpec& spec, const ImageFn& images,
+  // Copies the records into a new table of `spec`'s form with freshly made keys, from their
+  // bytes (a table of the first format) or their columns (the truth, whatever the packed record
+  // says), checks the copy's count and puts it in the old table's place, all in one transaction:
+  // a failure or a crash leaves the table as it was.
+  Status rebuild(const std::string& path, const TableSpec& given, const ImageFn& images,
                  const Progress& progress) override {
     const Names n(name_of(path));
     TableWork work(conninfo_, n);
     Status s = work.begin();
     if (!s.ok()) return s;
     if (!work.exists()) return {kFileNotFound, standard_error_text(kFileNotFound)};
+    const TableSpec spec = with_columns(given);
     PgConnection& c = work.connection();
     PgResult r = c.exec("BEGIN");
     if (!r.ok()) return work.fail(r);
-    auto failed = [&](const PgResult& bad) {
-      Status f = work.fail(bad);
+    auto failed = [&](Status f) {
       c.exec("ROLLBACK");
       return f;
     };
-    r = c.run("SELECT v::bigint FROM " + n.meta + " WHERE k = 'next'");
-    if (!r.ok()) return failed(r);
-    int64_t next = r.rows() ? r.int8(0, 0) : 1;
-    // The old key columns and indexes go; the new ones are made after the images are written.
-    r = c.run(
-        "SELECT attname FROM pg_attribute WHERE attrelid = $1::regclass AND attname ~ '^k[0-9]+$' "
-        "AND NOT attisdropped",
-        {PgParam::text(n.rec)});
-    if (!r.ok()) return failed(r);
-    std::string sql = "DELETE FROM " + n.meta + ";";
-    for (int i = 0; i < r.rows(); ++i)
-      sql += "ALTER TABLE " + n.rec + " DROP COLUMN " + r.bytes(i, 0) + ";";
-    const size_t keys = spec.key_signatures.size();
-    for (size_t i = 0; i < keys; ++i)
-      sql += "ALTER TABLE " + n.rec + " ADD COLUMN " + key_column(i) + " bytea;";
-    r = c.exec(sql);
-    if (!r.ok()) return failed(r);
-    r = c.run("SELECT recno, data FROM " + n.rec + " ORDER BY recno");
-    if (!r.ok()) return failed(r);
-    std::string set = "UPDATE " + n.rec + " SET ";
-    for (size_t i = 0; i < keys; ++i)
-      set += (i ? ", " : "") + key_column(i) + " = $" + std::to_string(i + 2);
-    set += " WHERE recno = $1";
-    int64_t count = r.rows(), highest = 0;
-    const auto total = static_cast<uint32_t>(count);
-    if (progress) progress(0, total);
-    for (int i = 0; i < r.rows() && keys > 0; ++i) {
-      const int64_t recno = r.int8(i, 0);
-      const Images made = images(r.bytes(i, 1));
-      std::vector<PgParam> p{PgParam::int8(recno)};
-      for (size_t k = 0; k < keys; ++k) p.push_back(image_param(made, k));
-      PgResult w = c.run(set, p);
-      if (!w.ok()) return failed(w);
-      if (progress && (i + 1) % 1000 == 0) progress(static_cast<uint32_t>(i + 1), total);
+    auto record_problem = [&](int64_t recno, const std::string& problem) {
+      return failed({kStoreError, n.shown + ": record " + std::to_string(recno) + ", " + problem});
+    };
+    r = c.run("SELECT k, v FROM " + n.meta);
+    if (!r.ok()) return failed(work.fail(r));
+    const Settings old = settings_of(r);
+    PgShape from;
+    std::string stored;  // what a row is read from
+    if (old.format == 1) {
+      stored = "data, memo";
+    } else if (old.format > kFormat) {
+      return failed({kStoreError, n.shown + ": stored by a later build of the program (format " +
+                                      std::to_string(old.format) + ")"});
+    } else if (old.format == kFormat && old.shape(&from)) {
+      stored = pg_field_reads(from.columns) + ", " + kMemoColumn + ", " + kMemoSizeColumn + ", " +
+               kExactMemoColumn;
+    } else {
+      return failed({kStoreError, n.shown + ": damaged beyond rebuilding its keys (its columns "
+                                            "cannot be read)"});
     }
-    for (int i = 0; i < r.rows(); ++i) highest = std::max(highest, r.int8(i, 0));
-    if (next <= highest) next = highest + 1;
-    sql.clear();
-    for (size_t i = 0; i < keys; ++i) {
-      const std::string k = key_column(i);
-      sql += "CREATE INDEX \"" + n.index_stem + "_x" + k + "\" ON " + n.rec + "(" + k + ", recno);";
-      if (spec.unique[i]) {
-        sql +=
-            "CREATE UNIQUE INDEX \"" + n.index_stem + "_u" + k + "\" ON " + n.rec + "(" + k + ");";
+    r = c.run("SELECT count(*) FROM " + n.rec);
+    if (!r.ok()) return failed(work.fail(r));
+    const auto total = static_cast<uint32_t>(r.int8(0, 0));
+    if (progress) progress(0, total);
+    r = c.exec("DROP TABLE IF EXISTS " + n.fresh + ";" + table_sql(n.fresh, spec));
+    if (!r.ok()) return failed(work.fail(r));
+    const std::string page_sql = "SELECT recno, " + stored + " FROM " + n.rec +
+                                 " WHERE recno > $1 ORDER BY recno LIMIT " +
+                                 std::to_string(kProgressStep);
+    const std::string insert = row_insert_sql(n.fresh, spec.columns, spec.key_signatures.size());
+    const PgShape to{spec.columns, spec.record_size, spec.memo_max};
+    const int memo_at = 2 + static_cast<int>(from.columns.size());
+    uint32_t copied = 0;
+    int64_t highest = 0;
+    Row row;
+    std::vector<PgParam> params;
+    for (;;) {
+      PgResult page = c.run(page_sql, {PgParam::int8(highest)});
+      if (!page.ok()) return failed(work.fail(page));
+      if (page.rows() == 0) break;
+      for (int i = 0; i < page.rows(); ++i) {
+        row.recno = static_cast<uint32_t>(page.int8(i, 0));
+        if (old.format == 1) {
+          row.data = page.bytes(i, 1);
+          row.memo = page.null(i, 2) ? std::string() : page.bytes(i, 2);
+        } else {
+          std::string problem = pg_read_fields(from, page, i, 1, &row);
+          if (problem.empty()) problem = pg_read_memo(from, page, i, memo_at, &row);
+          if (!problem.empty()) return record_problem(row.recno, problem);
+        }
+        if (row.data.size() != spec.record_size) {
+          return record_problem(row.recno, "holds " + std::to_string(row.data.size()) +
+                                               " bytes, not " + std::to_string(spec.record_size));
+        }
+        params.assign(1, PgParam::int8(row.recno));
+        pg_row_params(to, row, &params);
+        const Images made = images(row.data);
+        for (size_t k = 0; k < spec.key_signatures.size(); ++k) {
+          params.push_back(image_param(made, k));
+        }
+        PgResult w = c.run(insert, params);
+        if (!w.ok()) return failed(work.fail(w));
+        highest = row.recno;
+        ++copied;
+        if (progress && copied % kProgressStep == 0) progress(copied, total);
       }
     }
-    sql += "DELETE FROM " + n.free + " f USING " + n.rec + " r WHERE r.recno = f.recno;";
-    sql += meta_sql(n, spec, next, count);
-    r = c.exec(sql);
+    // The copy takes the old table's place, with its keys, trigger and view.
+    r = c.exec("DROP TABLE " + n.rec + " CASCADE; DROP FUNCTION IF EXISTS " + n.changed +
+               "(); ALTER TABLE " + n.fresh + " RENAME TO " + pg_quoted(n.table) + ";" +
+               around_table_sql(n, spec) + "DELETE FROM " + n.free + " f USING " + n.rec +
+               " r WHERE r.recno = f.recno; DELETE FROM " + n.meta + ";");
     if (!r.ok()) {
       if (r.state() == "23505") {
-        c.exec("ROLLBACK");
-        return {kDuplicateKey, n.shown + ": two records share a unique key (" +
-                                   standard_error_text(kDuplicateKey) + ")"};
+        return failed({kDuplicateKey, n.shown + ": two records share a unique key (" +
+                                          standard_error_text(kDuplicateKey) + ")"});
       }
-      return failed(r);
+      return failed(work.fail(r));
+    }
+    // Numbers: never give out again one that was given; the deleted ones stay for reuse.
+    r = write_meta(c, n, spec, std::max(old.next, highest + 1), copied);
+    if (!r.ok()) return failed(work.fail(r));
+    r = c.run("SELECT count(*) FROM " + n.rec);
+    if (!r.ok()) return failed(work.fail(r));
+    if (r.int8(0, 0) != copied) {
+      return failed({kStoreError, n.shown + ": the rebuilt table holds " +
+                                      std::to_string(r.int8(0, 0)) + " records, not " +
+                                      std::to_string(copied)});
     }
     r = c.exec("COMMIT");
     if (!r.ok()) return work.fail(r);
-    if (progress) progress(total, total);
+    if (progress) progress(copied, total);
     return {};
   }
 
-  // The tables of a database are all of this build's form.
-  bool outdated(const std::string&) override { return false; }
+  bool outdated(const std::string& path) override {
+    const Names n(name_of(path));
+    PgConnection c(conninfo_);
+    std::string why;
+    if (!c.connect(&why)) return false;
+    PgResult r = c.run("SELECT to_regclass($1) IS NOT NULL", {PgParam::text(n.meta)});
+    if (!r.ok() || !r.boolean(0, 0)) return false;
+    r = c.run("SELECT k, v FROM " + n.meta + " WHERE k = 'format'");
+    if (!r.ok()) return false;
+    const int64_t format = settings_of(r).format;
+    return format >= 1 && format < kFormat;
+  }
 
  private:
   DatabaseName name_of(const std::string& path) const {
