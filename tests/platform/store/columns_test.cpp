@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/first_format.h"
+#include "platform/store/kinds_record.h"
 #include "platform/store/store_fixture.h"
 #include "platform/value/cp437.h"
 #include "platform/value/date.h"
@@ -24,32 +25,6 @@ namespace {
 
 using rt::error_code;
 using rt::error_text;
-
-// A record with a field of every kind, a group, a field named by an SQL key word and 4 bytes
-// that no field declares.
-struct Kinds {
-  rt::Record REC{"KND", 64, 3816};
-  rt::StrField TEXT{REC, "TEXT", 0, 10};
-  rt::GroupField PAIR{REC, "PAIR", 10, 14};
-  rt::StrField NAME2{REC, "NAME2", 10, 10};
-  rt::LongField NUM{REC, "NUM", 20};
-  rt::ByteField GROUP{REC, "GROUP", 24};
-  rt::ShortField SHORTV{REC, "SHORTV", 25};
-  rt::LongField LONGV{REC, "LONGV", 27};
-  rt::RealField REALV{REC, "REALV", 31};
-  rt::DecimalField AMOUNT{REC, "AMOUNT", 39, 7, 2};
-  rt::DecimalField WHOLE{REC, "WHOLE", 43, 7, 0};
-  rt::LongField DAY{REC, "DAY", 47};
-  rt::LongField CLOCK{REC, "CLOCK", 51};
-  rt::StrField PIC{REC, "PIC", 55, 5, rt::Type::Picture};
-  rt::KeyDef KTEXT{"KND:KTEXT", {TEXT}, rt::kDuplicates};
-  rt::KeyDef KPAIR{"KND:KPAIR", {PAIR}, rt::kDuplicates};
-  rt::File FILE{{"KINDS", "DATA\\KND", rt::kCreateWhenMissing, "kinds", {"DAY"}, {"CLOCK"}},
-                REC,
-                {&KTEXT, &KPAIR}};
-
-  std::string bytes() const { return std::string(REC.data(), REC.size()); }
-};
 
 // The first column of the first row of `sql` on the database at `path`, as SQLite's quote()
 // gives it when the statement asks for that; "(no row)" without one, SQLite's message on error.
