@@ -1,4 +1,5 @@
-// Forming the sqlite3 shell's command for the current file set.
+// Forming the SQL shell's command for the current file set: sqlite3 on the SQLite files, psql
+// on a database.
 #include "data/sql_shell.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "data/file_sets.h"
 #include "data/outdated_files.h"
 #include "platform/store/engine.h"
+#include "platform/store/pg_engine.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 
@@ -39,7 +41,7 @@ std::vector<std::string> sql_shell_command(std::string* problem) {
     return {};
   }
   int32_t set = 1;
-  if (std::filesystem::exists(CFN::FILE.path())) {
+  if (rt::engine().probe(CFN::FILE.path()).ok()) {
     CFN::FILE.get(1);
     if (rt::error_code() == 0 && CFN::FILID.integer() != 0) {
       set = static_cast<int32_t>(CFN::FILID.integer());
@@ -52,18 +54,25 @@ std::vector<std::string> sql_shell_command(std::string* problem) {
                ", which no file set can be";
     return {};
   }
+  // On a database the set's schema holds its tables, found first by their views' names.
+  const std::string address = rt::pg_read_only_address(rt::engine(), data_path(names[0]));
+  if (!address.empty()) {
+    bool any = false;
+    for (const std::string& name : names) any = any || rt::engine().probe(data_path(name)).ok();
+    if (!any) {
+      *problem = "no data of file set " + std::to_string(set) +
+                 " yet in the database that ordyle.conf names: start ordyle once first";
+      return {};
+    }
+    return {kDatabaseShell, "--dbname=" + address};
+  }
   // Files are made when first used: those not made yet are left out.
   std::vector<size_t> present;
   for (size_t i = 0; i < names.size(); ++i) {
     if (std::filesystem::exists(data_path(names[i]))) present.push_back(i);
   }
   if (present.empty()) {
-    // A home whose DATABASE line names a server keeps no files: its engine knows the tables.
-    *problem = rt::engine().probe(data_path(names[0])).ok()
-                   ? "the data of " + home +
-                         " lie in the database that ordyle.conf names; the sqlite3 shell reads "
-                         "only the SQLite files"
-                   : "no data files yet in " + home + ": start ordyle once first";
+    *problem = "no data files yet in " + home + ": start ordyle once first";
     return {};
   }
   std::vector<std::string> args = {kSqlShell, "-readonly"};

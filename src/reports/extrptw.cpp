@@ -18,8 +18,7 @@ void EXTRPTW() {
     return;
   }
   if (rt::run_external_program(shell) < 0) {
-    ui::engine_calls::message("Cannot run " + std::string(data::kSqlShell) + ": " +
-                              rt::error_text());
+    ui::engine_calls::message("Cannot run " + shell.front() + ": " + rt::error_text());
   }
 }
 

@@ -1,5 +1,6 @@
-// The sqlite3 shell's command for the current file set: the files made so far, attached under
-// their view names, read-only, with paths quoted for SQL; none while a file waits for conversion.
+// The SQL shell's command for the current file set: the files made so far, attached under their
+// view names, read-only, with paths quoted for SQL; none while a file waits for conversion; on a
+// database psql, in a session that only reads.
 #include "data/sql_shell.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "data/all_files.h"
 #include "data/file_sets.h"
 #include "platform/store/first_format.h"
+#include "platform/system/process.h"
+#include "platform/value/cp437.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 #include "support/engine_under_test.h"
@@ -48,6 +51,59 @@ TEST_F(TempHome, TheShellOpensTheCurrentSetReadOnlyWithTheFilesItHasAttached) {
   EXPECT_EQ(data::sql_shell_command(&problem), Args{});
   EXPECT_EQ(problem, "the data files in " + home.string() +
                          " were written by an earlier build: start ordyle once to convert them");
+}
+
+TEST_F(TempHome, OnADatabasePsqlReadsTheContactsTypedInTheProgramAndRefusesEveryWrite) {
+  if (!rt_test::on_postgresql()) GTEST_SKIP() << "the database's own: psql";
+  std::string problem;
+  EXPECT_EQ(data::sql_shell_command(&problem), Args{});
+  EXPECT_EQ(problem,
+            "no data of file set 1 yet in the database that ordyle.conf names: start ordyle "
+            "once first");
+  struct Contact {
+    const char *first, *last, *company;
+    double amount;
+  };
+  CON::FILE.create();
+  for (const Contact& c : {Contact{"Zoë", "Ångström", "Café Ltd", -99999.99},
+                           Contact{"Al", "O'Brien", "", 12.5}}) {
+    CON::FILE.clear();
+    CON::FIRSTNAME = rt::utf8_to_cp437(c.first);
+    CON::LASTNAME = rt::utf8_to_cp437(c.last);
+    CON::COMPANY = rt::utf8_to_cp437(c.company);
+    CON::AMOUNT1 = c.amount;
+    CON::FILE.add();
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  }
+  ZIP::FILE.create();
+  close_all();
+  const Args shell = data::sql_shell_command(&problem);
+  ASSERT_EQ(shell.size(), 2u) << problem;
+  EXPECT_EQ(shell[0], "psql");
+  auto psql = [&](const std::string& sql) {
+    Args args = shell;
+    for (const char* a : {"--no-psqlrc", "--no-align", "--tuples-only", "--command"}) {
+      args.push_back(a);
+    }
+    args.push_back(sql);
+    return rt::run_captured(args);
+  };
+  const rt::CapturedRun read = psql(
+      "SELECT firstname, lastname, company, amount1 FROM contacts ORDER BY recno; "
+      "SELECT count(*) FROM zip");
+  EXPECT_EQ(read.status, 0);
+  EXPECT_EQ(read.output, "Zoë|Ångström|Café Ltd|-99999.99\nAl|O'Brien||12.50\n0\n")
+      << "the set's view, then a table every set shares";
+  for (const char* write : {"UPDATE contacts SET lastname = 'Changed'", "DELETE FROM con",
+                            "CREATE TABLE mine(x int)"}) {
+    SCOPED_TRACE(write);
+    const rt::CapturedRun refused = psql(write);
+    EXPECT_NE(refused.status, 0);
+    EXPECT_NE(refused.output.find("read-only transaction"), std::string::npos) << refused.output;
+  }
+  CON::FILE.get(1);
+  ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  EXPECT_EQ(CON::LASTNAME.clip(), "\x8Fngstr\x94m");
 }
 
 }  // namespace

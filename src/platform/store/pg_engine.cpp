@@ -1017,6 +1017,12 @@ class PgEngine : public Engine {
     return {};
   }
 
+  // The schemas a session on the file at `path` looks in: its own, then the common one.
+  std::string search_path(const std::string& path) const {
+    return name_of(path).schema + "," + prefix_ + "common";
+  }
+  const std::string& conninfo() const { return conninfo_; }
+
   bool outdated(const std::string& path) override {
     const Names n(name_of(path));
     PgConnection c(conninfo_);
@@ -1044,6 +1050,31 @@ class PgEngine : public Engine {
 std::unique_ptr<Engine> make_pg_engine(const std::string& conninfo,
                                        const std::string& schema_prefix) {
   return std::make_unique<PgEngine>(conninfo, schema_prefix);
+}
+
+std::string pg_read_only_address(const Engine& engine, const std::string& path) {
+  const auto* pg = dynamic_cast<const PgEngine*>(&engine);
+  if (!pg) return "";
+  PQconninfoOption* options = PQconninfoParse(pg->conninfo().c_str(), nullptr);
+  if (!options) return "";
+  // Each value quoted, its quotes and backslashes escaped; the schema names need no escaping.
+  auto quoted = [](const std::string& v) {
+    std::string q = "'";
+    for (char c : v) q += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return q + "'";
+  };
+  std::string address, server_options;
+  for (PQconninfoOption* o = options; o->keyword; ++o) {
+    if (!o->val || !*o->val) continue;
+    if (std::strcmp(o->keyword, "options") == 0) {
+      server_options = std::string(o->val) + " ";
+    } else {
+      address += std::string(o->keyword) + "=" + quoted(o->val) + " ";
+    }
+  }
+  PQconninfoFree(options);
+  server_options += "-c default_transaction_read_only=on -c search_path=" + pg->search_path(path);
+  return address + "options=" + quoted(server_options);
 }
 
 bool names_pg_database(const std::string& setting) {

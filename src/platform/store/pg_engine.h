@@ -15,6 +15,12 @@ namespace rt {
 std::unique_ptr<Engine> make_pg_engine(const std::string& conninfo,
                                        const std::string& schema_prefix = "");
 
+// A libpq connection string for `engine`'s database (a PostgreSQL engine's, else "" is given)
+// whose sessions only read (default_transaction_read_only) and find first the tables of the
+// schema that holds the data file at `path`, then those every file set shares: what psql is
+// opened with on a file set.
+std::string pg_read_only_address(const Engine& engine, const std::string& path);
+
 // True for a DATABASE setting that names a PostgreSQL database.
 bool names_pg_database(const std::string& setting);
 // What is wrong with the database address `address` as a setting, "" when nothing: one libpq
