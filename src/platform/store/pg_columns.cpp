@@ -128,7 +128,8 @@ void pg_row_params(const PgShape& shape, const Row& row, std::vector<PgParam>* p
   ColumnValue memo, size;
   memo_values(row.memo, &memo, &size);
   const bool exact_memo = memo.kind == ColumnValue::Bytes;
-  params->push_back(exact_memo ? PgParam::null_of(PgParam::kText) : param_of(ColumnKind::Text, memo));
+  params->push_back(exact_memo ? PgParam::null_of(PgParam::kText)
+                               : param_of(ColumnKind::Text, memo));
   params->push_back(param_of(ColumnKind::Integer, size));
   params->push_back(exact_memo ? PgParam::bytes(memo.text) : PgParam::null_bytes());
   const std::string packed = pack_record(std::string_view(data, shape.record_size));
@@ -183,8 +184,7 @@ std::string pg_read_fields(const PgShape& shape, const PgResult& r, int i, int f
   row->data.assign(shape.record_size, ' ');
   const int exact_at = first + static_cast<int>(shape.columns.size());
   std::string exact;
-  if (!r.null(i, exact_at) &&
-      !unpack_record(r.bytes(i, exact_at), shape.record_size, &exact)) {
+  if (!r.null(i, exact_at) && !unpack_record(r.bytes(i, exact_at), shape.record_size, &exact)) {
     return std::string("field ") + kExactRecordColumn + " holds no record of " +
            std::to_string(shape.record_size) + " bytes";
   }

@@ -1,9 +1,9 @@
 // The PostgreSQL engine: each data file a table of recno, a typed column per field
 // (pg_columns.h), the memo, the packed record and one image column per key with an index on
 // (image, recno), beside a table of its settings (meta) and one of its deleted numbers (free),
-// and a view with the file's plain name. Holds and open modes are advisory locks of the station's session, so
-// that they end with its connection. Each open file has a connection of its own, as each has its
-// own transaction in a batch.
+// and a view with the file's plain name. Holds and open modes are advisory locks of the
+// station's session, so that they end with its connection. Each open file has a connection of its
+// own, as each has its own transaction in a batch.
 #include "platform/store/pg_engine.h"
 
 #include <algorithm>
@@ -77,8 +77,8 @@ struct Names {
 
 // The table of records `target` for `spec`, without its indexes (a rebuild fills it first).
 std::string table_sql(const std::string& target, const TableSpec& spec) {
-  std::string sql = "CREATE TABLE " + target + "(recno bigint NOT NULL, " +
-                    pg_column_definitions(spec.columns);
+  std::string sql =
+      "CREATE TABLE " + target + "(recno bigint NOT NULL, " + pg_column_definitions(spec.columns);
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i) + " bytea";
   return sql + ");";
 }
@@ -153,6 +153,13 @@ PgResult write_meta(PgConnection& c, const Names& n, const TableSpec& spec, int6
 
 PgParam image_param(const Images& images, size_t i) {
   return i < images.size() && images[i] ? PgParam::bytes(*images[i]) : PgParam::null_bytes();
+}
+
+// Appends the values of `row`'s written columns, then its `keys` key images, to `params`.
+void add_row_params(const PgShape& shape, size_t keys, const Row& row, const Images& images,
+                    std::vector<PgParam>* params) {
+  pg_row_params(shape, row, params);
+  for (size_t i = 0; i < keys; ++i) params->push_back(image_param(images, i));
 }
 
 // The insert of a row into `target`: $1 its number, $2... the written columns, then the images.
@@ -251,6 +258,7 @@ class PgTable : public Table {
     get_sql_ = read + " FROM " + names_.rec + " WHERE recno = $1";
     fields_sql_ =
         "SELECT " + pg_field_reads(shape_.columns) + " FROM " + names_.rec + " WHERE recno = $1";
+    update_sql_ = update_sql();
     return {};
   }
 
@@ -272,8 +280,7 @@ class PgTable : public Table {
   Status get_by_image(int key, const std::string& image, Row* row) override {
     const std::string k = key_column(key);
     return read_one("SELECT recno, " + k + ", " + kPgQuickColumns + " FROM " + names_.rec +
-                        " WHERE " + k +
-                        " = $1 ORDER BY " + k + ", recno LIMIT 1",
+                        " WHERE " + k + " = $1 ORDER BY " + k + ", recno LIMIT 1",
                     {PgParam::bytes(image)}, kRecordNotFound, row);
   }
 
@@ -352,15 +359,7 @@ class PgTable : public Table {
 
   Status update(const Row& row, const Images& images) override {
     if (read_only()) return refused();
-    const std::vector<std::string> names = pg_written_names(shape_.columns);
-    const std::vector<std::string> values = pg_written_values(shape_.columns, 2);
-    std::string sql = "UPDATE " + names_.rec + " SET ";
-    for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + names[i] + " = " + values[i];
-    const size_t first_key = 2 + names.size();
-    for (size_t i = 0; i < keys_; ++i) {
-      sql += ", " + key_column(i) + " = $" + std::to_string(first_key + i);
-    }
-    sql += " WHERE recno = $1";
+    const std::string& sql = update_sql_;
     const std::vector<PgParam> params = row_params(row.recno, row, images);
     PgResult r;
     auto body = [&]() -> Status {
@@ -588,6 +587,18 @@ class PgTable : public Table {
     return {};
   }
 
+  // The rewrite of record $1: $2... the written columns, then the key images.
+  std::string update_sql() const {
+    const std::vector<std::string> names = pg_written_names(shape_.columns);
+    const std::vector<std::string> values = pg_written_values(shape_.columns, 2);
+    std::string sql = "UPDATE " + names_.rec + " SET ";
+    for (size_t i = 0; i < names.size(); ++i) sql += (i ? ", " : "") + names[i] + " = " + values[i];
+    for (size_t i = 0; i < keys_; ++i) {
+      sql += ", " + key_column(i) + " = $" + std::to_string(2 + names.size() + i);
+    }
+    return sql + " WHERE recno = $1";
+  }
+
   std::string insert_sql(const char* tail) const {
     return row_insert_sql(names_.rec, shape_.columns, keys_) + tail;
   }
@@ -595,20 +606,18 @@ class PgTable : public Table {
   // $1... the written columns, then the key images.
   std::vector<PgParam> data_params(const Row& row, const Images& images) const {
     std::vector<PgParam> p;
-    pg_row_params(shape_, row, &p);
-    for (size_t i = 0; i < keys_; ++i) p.push_back(image_param(images, i));
+    add_row_params(shape_, keys_, row, images, &p);
     return p;
   }
 
   std::vector<PgParam> row_params(uint32_t recno, const Row& row, const Images& images) const {
     std::vector<PgParam> p{PgParam::int8(recno)};
-    pg_row_params(shape_, row, &p);
-    for (size_t i = 0; i < keys_; ++i) p.push_back(image_param(images, i));
+    add_row_params(shape_, keys_, row, images, &p);
     return p;
   }
 
-  // An add outside a batch as one statement ($1... the written columns, then the images), giving the
-  // new record's number, or no row when a unique key is taken (then nothing changes). The
+  // An add outside a batch as one statement ($1... the written columns, then the images), giving
+  // the new record's number, or no row when a unique key is taken (then nothing changes). The
   // number is the lowest deleted one when reusing, else the next, whose meta row stays locked
   // against the other stations' adds until the commit; the count and the next number change
   // in the same statement.
@@ -800,6 +809,7 @@ class PgTable : public Table {
   PgShape shape_;  // the stored form, read at the open
   std::string get_sql_;
   std::string fields_sql_;  // a row's field columns, for a row without its packed record
+  std::string update_sql_;
   bool exclusive_ = false;
   std::string read_only_;
   std::set<uint32_t> holds_;
@@ -870,9 +880,8 @@ class PgEngine : public Engine {
     s = work.transaction("CREATE SCHEMA IF NOT EXISTS " + n.schema + ";");
     if (!s.ok() && s.code != kDuplicateKey) return s;
     const TableSpec full = with_columns(spec);
-    return work.transaction(drop_sql(n) + schema_sql(n, full), [&](PgConnection& c) {
-      return write_meta(c, n, full, 1, 0);
-    });
+    return work.transaction(drop_sql(n) + schema_sql(n, full),
+                            [&](PgConnection& c) { return write_meta(c, n, full, 1, 0); });
   }
 
   Status probe(const std::string& path) override {
@@ -977,11 +986,7 @@ class PgEngine : public Engine {
                                                " bytes, not " + std::to_string(spec.record_size));
         }
         params.assign(1, PgParam::int8(row.recno));
-        pg_row_params(to, row, &params);
-        const Images made = images(row.data);
-        for (size_t k = 0; k < spec.key_signatures.size(); ++k) {
-          params.push_back(image_param(made, k));
-        }
+        add_row_params(to, spec.key_signatures.size(), row, images(row.data), &params);
         PgResult w = c.run(insert, params);
         if (!w.ok()) return failed(work.fail(w));
         highest = row.recno;

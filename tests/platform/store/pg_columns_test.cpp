@@ -59,10 +59,12 @@ class PgColumnsTest : public StoreTest {
                     "__meta(k text PRIMARY KEY, v text NOT NULL); CREATE TABLE " + t +
                     "__free(recno bigint PRIMARY KEY); CREATE TABLE " + t +
                     "(recno bigint PRIMARY KEY, data bytea NOT NULL, memo bytea, k0 bytea, k1 "
-                    "bytea); CREATE INDEX knd_xk0 ON " + t + "(k0, recno); INSERT INTO " + t +
+                    "bytea); CREATE INDEX knd_xk0 ON " +
+                    t + "(k0, recno); INSERT INTO " + t +
                     "__meta VALUES ('keys', ''), ('format', '1'), ('record_size', '64'), "
-                    "('next', '" + std::to_string(next) + "'), ('count', '" +
-                    std::to_string(records.size()) + "'), ('damaged', '0')"),
+                    "('next', '" +
+                    std::to_string(next) + "'), ('count', '" + std::to_string(records.size()) +
+                    "'), ('damaged', '0')"),
               "(no row)");
     PGconn* c = PQconnectdb(postgresql_conninfo().c_str());
     const std::string insert = "INSERT INTO " + t + "(recno, data, memo) VALUES ($1, $2, $3)";
@@ -98,9 +100,7 @@ class PgColumnsTest : public StoreTest {
     PQfinish(c);
     return out;
   }
-  std::string shown_name() const {
-    return postgresql_schema_prefix(home_.path()) + "common.knd";
-  }
+  std::string shown_name() const { return postgresql_schema_prefix(home_.path()) + "common.knd"; }
 
   Kinds k_;
   std::string schema_;
@@ -157,9 +157,9 @@ TEST_F(PgColumnsTest, EveryFieldKindRoundTripsThroughItsTypedColumnByteForByte) 
     c.set(k);
     const std::string written = k.bytes();
     const std::string recno = std::to_string(add());
-    EXPECT_EQ(query(std::string("SELECT \"") + c.column + "\"::text FROM kinds WHERE recno = " +
-                    recno),
-              c.shown);
+    EXPECT_EQ(
+        query(std::string("SELECT \"") + c.column + "\"::text FROM kinds WHERE recno = " + recno),
+        c.shown);
     EXPECT_EQ(query("SELECT exact_record IS NOT NULL FROM knd WHERE recno = " + recno),
               c.exact ? "t" : "f");
     k.FILE.clear(1);
@@ -232,7 +232,7 @@ TEST_F(PgColumnsTest, WhatAnotherProgramWritesInTheColumnsIsWhatTheNextReadGives
   add();
   k.FILE.clear();
   std::memcpy(k.REC.data(), "N\0L", 3);  // no text: kept in the exact record
-  k.DAY = 3;  // no date either
+  k.DAY = 3;                             // no date either
   add();
   struct Case {
     const char* sql;  // another program's statement
