@@ -68,6 +68,19 @@ TEST(PgStatus, TheServersErrorsReadAsTheRunTimesCodes) {
   }
 }
 
+TEST(PgReadOnlyAddress, PsqlsSessionOnlyReadsAndLooksInTheFilesSetThenInTheCommonSchema) {
+  auto pg = rt::make_pg_engine(
+      "postgresql://clerk@db.example/ordyle?options=-c%20work_mem%3D1MB&application_name=it's",
+      "t7_");
+  rt::set_home("/h");
+  EXPECT_EQ(rt::pg_read_only_address(*pg, "/h/DATA/CON_0003.DAT"),
+            "user='clerk' dbname='ordyle' host='db.example' application_name='it\\'s' "
+            "options='-c work_mem=1MB -c default_transaction_read_only=on -c "
+            "search_path=t7_set_0003,t7_common'");
+  EXPECT_EQ(rt::pg_read_only_address(*rt::make_sqlite_engine(), "/h/DATA/CON_0003.DAT"), "");
+  rt::set_home(".");
+}
+
 // A store test on the private server, whichever engine the suite runs on.
 class PgEngineTest : public StoreTest {
  protected:
