@@ -24,8 +24,10 @@ namespace {
 
 // 1: each record one bytea of its bytes and one of its memo; 2: each field a column of its own.
 constexpr int kFormat = 2;
-// How often a rebuild tells its progress, and how many rows it reads at a time.
+// How often a rebuild tells its progress, and how many rows it reads at a time; how many it
+// writes with one statement.
 constexpr uint32_t kProgressStep = 1000;
+constexpr uint32_t kRowsPerInsert = 100;
 
 std::string key_column(size_t i) { return "k" + std::to_string(i); }
 
@@ -162,17 +164,26 @@ void add_row_params(const PgShape& shape, size_t keys, const Row& row, const Ima
   for (size_t i = 0; i < keys; ++i) params->push_back(image_param(images, i));
 }
 
-// The insert of a row into `target`: $1 its number, $2... the written columns, then the images.
+// The insert of `rows` rows into `target`, each its number, the written columns, then the
+// images: $1... for the first row, and so on.
 std::string row_insert_sql(const std::string& target, const std::vector<Column>& columns,
-                           size_t keys) {
+                           size_t keys, size_t rows = 1) {
   const std::vector<std::string> names = pg_written_names(columns);
   std::string sql = "INSERT INTO " + target + "(recno";
   for (const std::string& name : names) sql += ", " + name;
   for (size_t i = 0; i < keys; ++i) sql += ", " + key_column(i);
-  sql += ") VALUES($1";
-  for (const std::string& value : pg_written_values(columns, 2)) sql += ", " + value;
-  for (size_t i = 0; i < keys; ++i) sql += ", $" + std::to_string(2 + names.size() + i);
-  return sql + ")";
+  sql += ") VALUES";
+  const size_t per_row = 1 + names.size() + keys;
+  for (size_t row = 0; row < rows; ++row) {
+    const size_t first = 1 + row * per_row;
+    sql += (row ? ", ($" : "($") + std::to_string(first);
+    for (const std::string& value : pg_written_values(columns, static_cast<int>(first + 1))) {
+      sql += ", " + value;
+    }
+    for (size_t i = 0; i < keys; ++i) sql += ", $" + std::to_string(first + 1 + names.size() + i);
+    sql += ")";
+  }
+  return sql;
 }
 
 // A table's settings as its meta table holds them.
@@ -960,13 +971,23 @@ class PgEngine : public Engine {
     const std::string page_sql = "SELECT recno, " + stored + " FROM " + n.rec +
                                  " WHERE recno > $1 ORDER BY recno LIMIT " +
                                  std::to_string(kProgressStep);
-    const std::string insert = row_insert_sql(n.fresh, spec.columns, spec.key_signatures.size());
+    const size_t keys = spec.key_signatures.size();
+    const std::string insert = row_insert_sql(n.fresh, spec.columns, keys, kRowsPerInsert);
     const PgShape to{spec.columns, spec.record_size, spec.memo_max};
     const int memo_at = 2 + static_cast<int>(from.columns.size());
-    uint32_t copied = 0;
+    uint32_t copied = 0, waiting = 0;
     int64_t highest = 0;
     Row row;
     std::vector<PgParam> params;
+    // The rows read go in by kRowsPerInsert at a time, a round trip each.
+    auto insert_waiting = [&] {
+      PgResult w = c.run(
+          waiting == kRowsPerInsert ? insert : row_insert_sql(n.fresh, spec.columns, keys, waiting),
+          params);
+      params.clear();
+      waiting = 0;
+      return w;
+    };
     for (;;) {
       PgResult page = c.run(page_sql, {PgParam::int8(highest)});
       if (!page.ok()) return failed(work.fail(page));
@@ -985,14 +1006,20 @@ class PgEngine : public Engine {
           return record_problem(row.recno, "holds " + std::to_string(row.data.size()) +
                                                " bytes, not " + std::to_string(spec.record_size));
         }
-        params.assign(1, PgParam::int8(row.recno));
-        add_row_params(to, spec.key_signatures.size(), row, images(row.data), &params);
-        PgResult w = c.run(insert, params);
-        if (!w.ok()) return failed(work.fail(w));
+        params.push_back(PgParam::int8(row.recno));
+        add_row_params(to, keys, row, images(row.data), &params);
+        if (++waiting == kRowsPerInsert) {
+          PgResult w = insert_waiting();
+          if (!w.ok()) return failed(work.fail(w));
+        }
         highest = row.recno;
         ++copied;
         if (progress && copied % kProgressStep == 0) progress(copied, total);
       }
+    }
+    if (waiting > 0) {
+      PgResult w = insert_waiting();
+      if (!w.ok()) return failed(work.fail(w));
     }
     // The copy takes the old table's place, with its keys, trigger and view.
     r = c.exec("DROP TABLE " + n.rec + " CASCADE; DROP FUNCTION IF EXISTS " + n.changed +
