@@ -97,20 +97,22 @@ std::string around_table_sql(const Names& n, const TableSpec& spec) {
   }
   // The packed record is the quick way to read a row, kept only while it is the columns' own:
   // another program that changes a field and not the packed record makes the row read from its
-  // columns from then on (this program writes both at once).
+  // columns from then on (this program writes both at once). The fields are compared in the
+  // function, called only when the packed record stays: in the trigger's condition the
+  // comparisons would be prepared again for every statement.
   std::string fields = std::string("NEW.") + kExactRecordColumn;
   std::string old_fields = std::string("OLD.") + kExactRecordColumn;
   for (const Column& c : spec.columns) {
     fields += ", NEW." + pg_quoted(c.name);
     old_fields += ", OLD." + pg_quoted(c.name);
   }
-  sql += "CREATE FUNCTION " + n.changed +
-         "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN NEW.record := NULL; RETURN NEW; END$$;";
+  sql += "CREATE FUNCTION " + n.changed + "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN IF ROW(" +
+         fields + ") IS DISTINCT FROM ROW(" + old_fields +
+         ") THEN NEW.record := NULL; END IF; RETURN NEW; END$$;";
   sql += "CREATE TRIGGER columns_changed BEFORE UPDATE ON " + n.rec +
          " FOR EACH ROW WHEN (OLD.record IS NOT NULL AND NEW.record IS NOT DISTINCT FROM "
-         "OLD.record AND ROW(" +
-         fields + ") IS DISTINCT FROM ROW(" + old_fields + ")) EXECUTE FUNCTION " + n.changed +
-         "();";
+         "OLD.record) EXECUTE FUNCTION " +
+         n.changed + "();";
   if (!spec.view.empty()) {
     sql += "CREATE VIEW " + n.schema + "." + pg_quoted(spec.view) + " AS SELECT recno";
     for (const Column& c : spec.columns) sql += ", " + pg_quoted(c.name);
