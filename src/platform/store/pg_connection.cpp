@@ -98,7 +98,11 @@ bool PgConnection::connect(std::string* why) {
     // Errors come back as results; notices (a schema that already exists) are not shown.
     PQsetNoticeProcessor(
         conn_, [](void*, const char*) {}, nullptr);
-    return true;
+    if (on_connect_.empty()) return true;
+    PgResult r = exec(on_connect_);
+    if (r.ok()) return true;
+    *why = r.message();
+    return false;
   }
   *why = one_line(PQerrorMessage(conn_));
   return false;

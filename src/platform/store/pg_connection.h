@@ -54,7 +54,9 @@ bool pg_connection_failure(const std::string& state);
 
 class PgConnection {
  public:
-  explicit PgConnection(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+  // `on_connect`, when given, is run (statements without parameters) on every new connection.
+  explicit PgConnection(std::string conninfo, std::string on_connect = "")
+      : conninfo_(std::move(conninfo)), on_connect_(std::move(on_connect)) {}
   ~PgConnection();
   PgConnection(const PgConnection&) = delete;
   PgConnection& operator=(const PgConnection&) = delete;
@@ -80,6 +82,7 @@ class PgConnection {
   PgResult seen(PGresult* r);
 
   std::string conninfo_;
+  std::string on_connect_;
   PGconn* conn_ = nullptr;
   bool broken_ = false;                          // a result said the server ended the session
   std::map<std::string, std::string> prepared_;  // SQL text -> statement name

@@ -24,6 +24,9 @@ namespace {
 
 // 1: each record one bytea of its bytes and one of its memo; 2: each field a column of its own.
 constexpr int kFormat = 2;
+// Marks a station's sessions, so that its writes, which keep each row's packed record the
+// columns' own, pass the trigger that watches other programs' changes.
+constexpr char kOwnWrites[] = "SET ordyle.own_writes = on";
 // How often a rebuild tells its progress, and how many rows it reads at a time; how many it
 // writes with one statement.
 constexpr uint32_t kProgressStep = 1000;
@@ -97,9 +100,9 @@ std::string around_table_sql(const Names& n, const TableSpec& spec) {
   }
   // The packed record is the quick way to read a row, kept only while it is the columns' own:
   // another program that changes a field and not the packed record makes the row read from its
-  // columns from then on (this program writes both at once). The fields are compared in the
-  // function, called only when the packed record stays: in the trigger's condition the
-  // comparisons would be prepared again for every statement.
+  // columns from then on (this program writes both at once, and says so: kOwnWrites). The
+  // fields are compared in the function, called only when the packed record stays: in the
+  // trigger's condition the comparisons would be prepared again for every statement.
   std::string fields = std::string("NEW.") + kExactRecordColumn;
   std::string old_fields = std::string("OLD.") + kExactRecordColumn;
   for (const Column& c : spec.columns) {
@@ -111,7 +114,8 @@ std::string around_table_sql(const Names& n, const TableSpec& spec) {
          ") THEN NEW.record := NULL; END IF; RETURN NEW; END$$;";
   sql += "CREATE TRIGGER columns_changed BEFORE UPDATE ON " + n.rec +
          " FOR EACH ROW WHEN (OLD.record IS NOT NULL AND NEW.record IS NOT DISTINCT FROM "
-         "OLD.record) EXECUTE FUNCTION " +
+         "OLD.record AND current_setting('ordyle.own_writes', true) IS DISTINCT FROM 'on') "
+         "EXECUTE FUNCTION " +
          n.changed + "();";
   if (!spec.view.empty()) {
     sql += "CREATE VIEW " + n.schema + "." + pg_quoted(spec.view) + " AS SELECT recno";
@@ -230,7 +234,7 @@ Settings settings_of(const PgResult& r) {
 class PgTable : public Table {
  public:
   PgTable(const std::string& conninfo, const DatabaseName& name, size_t keys)
-      : conn_(conninfo), names_(name), keys_(keys) {}
+      : conn_(conninfo, kOwnWrites), names_(name), keys_(keys) {}
 
   ~PgTable() override {
     if (batch_step_) end_batch();
