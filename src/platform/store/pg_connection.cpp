@@ -25,7 +25,7 @@ bool pg_connection_failure(const std::string& state) {
 
 PgParam PgParam::int8(int64_t v) {
   const uint64_t be = htobe64(static_cast<uint64_t>(v));
-  return {std::string(reinterpret_cast<const char*>(&be), sizeof be), 20, false};
+  return {std::string(reinterpret_cast<const char*>(&be), sizeof be), kInt8, false};
 }
 
 PgParam PgParam::float8(double v) {
@@ -47,11 +47,6 @@ std::string PgResult::bytes(int row, int col) const {
 
 int64_t PgResult::int8(int row, int col) const {
   const char* v = PQgetvalue(r_.get(), row, col);
-  if (PQgetlength(r_.get(), row, col) == 2) {
-    uint16_t be;
-    std::memcpy(&be, v, sizeof be);
-    return static_cast<int16_t>(be16toh(be));
-  }
   if (PQgetlength(r_.get(), row, col) == 4) {
     uint32_t be;
     std::memcpy(&be, v, sizeof be);

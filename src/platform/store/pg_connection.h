@@ -38,7 +38,7 @@ class PgResult {
   int rows() const { return r_ ? PQntuples(r_.get()) : 0; }
   bool null(int row, int col) const { return PQgetisnull(r_.get(), row, col); }
   std::string bytes(int row, int col) const;
-  int64_t int8(int row, int col) const;  // of a smallint, integer or bigint column
+  int64_t int8(int row, int col) const;  // of an integer or bigint column
   double float8(int row, int col) const;
   bool boolean(int row, int col) const { return *PQgetvalue(r_.get(), row, col) != 0; }
   std::string state() const;    // the SQLSTATE, "" when the server gave none
