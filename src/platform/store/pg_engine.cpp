@@ -249,9 +249,16 @@ class PgTable : public Table {
     if (!r.boolean(0, 0)) return {kFileNotFound, standard_error_text(kFileNotFound)};
     Status s = take_open_lock();
     if (!s.ok()) return s;
-    r = conn_.run("SELECT has_table_privilege($1, 'INSERT, UPDATE, DELETE')",
-                  {PgParam::text(names_.rec)});
+    // Whether this station may write, and whether the table still has what stands around it
+    // (a table restored from a dump of its own lacks the trigger's function and the view).
+    r = conn_.run(
+        "SELECT has_table_privilege($1, 'INSERT, UPDATE, DELETE'), EXISTS (SELECT 1 FROM "
+        "pg_trigger WHERE tgrelid = $1::regclass AND tgname = 'columns_changed' AND tgenabled "
+        "<> 'D') AND ($2 = '' OR to_regclass($2) IS NOT NULL)",
+        {PgParam::text(names_.rec),
+         PgParam::text(spec.view.empty() ? "" : names_.schema + "." + pg_quoted(spec.view))});
     if (!r.ok()) return fail(r);
+    const bool complete = r.boolean(0, 1);
     if (!r.boolean(0, 0)) {
       read_only_ = names_.shown;
       if (exclusive) return refused();
@@ -267,7 +274,7 @@ class PgTable : public Table {
     // by the rebuild. Rows are read and written in the form stored with the table, so that a
     // station whose record declares no fields stores the same columns.
     if (meta.keys != joined_signatures(spec) || meta.damaged > 0 || meta.record_size < 0 ||
-        meta.format != kFormat || !meta.shape(&shape_) || shape_.columns.empty() ||
+        meta.format != kFormat || !complete || !meta.shape(&shape_) || shape_.columns.empty() ||
         (!spec.columns.empty() && meta.form != form_of(spec))) {
       return {kRebuildKeys, standard_error_text(kRebuildKeys)};
     }

@@ -235,6 +235,21 @@ TEST_F(PgEngineTest, TablesAreBackedUpByTheServersDumpAndCheckedAgainstTheirCoun
   EXPECT_EQ(engine_->backup((home_.path() / "DATA" / "NONE.DAT").string(), dump).code,
             rt::kFileNotFound);
 
+  // Restored alone, the table lacks its trigger's function and its view: its rebuild makes them.
+  const std::string schema = "\"" + postgresql_schema_prefix(home_.path()) + "set_0001\"";
+  admin("DROP SCHEMA " + schema + " CASCADE; CREATE SCHEMA " + schema);
+  const std::string restore =
+      "pg_restore --dbname='" + postgresql_conninfo() + "' " + dump + " 2>/dev/null";
+  (void)std::system(restore.c_str());  // it says the trigger could not be made
+  p.FILE.share();
+  EXPECT_EQ(error_code(), rt::kRebuildKeys);
+  p.FILE.build();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  p.FILE.get(2);
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_EQ(p.last(), "Also");
+  p.FILE.close();
+
   admin("UPDATE \"" + postgresql_schema_prefix(home_.path()) +
         "set_0001\".ppl__meta SET v = '5' WHERE k = 'count'");
   const rt::Status checked = engine_->check(path);
