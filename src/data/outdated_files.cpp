@@ -8,6 +8,7 @@
 
 #include "data/all_files.h"
 #include "data/file_sets.h"
+#include "platform/store/pg_engine.h"
 #include "platform/system/home.h"
 #include "platform/value/error.h"
 
@@ -26,9 +27,11 @@ bool is_file_set_file(const rt::File* file) {
   return false;
 }
 
-// The set numbers of the data files in DATA named like a file set's ("CON_0007.DAT").
+// The set numbers of the data files in DATA named like a file set's ("CON_0007.DAT"), and of
+// the sets a database holds.
 std::set<int32_t> file_sets_on_disk() {
-  std::set<int32_t> sets;
+  const std::vector<int32_t> in_database = rt::pg_file_sets(rt::engine());
+  std::set<int32_t> sets(in_database.begin(), in_database.end());
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(rt::home_path("DATA"), ec)) {
     const std::string name = entry.path().filename().string();

@@ -1067,6 +1067,7 @@ class PgEngine : public Engine {
     return name_of(path).schema + "," + prefix_ + "common";
   }
   const std::string& conninfo() const { return conninfo_; }
+  const std::string& prefix() const { return prefix_; }
 
   bool outdated(const std::string& path) override {
     const Names n(name_of(path));
@@ -1120,6 +1121,23 @@ std::string pg_read_only_address(const Engine& engine, const std::string& path) 
   PQconninfoFree(options);
   server_options += "-c default_transaction_read_only=on -c search_path=" + pg->search_path(path);
   return address + "options=" + quoted(server_options);
+}
+
+std::vector<int32_t> pg_file_sets(const Engine& engine) {
+  const auto* pg = dynamic_cast<const PgEngine*>(&engine);
+  if (!pg) return {};
+  PgConnection c(pg->conninfo());
+  std::string why;
+  if (!c.connect(&why)) return {};
+  // A set's schema is named as database_name() names it: "set_" and four digits.
+  const std::string stem = pg->prefix() + "set_";
+  PgResult r = c.run(
+      "SELECT substr(nspname, length($1) + 1)::int FROM pg_namespace WHERE starts_with(nspname, "
+      "$1) AND substr(nspname, length($1) + 1) ~ '^[0-9]{4}$' ORDER BY 1",
+      {PgParam::text(stem)});
+  std::vector<int32_t> sets;
+  for (int i = 0; r.ok() && i < r.rows(); ++i) sets.push_back(static_cast<int32_t>(r.int8(i, 0)));
+  return sets;
 }
 
 bool names_pg_database(const std::string& setting) {

@@ -2,8 +2,10 @@
 // on several machines, and how the server's errors read as the run-time's.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store/engine.h"
 
@@ -20,6 +22,10 @@ std::unique_ptr<Engine> make_pg_engine(const std::string& conninfo,
 // schema that holds the data file at `path`, then those every file set shares: what psql is
 // opened with on a file set.
 std::string pg_read_only_address(const Engine& engine, const std::string& path);
+
+// The numbers of the file sets whose schemas `engine`'s database holds (none when it is no
+// PostgreSQL engine or the database cannot be reached), in order.
+std::vector<int32_t> pg_file_sets(const Engine& engine);
 
 // True for a DATABASE setting that names a PostgreSQL database.
 bool names_pg_database(const std::string& setting);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/store/kinds_record.h"
+#include "platform/store/pg_first_format.h"
 #include "platform/store/store_fixture.h"
 #include "platform/value/cp437.h"
 #include "platform/value/date.h"
@@ -49,37 +50,9 @@ class PgColumnsTest : public StoreTest {
     EXPECT_EQ(error_code(), 0) << error_text();
     return k_.FILE.pointer();
   }
-  // Writes `records` (numbered from 1, `next` the next new number) as the kinds table in the
-  // form of the first builds: each record one bytea of its bytes and one of its memo, the keys'
-  // images left to a rebuild.
-  void write_first_format(const std::vector<std::pair<std::string, std::string>>& records,
-                          int next) {
-    const std::string t = schema_ + ".knd";
-    ASSERT_EQ(query("CREATE SCHEMA " + schema_ + "; CREATE TABLE " + t +
-                    "__meta(k text PRIMARY KEY, v text NOT NULL); CREATE TABLE " + t +
-                    "__free(recno bigint PRIMARY KEY); CREATE TABLE " + t +
-                    "(recno bigint PRIMARY KEY, data bytea NOT NULL, memo bytea, k0 bytea, k1 "
-                    "bytea); CREATE INDEX knd_xk0 ON " +
-                    t + "(k0, recno); INSERT INTO " + t +
-                    "__meta VALUES ('keys', ''), ('format', '1'), ('record_size', '64'), "
-                    "('next', '" +
-                    std::to_string(next) + "'), ('count', '" + std::to_string(records.size()) +
-                    "'), ('damaged', '0')"),
-              "(no row)");
-    PGconn* c = PQconnectdb(postgresql_conninfo().c_str());
-    const std::string insert = "INSERT INTO " + t + "(recno, data, memo) VALUES ($1, $2, $3)";
-    for (size_t i = 0; i < records.size(); ++i) {
-      const std::string recno = std::to_string(i + 1);
-      const char* values[] = {recno.c_str(), records[i].first.data(),
-                              records[i].second.empty() ? nullptr : records[i].second.data()};
-      const int lengths[] = {0, static_cast<int>(records[i].first.size()),
-                             static_cast<int>(records[i].second.size())};
-      const int formats[] = {0, 1, 1};
-      PGresult* r = PQexecParams(c, insert.c_str(), 3, nullptr, values, lengths, formats, 0);
-      EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(c);
-      PQclear(r);
-    }
-    PQfinish(c);
+  void write_first_format(const std::vector<FirstFormatRecord>& records, size_t next) {
+    write_pg_first_format(postgresql_schema_prefix(home_.path()) + "common", "knd", 64, 2, records,
+                          next);
   }
   // The first column of the first row of `sql` (in the schema of the kinds table) as text;
   // "NULL" for NULL, "(no row)" without a row, the server's message on error.
@@ -302,14 +275,14 @@ TEST_F(PgColumnsTest, AValueNoRecordCanHoldIsReportedWithTableRecordAndFieldAndL
 
 TEST_F(PgColumnsTest, ATableOfTheOneByteaFormIsConvertedOnceByItsRebuildRecordForRecord) {
   Kinds& k = k_;
-  std::vector<std::pair<std::string, std::string>> records;
+  std::vector<FirstFormatRecord> records;
   for (const char* name : {"Zoë", "adams", "Baker"}) {
     k.REC.clear();
     k.TEXT = rt::utf8_to_cp437(name);
     k.AMOUNT = -12.5 * static_cast<double>(records.size());
     k.DAY = rt::date(1, 3, 2026);
     if (records.size() == 2) k.REALV = -0.0;  // no column holds it: kept exactly
-    records.emplace_back(k.bytes(), records.empty() ? "Note of the first" : "");
+    records.push_back({k.bytes(), records.empty() ? "Note of the first" : ""});
   }
   write_first_format(records, 9);
   EXPECT_TRUE(k.FILE.outdated());
@@ -325,8 +298,8 @@ TEST_F(PgColumnsTest, ATableOfTheOneByteaFormIsConvertedOnceByItsRebuildRecordFo
   for (uint32_t n = 1; n <= records.size(); ++n) {
     k.FILE.get(n);
     ASSERT_EQ(error_code(), 0) << error_text();
-    EXPECT_EQ(k.bytes(), records[n - 1].first);
-    EXPECT_EQ(k.REC.memo, records[n - 1].second);
+    EXPECT_EQ(k.bytes(), records[n - 1].data);
+    EXPECT_EQ(k.REC.memo, records[n - 1].memo);
   }
   std::vector<std::string> order;
   k.FILE.set_start(&k.KTEXT);
@@ -342,12 +315,12 @@ TEST_F(PgColumnsTest, ATableOfTheOneByteaFormIsConvertedOnceByItsRebuildRecordFo
 
 TEST_F(PgColumnsTest, AConversionKilledMidwayLeavesTheOldTableWholeForTheNextOne) {
   Kinds& k = k_;
-  std::vector<std::pair<std::string, std::string>> records;
+  std::vector<FirstFormatRecord> records;
   for (int i = 0; i < 3000; ++i) {
     k.REC.clear();
     k.TEXT = "N" + std::to_string(i);
     k.NUM = i;
-    records.emplace_back(k.bytes(), i % 7 ? "" : "memo " + std::to_string(i));
+    records.push_back({k.bytes(), i % 7 ? "" : "memo " + std::to_string(i)});
   }
   write_first_format(records, 3001);
   {
@@ -368,8 +341,8 @@ TEST_F(PgColumnsTest, AConversionKilledMidwayLeavesTheOldTableWholeForTheNextOne
   for (uint32_t n = 1; n <= records.size(); n += 499) {
     k.FILE.get(n);
     ASSERT_EQ(error_code(), 0) << error_text();
-    EXPECT_EQ(k.bytes(), records[n - 1].first);
-    EXPECT_EQ(k.REC.memo, records[n - 1].second);
+    EXPECT_EQ(k.bytes(), records[n - 1].data);
+    EXPECT_EQ(k.REC.memo, records[n - 1].memo);
   }
   EXPECT_EQ(k.FILE.records(), 3000u);
   EXPECT_EQ(query("SELECT to_regclass('knd__new')"), "NULL");
