@@ -21,7 +21,8 @@ struct OutdatedFile {
 };
 
 // Every data file of the home in an earlier build's form: the shared files, then the six files
-// of each file set found in DATA (every set, not only the current one), in a fixed order.
+// of each file set found in DATA or in the database (every set, not only the current one), in a
+// fixed order.
 std::vector<OutdatedFile> outdated_files();
 
 // Told, while `files` are converted, which file (its place among them, from 0) is under way and
