@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/million_contacts.h"
@@ -231,8 +232,13 @@ void BM_GetByPointer(benchmark::State& state) {
 }
 BENCHMARK(BM_GetByPointer)->UseManualTime();
 
-// A change of the first name (no key) committed, beside its floor: its column and the packed
-// record rewritten in a one-row commit.
+// The first name a put writes: the other one of the two, so that every put changes the record
+// (a put of the same bytes would measure a write that changes nothing).
+const char* other_first_name(std::string_view first) { return first == "Pat" ? "Sam" : "Pat"; }
+
+// A change of the first name (no key) committed, beside its floor: the same durable work, one
+// row rewritten (its first-name column and the packed record; no index entry) in a one-row
+// commit with the store's settings, after the same read of the record.
 void BM_PutCommitted(benchmark::State& state) {
   rt::File& file = bench::million_contacts();
   Raw raw(file.path());
@@ -240,27 +246,33 @@ void BM_PutCommitted(benchmark::State& state) {
   sqlite3_stmt* write = raw.prepare("UPDATE rec SET record = ?2, firstname = ?3 WHERE recno = ?1");
   Rng store_rng, raw_rng;
   std::string data;
+  constexpr size_t kFirstAt = 69, kFirstSize = 20;  // CON:FIRSTNAME
   side_by_side(
       state, raw,
       [&] {
         file.get(1 + store_rng.below(kContacts));
-        CON::FIRSTNAME = store_rng.below(2) ? "Pat" : "Sam";
+        CON::FIRSTNAME = other_first_name(CON::FIRSTNAME.clip());
         file.put();
         return true;
       },
       [&] {
         const int64_t recno = 1 + raw_rng.below(kContacts);
         sqlite3_bind_int64(read, 1, recno);
+        data.clear();
         if (sqlite3_step(read) == SQLITE_ROW) {
           rt::unpack_record({static_cast<const char*>(sqlite3_column_blob(read, 0)),
                              static_cast<size_t>(sqlite3_column_bytes(read, 0))},
                             CON::REC.size(), &data);
         }
         sqlite3_reset(read);
-        const std::string first = raw_rng.below(2) ? "Pat" : "Sam";
+        if (data.size() != CON::REC.size()) {
+          return state.SkipWithError("a record without its packed bytes: rebuild the file");
+        }
+        std::string_view was(data.data() + kFirstAt, kFirstSize);
+        const std::string first = other_first_name(was.substr(0, was.find_last_not_of(' ') + 1));
         std::string padded = first;
-        padded.resize(20, ' ');
-        data.replace(69, padded.size(), padded);  // CON:FIRSTNAME, as the store writes it
+        padded.resize(kFirstSize, ' ');
+        data.replace(kFirstAt, kFirstSize, padded);
         const std::string packed = rt::pack_record(data);
         raw.exec("BEGIN IMMEDIATE;");
         sqlite3_bind_int64(write, 1, recno);
