@@ -81,8 +81,13 @@ class Table {
   // Writes; each is committed (or part of an open batch) when it returns, and a failed write
   // leaves the table as it was. 40 for a unique key conflict.
   virtual Status insert(const Row& row, const Images& images, bool reuse, uint32_t* recno) = 0;
-  virtual Status update(const Row& row, const Images& images) = 0;  // 35 when gone
-  virtual Status erase(uint32_t recno, bool reuse) = 0;             // 35 when gone
+  // Rewrites record row.recno (35 when gone). `kept`, per key: true where the caller read the
+  // record and left the fields of that key alone, so that its stored image should already be
+  // images[i]. An engine may then leave that key's index entries as they are once the same
+  // write has checked that they are (another station may have moved them); a wrong guess costs
+  // time, never the order. Empty: nothing is known.
+  virtual Status update(const Row& row, const Images& images, const std::vector<bool>& kept) = 0;
+  virtual Status erase(uint32_t recno, bool reuse) = 0;  // 35 when gone
   // Puts back record `recno` as `row` (nullopt: absent), at that very number (recovery).
   virtual Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) = 0;
   // Batches: writes in between commit every `step` records and at end_batch(); cancel_batch()

@@ -196,6 +196,21 @@ Images File::images_of(const char* data) const {
   return out;
 }
 
+std::vector<bool> File::keys_kept() const {
+  const auto same = [this](const KeyPart& p) {
+    return p.offset + p.size <= current_data_.size() &&
+           std::memcmp(buffer_.data() + p.offset, current_data_.data() + p.offset, p.size) == 0;
+  };
+  std::vector<bool> kept;
+  kept.reserve(keys_.size());
+  for (const KeyDef* k : keys_) {
+    bool all_same = std::all_of(k->parts.begin(), k->parts.end(), same);
+    for (const RecordTest& t : k->left_out_when) all_same = all_same && same(t.field);
+    kept.push_back(all_same);
+  }
+  return kept;
+}
+
 // --- Opening and closing -------------------------------------------------------------------
 
 void File::open_as(bool exclusive) {
@@ -575,7 +590,7 @@ void File::put() {
   row.recno = current_;
   row.data.assign(buffer_.data(), buffer_.size());
   row.memo = buffer_.memo.substr(0, buffer_.memo_max());
-  if (!report(table_->update(row, images_of(buffer_.data())))) return;
+  if (!report(table_->update(row, images_of(buffer_.data()), keys_kept()))) return;
   current_data_ = row.data;
   cursor_->position_known = false;
 }

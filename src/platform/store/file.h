@@ -271,6 +271,10 @@ class File {
   bool write_guard(uint32_t recno);
   bool load(const Row& row);
   std::vector<std::optional<std::string>> images_of(const char* data) const;
+  // Per key, true when the buffer holds the bytes its image is made of as the current record
+  // had them when read or written: the put leaves that key's stored image as it is (after the
+  // engine has checked that no other station moved it).
+  std::vector<bool> keys_kept() const;
   TableSpec spec() const;
 
   FileDef def_;

@@ -381,7 +381,7 @@ class PgTable : public Table {
     });
   }
 
-  Status update(const Row& row, const Images& images) override {
+  Status update(const Row& row, const Images& images, const std::vector<bool>&) override {
     if (read_only()) return refused();
     const std::string& sql = update_sql_;
     const std::vector<PgParam> params = row_params(row.recno, row, images);

@@ -135,20 +135,33 @@ std::string insert_sql(const std::vector<Column>& columns, size_t keys) {
   return sql + ")";
 }
 
-// The rewrite of record ?1: ?2... the data columns, then key i's image for the keys in `changed`
-// only (an image written again, even unchanged, rewrites its index entries).
-std::string update_sql(const std::vector<Column>& columns, size_t keys,
-                       const std::vector<bool>& changed) {
-  std::string sql = "UPDATE rec SET ";
+// Keys written by an update, as bits: key i is bit i. Keys past the last bit are always written.
+using KeyMask = uint64_t;
+constexpr size_t kMaskedKeys = 64;
+bool in_mask(KeyMask mask, size_t key) { return key >= kMaskedKeys || (mask >> key & 1) != 0; }
+
+// The rewrite of record ?1: ?2... the data columns, then one parameter per key with its image.
+// The keys in `written` are set (an image written again, even unchanged, rewrites its index
+// entries); each other key is left alone, and the row is rewritten only where it already holds
+// that key's image. The row is found by its number alone (NOT INDEXED: never through the index
+// of a key it compares).
+std::string update_sql(const std::vector<Column>& columns, size_t keys, KeyMask written) {
+  std::string sql = "UPDATE rec NOT INDEXED SET ";
   int at = 2;
   for (const Column& c : columns) sql += quoted(c.name) + " = ?" + std::to_string(at++) + ", ";
   sql += std::string(kMemoColumn) + " = ?" + std::to_string(at++) + ", ";
   sql += std::string(kMemoSizeColumn) + " = ?" + std::to_string(at++) + ", ";
   sql += std::string(kRecordColumn) + " = ?" + std::to_string(at++);
+  std::string where = " WHERE recno = ?1";
   for (size_t i = 0; i < keys; ++i, ++at) {
-    if (changed[i]) sql += ", " + key_column(i) + " = ?" + std::to_string(at);
+    const std::string image = "?" + std::to_string(at);
+    if (in_mask(written, i)) {
+      sql += ", " + key_column(i) + " = " + image;
+    } else {
+      where += " AND " + key_column(i) + " IS " + image;
+    }
   }
-  return sql + " WHERE recno = ?1";
+  return sql + where;
 }
 
 // The stored key images of record ?1.
@@ -238,6 +251,10 @@ class Db {
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMillis);
+    // The trigger that marks a row's packed record stale is for other programs: this one writes
+    // the record and its columns together, and a put of the same record (or of the memo alone)
+    // would lose the packed record to it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     // FULL: a committed write survives a power cut too, not only a crash of the program.
     // Statement journals stay in memory: on disk they cost a batch more than its own writes.
     return exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA temp_store=MEMORY;");
@@ -630,44 +647,26 @@ class SqliteTable : public Table {
     });
   }
 
-  Status update(const Row& row, const Images& images) override {
+  Status update(const Row& row, const Images& images, const std::vector<bool>& kept) override {
     return write([&]() -> int {
-      std::vector<bool> changed(keys_, true);
-      if (keys_ > 0) {
-        sqlite3_stmt* stored = db_.stmt(stored_images_sql_);
-        if (!stored) return sqlite3_errcode(db_.handle());
-        sqlite3_bind_int64(stored, 1, row.recno);
-        int rc = sqlite3_step(stored);
-        if (rc == SQLITE_ROW) {
-          for (size_t i = 0; i < keys_; ++i) {
-            const int col = static_cast<int>(i);
-            const bool was_null = sqlite3_column_type(stored, col) == SQLITE_NULL;
-            const bool is_null = i >= images.size() || !images[i];
-            changed[i] =
-                was_null != is_null || (!is_null && column_blob(stored, col) != *images[i]);
-          }
-        }
-        sqlite3_reset(stored);
-        if (rc == SQLITE_DONE) return kGone;
-        if (rc != SQLITE_ROW) return rc;
-      }
-      sqlite3_stmt* st = db_.stmt(update_sql(shape_.columns, keys_, changed));
-      if (!st) return sqlite3_errcode(db_.handle());
-      sqlite3_bind_int64(st, 1, row.recno);
-      const int first_key = bind_data(st, 2, shape_.columns, row, shape_.record_size, &values_);
-      for (size_t i = 0; i < keys_; ++i) {
-        if (!changed[i]) continue;
-        const int at = first_key + static_cast<int>(i);
-        if (i < images.size() && images[i]) {
-          bind_blob(st, at, *images[i]);
+      // First as the caller believes: the keys it kept are left alone where the row still holds
+      // their images. Without a belief, or when the row is gone or another station has moved
+      // one of those keys, the keys written are those whose stored image differs.
+      KeyMask written = 0;
+      bool believed = false;
+      for (size_t i = 0; i < keys_ && i < kMaskedKeys; ++i) {
+        if (i < kept.size() && kept[i]) {
+          believed = true;
         } else {
-          sqlite3_bind_null(st, at);
+          written |= KeyMask{1} << i;
         }
       }
-      int rc = sqlite3_step(st);
-      sqlite3_reset(st);
-      if (rc != SQLITE_DONE) return rc;
-      return sqlite3_changes(db_.handle()) == 1 ? SQLITE_OK : kGone;
+      if (believed || keys_ == 0) {
+        const int rc = rewrite(row, images, written);
+        if (rc != kGone || !believed) return rc;
+      }
+      const int rc = stored_changes(row.recno, images, &written);
+      return rc == SQLITE_OK ? rewrite(row, images, written) : rc;
     });
   }
 
@@ -951,6 +950,42 @@ class SqliteTable : public Table {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
+  // Rewrites the row of `row` with the keys in `written` (update_sql()); kGone when no row was
+  // rewritten: none has that number, or a key left alone does not hold its image there.
+  int rewrite(const Row& row, const Images& images, KeyMask written) {
+    sqlite3_stmt*& st = updates_[written];
+    if (!st) st = db_.stmt(update_sql(shape_.columns, keys_, written));
+    if (!st) return sqlite3_errcode(db_.handle());
+    sqlite3_bind_int64(st, 1, row.recno);
+    bind_images(st, bind_data(st, 2, shape_.columns, row, shape_.record_size, &values_), keys_,
+                images);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE) return rc;
+    return sqlite3_changes(db_.handle()) == 1 ? SQLITE_OK : kGone;
+  }
+
+  // The keys of record `recno` whose stored image is not the one in `images`, as bits; kGone
+  // when there is no such record.
+  int stored_changes(uint32_t recno, const Images& images, KeyMask* changed) {
+    *changed = 0;
+    sqlite3_stmt* st = db_.stmt(stored_images_sql_);
+    if (!st) return sqlite3_errcode(db_.handle());
+    sqlite3_bind_int64(st, 1, recno);
+    int rc = sqlite3_step(st);
+    for (size_t i = 0; rc == SQLITE_ROW && i < keys_ && i < kMaskedKeys; ++i) {
+      const int col = static_cast<int>(i);
+      const bool was_null = sqlite3_column_type(st, col) == SQLITE_NULL;
+      const bool is_null = i >= images.size() || !images[i];
+      if (was_null != is_null || (!is_null && column_blob(st, col) != *images[i])) {
+        *changed |= KeyMask{1} << i;
+      }
+    }
+    sqlite3_reset(st);
+    if (rc == SQLITE_DONE) return kGone;
+    return rc == SQLITE_ROW ? SQLITE_OK : rc;
+  }
+
   int free_op(const char* sql, uint32_t recno) {
     sqlite3_stmt* st = db_.stmt(sql);
     if (!st) return sqlite3_errcode(db_.handle());
@@ -1006,7 +1041,8 @@ class SqliteTable : public Table {
   std::string fields_sql_;           // a row's field columns, for a row without its packed record
   std::vector<ColumnValue> values_;  // a write's bound values, until its statement has run
   const std::string stored_images_sql_;
-  std::map<int, sqlite3_stmt*> shapes_;  // owned by db_
+  std::map<int, sqlite3_stmt*> shapes_;       // owned by db_
+  std::map<KeyMask, sqlite3_stmt*> updates_;  // by the keys they write (update_sql), owned by db_
   LockFile locks_;
   std::string read_only_;  // what keeps this station from writing (a folder or file), or ""
   uint32_t batch_step_ = 0;

@@ -186,6 +186,42 @@ TEST_F(ColumnsTest, WhatAnotherProgramWritesInTheColumnsIsWhatTheNextReadGives) 
   }
 }
 
+// This program's own puts keep the packed record, whatever they change: only another program's
+// change of the columns makes the row read from its columns.
+TEST_F(ColumnsTest, APutKeepsThePackedRecordWhateverItChanges) {
+  Kinds& k = kinds();
+  k.FILE.clear();
+  k.TEXT = "Kept";
+  const uint32_t recno = add();
+  const std::string packed = "SELECT record IS NOT NULL FROM rec WHERE recno = 1";
+  struct Case {
+    const char* what;
+    void (*change)(Kinds&);
+  };
+  const Case cases[] = {
+      {"nothing", [](Kinds&) {}},
+      {"the memo alone", [](Kinds& q) { q.REC.memo = "a note"; }},
+      {"a field", [](Kinds& q) { q.NUM = 7; }},
+      {"a key", [](Kinds& q) { q.TEXT = "Moved"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    k.FILE.get(recno);
+    c.change(k);
+    const std::string written = k.bytes();
+    k.FILE.put();
+    ASSERT_EQ(error_code(), 0) << error_text();
+    EXPECT_EQ(query(path(), packed), "1");
+    k.FILE.clear(1);
+    k.FILE.get(recno);
+    EXPECT_EQ(k.bytes(), written);
+  }
+  ASSERT_EQ(query(path(), "UPDATE rec SET num = 8 WHERE recno = 1"), "(no row)");
+  EXPECT_EQ(query(path(), packed), "0") << "another program's change";
+  k.FILE.get(recno);
+  EXPECT_EQ(k.NUM.integer(), 8);
+}
+
 TEST(PackedRecords, RunsOfBlanksArePackedAndEveryRecordUnpacksToItself) {
   const std::string records[] = {
       "",

@@ -258,17 +258,20 @@ TEST_F(StoreTest, ABatchCountsAndNumbersRightAcrossItsSteps) {
   EXPECT_EQ(other.FILE.records(), 4u);
 }
 
+// The last names of the records in the order of `key`, each followed by a blank.
+std::string names_in(People& p, const rt::KeyDef& key) {
+  std::string names;
+  p.FILE.set_start(&key);
+  for (p.FILE.next(); error_code() == 0; p.FILE.next()) names += p.last() + " ";
+  return names;
+}
+
 // A put writes only the keys whose image changed: the others, left alone, still find the record.
 TEST_F(StoreTest, APutMovesTheChangedKeysAndKeepsTheOthers) {
   People& p = people();
   p.add("Ann", 1, "", "11111");
   p.add("Bob", 2, "", "22222");
-  const auto in_order = [&p](const rt::KeyDef& key) {
-    std::string names;
-    p.FILE.set_start(&key);
-    for (p.FILE.next(); error_code() == 0; p.FILE.next()) names += p.last() + " ";
-    return names;
-  };
+  const auto in_order = [&p](const rt::KeyDef& key) { return names_in(p, key); };
   struct Step {
     const char* doing;
     void (*change)(People&);
@@ -293,6 +296,32 @@ TEST_F(StoreTest, APutMovesTheChangedKeysAndKeepsTheOthers) {
     p.FILE.get(p.BY_NUMBER);
     EXPECT_EQ(p.REC.memo, "note") << "found by the key the put left alone";
   }
+}
+
+// A put leaves alone the keys whose fields it did not change only while the file still holds
+// their images: when another station has moved them since the read, the put's record goes
+// back into every key.
+TEST_F(StoreTest, APutAfterAnotherStationMovedItsKeysPutsTheRecordBackInThem) {
+  People& a = people();
+  a.add("Ann", 1, "", "11111");
+  a.add("Bob", 2, "", "22222");
+  People b;
+  a.FILE.get(1);
+  b.FILE.get(1);
+  b.LASTNAME = "Zed";  // BY_LASTNAME and KNAMNUM move
+  b.ZIP = "";          // out of KZIP
+  b.FILE.put();
+  ASSERT_EQ(error_code(), 0) << rt::error_text();
+  a.COMPANY = "Acme";
+  a.FILE.put();
+  ASSERT_EQ(error_code(), 0) << rt::error_text();
+  EXPECT_EQ(names_in(a, a.BY_LASTNAME), "Ann Bob ");
+  EXPECT_EQ(names_in(a, a.KNAMNUM), "Ann Bob ");
+  EXPECT_EQ(names_in(a, a.KZIP), "Ann Bob ");
+  EXPECT_EQ(names_in(a, a.BY_COMPANY), "Bob Ann ") << "blank before Acme";
+  a.set("Zed", 0);
+  a.FILE.get(a.BY_LASTNAME);
+  EXPECT_EQ(error_code(), rt::kRecordNotFound) << "no entry left at the other station's value";
 }
 
 TEST_F(StoreTest, SmithAndSMITHSortTogetherAndCollideInUniqueKeys) {

@@ -71,9 +71,10 @@ class FaultTable : public rt::Table {
     if (std::optional<Status> f = take_fault()) return *f;
     return inner_->insert(row, images, reuse, recno);
   }
-  Status update(const rt::Row& row, const rt::Images& images) override {
+  Status update(const rt::Row& row, const rt::Images& images,
+                const std::vector<bool>& kept) override {
     if (std::optional<Status> f = take_fault()) return *f;
-    return inner_->update(row, images);
+    return inner_->update(row, images, kept);
   }
   Status erase(uint32_t recno, bool reuse) override {
     if (std::optional<Status> f = take_fault()) return *f;
