@@ -59,6 +59,7 @@ struct Raw {
   explicit Raw(const std::string& path) {
     ok = std::filesystem::is_regular_file(path) &&
          sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+         sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) == SQLITE_OK &&
          exec("PRAGMA synchronous=FULL; PRAGMA cell_size_check=ON; PRAGMA temp_store=MEMORY;");
   }
   ~Raw() {
