@@ -97,6 +97,7 @@ void describe_contact_list(ui::BrowseDesc& d, std::string (*row_text)(int width)
   d.build_row = [row_text] { return std::vector<std::string>{row_text(kTextWidth)}; };
   d.form = [] { ui::call_procedure("CONF"); };
   d.filter = contact_shown;
+  d.filter_in_force = contact_filter_in_force;
   d.header_done = check_show_mode;
   d.before_key = show_filter;
   d.hot_keys = {

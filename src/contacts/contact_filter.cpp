@@ -33,10 +33,9 @@ std::string filter_description() {
   return rt::center(FLT::DESCRIPTION.str(), kDescriptionWidth);
 }
 
-bool contact_shown() {
-  if (SHOW_MODE.clip() != "F" || !current_filter_is_contact()) return true;
-  return CONFILT();
-}
+bool contact_shown() { return !contact_filter_in_force() || CONFILT(); }
+
+bool contact_filter_in_force() { return SHOW_MODE.clip() == "F" && current_filter_is_contact(); }
 
 }  // namespace contacts
 

@@ -23,10 +23,12 @@ bool current_filter_is_contact();
 // blanks.
 std::string filter_description();
 
-// The contact lists' filter test for the contact in the record buffer: true in show mode 'A',
-// and true while the current filter is not a contact filter (a schedule filter never restricts
-// the contact lists); otherwise CONFILT().
+// The contact lists' filter test for the contact in the record buffer: CONFILT() while
+// contact_filter_in_force(), else true.
 bool contact_shown();
+// True in show mode 'F' with a contact filter current: a schedule filter never restricts the
+// contact lists, and 'A' shows every contact.
+bool contact_filter_in_force();
 
 }  // namespace contacts
 

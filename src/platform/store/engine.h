@@ -64,8 +64,9 @@ class Table {
   // The first row beyond `bound` in its direction; code 33 when there is none. With `data`
   // false only recno and image are filled.
   virtual Status find(const Bound& bound, bool forward, bool data, Row* row) = 0;
-  // Up to `limit` rows beyond `bound`, in order, with their data (read-ahead); 33 when none.
-  virtual Status find_many(const Bound& bound, bool forward, uint32_t limit,
+  // Up to `limit` rows beyond `bound`, in order (read-ahead); 33 when none. With `data` false
+  // only recno and image are filled, where the engine can from the key's index alone.
+  virtual Status find_many(const Bound& bound, bool forward, bool data, uint32_t limit,
                            std::vector<Row>* rows) = 0;
   // Record `recno`; 35 when there is none.
   virtual Status get(uint32_t recno, Row* row) = 0;

@@ -313,7 +313,7 @@ void File::copy_into(Engine& target) {
   Bound after;  // record order from the start, then after the last row read
   std::vector<Row> rows;
   while (s.ok()) {
-    s = from->find_many(after, true, 1000, &rows);
+    s = from->find_many(after, true, true, 1000, &rows);
     if (s.code == kRecordNotAvailable) {
       s = {};
       break;
@@ -477,7 +477,7 @@ bool File::next_row(bool forward, Row* row) {
   if (c.where == Cursor::Start && !forward) return find_step(false, true, row);
   if (c.where == Cursor::End && forward) return find_step(true, true, row);
   std::vector<Row> rows;
-  if (!report(table_->find_many(c.bound(forward), forward, batch, &rows))) return false;
+  if (!report(table_->find_many(c.bound(forward), forward, true, batch, &rows))) return false;
   *row = std::move(rows[0]);
   c.ahead = std::move(rows);
   c.ahead_next = 1;
@@ -510,6 +510,25 @@ bool File::read_step(bool forward) {
 }
 
 void File::next() { read_step(true); }
+
+void File::next_entries(uint32_t limit, std::vector<KeyEntry>* entries) {
+  entries->clear();
+  if (!ensure_open()) return;
+  Cursor& c = *cursor_;
+  if (c.where == Cursor::End) {
+    set_error(kRecordNotAvailable);
+    return;
+  }
+  std::vector<Row> rows;
+  if (!report(table_->find_many(c.bound(true), true, false, limit, &rows))) return;
+  entries->reserve(rows.size());
+  for (Row& row : rows) entries->push_back({row.recno, std::move(row.image)});
+  c.ahead.clear();  // read ahead from where the position was
+  c.where = Cursor::On;
+  c.image = entries->back().image;
+  c.lo = c.hi = entries->back().pointer;
+  c.position += static_cast<uint32_t>(entries->size());
+}
 
 const std::string& File::position_image() const {
   static const std::string none;

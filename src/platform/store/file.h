@@ -58,6 +58,12 @@ struct FileDef {
   bool reuse() const { return flags & kReuse; }
 };
 
+// A record as a pass over many records needs it: its number and its image in the order read.
+struct KeyEntry {
+  uint32_t pointer = 0;
+  std::string image;  // empty in record-number order
+};
+
 // The default wait for a record held by another station, and the interval in force.
 inline constexpr double kDefaultWaitInterval = 60.0;
 // Sets how long a holding read, a put and a delete wait for a record that another station
@@ -181,6 +187,12 @@ class File {
   // then fails with 43 leaving buffer and position unchanged, so that it can be retried.
   void next();
   void previous();
+  // Reads on from the position the number and image of up to `limit` records into `entries`,
+  // in the position's order, without the records themselves (from the key's index alone where
+  // the engine can): a pass over many records that only needs to know which ones they are. The
+  // position moves onto the last one read, as next() would; the buffer, the current record and
+  // an armed hold are left as they are. 33 when no record follows (`entries` empty).
+  void next_entries(uint32_t limit, std::vector<KeyEntry>* entries);
   // The image in the position's key of the record the position stands on, as the engine found
   // it (empty in record-number order or when the position is not on a record).
   const std::string& position_image() const;

@@ -293,7 +293,8 @@ class PgTable : public Table {
     return s;
   }
 
-  Status find_many(const Bound& b, bool forward, uint32_t limit, std::vector<Row>* rows) override {
+  Status find_many(const Bound& b, bool forward, bool, uint32_t limit,
+                   std::vector<Row>* rows) override {
     return find_rows(b, forward, true, limit, rows);
   }
 

@@ -550,14 +550,15 @@ class SqliteTable : public Table {
     return step_row(st, data, kRecordNotAvailable, row);
   }
 
-  Status find_many(const Bound& b, bool forward, uint32_t limit, std::vector<Row>* rows) override {
-    sqlite3_stmt* st = find_statement(b, forward, true, limit);
+  Status find_many(const Bound& b, bool forward, bool data, uint32_t limit,
+                   std::vector<Row>* rows) override {
+    sqlite3_stmt* st = find_statement(b, forward, data, limit);
     if (!st) return db_.fail(sqlite3_errcode(db_.handle()));
     rows->clear();
     int rc;
     Status bad;
     while (bad.ok() && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-      bad = read_row(st, true, &rows->emplace_back());
+      bad = read_row(st, data, &rows->emplace_back());
     }
     sqlite3_reset(st);
     if (!bad.ok()) return bad;

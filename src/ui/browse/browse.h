@@ -82,8 +82,11 @@ struct BrowseDesc {
   // browse only lists and selects.
   std::function<void()> form{};
   // Every record read must pass `filter` (else it is skipped); the first that fails `in_range`
-  // ends the reading as the end of the file would. Both optional.
+  // ends the reading as the end of the file would. Both optional. `filter_in_force`, when
+  // given, tells whether `filter` may turn a record away at all (false: it passes every record,
+  // as a list showing All does); a pass over every record then reads none of them.
   std::function<bool()> filter{};
+  std::function<bool()> filter_in_force{};
   std::function<bool()> in_range{};
   // Where a range of the key starts and ends: they put into the cleared buffer the key values
   // the first page reads forward from and the last page reads backward from (optional: the

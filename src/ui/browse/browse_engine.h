@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/context.h"
 #include "platform/screen/layout.h"
 #include "ui/browse/browse.h"
 #include "ui/browse/browse_page.h"
+#include "ui/browse/tag_set.h"
 
 namespace ui::detail {
 
@@ -73,6 +75,7 @@ class Browse {
   // --- tagging.cpp ----------------------------------------------------------------------
   enum TagOp { kTag = 1, kFlip = 2, kUntag = 3 };
   std::string image_in_key() const;
+  std::vector<ctx::TagEntry> records_passing();
   void tag_row(TagOp op);
   void tag_all(TagOp op);
 

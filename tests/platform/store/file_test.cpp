@@ -511,6 +511,40 @@ TEST_F(StoreTest, SkipMovesWithoutReading) {
   EXPECT_EQ(p.last(), "A");
 }
 
+// Entries (number and image) read on from the position, a batch at a time, in the key's order
+// and without the records; the next read goes on after the last entry, read-ahead or not.
+TEST_F(StoreTest, EntriesAreReadOnFromThePositionWithoutTheRecords) {
+  People& p = people();
+  for (const char* n : {"Eve", "Bob", "Dee", "Ann", "Cid"}) p.add(n, 0);
+  for (const bool cached : {false, true}) {
+    SCOPED_TRACE(cached ? "read ahead" : "one by one");
+    if (cached) p.FILE.request_cache(p.BY_LASTNAME, 0.25);
+    p.FILE.set_start(&p.BY_LASTNAME);
+    p.FILE.next();  // Ann
+    std::vector<rt::KeyEntry> entries;
+    p.FILE.next_entries(2, &entries);
+    ASSERT_EQ(error_code(), 0) << rt::error_text();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(p.last(), "Ann") << "the buffer is left alone";
+    EXPECT_EQ(entries[0].pointer, 2u);  // Bob
+    EXPECT_EQ(entries[1].pointer, 5u);  // Cid
+    p.set("Cid", 0);
+    EXPECT_EQ(entries[1].image, rt::key_image(p.BY_LASTNAME, p.REC.data()).value_or("?"));
+    p.FILE.next();
+    EXPECT_EQ(p.last(), "Dee") << "on after the last entry";
+    p.FILE.next_entries(10, &entries);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].pointer, 1u);  // Eve
+    p.FILE.next_entries(10, &entries);
+    EXPECT_EQ(error_code(), rt::kRecordNotAvailable);
+    EXPECT_TRUE(entries.empty());
+    p.FILE.set_end(&p.BY_LASTNAME);
+    p.FILE.next_entries(10, &entries);
+    EXPECT_EQ(error_code(), rt::kRecordNotAvailable);
+  }
+  p.FILE.release_cache();
+}
+
 TEST_F(StoreTest, KeyPositionFollowsTheOrder) {
   People& p = people();
   for (const char* n : {"D", "B", "A", "C"}) p.add(n, 0);

@@ -172,6 +172,10 @@ TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
       for (int i = 0; i < 15; ++i) p.FILE.next();
       p.FILE.set_end(key);
       for (int i = 0; i < 15; ++i) p.FILE.previous();
+      std::vector<rt::KeyEntry> entries;
+      p.FILE.set_start(key);
+      p.FILE.next_entries(5, &entries);
+      p.FILE.next_entries(5, &entries);
     }
   }
   for (const rt::KeyDef* key : {static_cast<const rt::KeyDef*>(nullptr)}) {
@@ -208,6 +212,11 @@ TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
     if (getenv("SHOW_PLANS")) printf("%s\n   %s\n", sql.c_str(), plan.c_str());
     EXPECT_EQ(plan.find("SCAN"), std::string::npos) << sql << "\n  " << plan;
     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << sql << "\n  " << plan;
+    // A read of numbers and images alone takes them from the key's index.
+    const bool data_less =
+        sql.rfind("SELECT recno, k", 0) == 0 && sql.find("record") == std::string::npos;
+    if (data_less)
+      EXPECT_NE(plan.find("COVERING INDEX"), std::string::npos) << sql << "\n  " << plan;
   }
   sqlite3_close(db);
 }

@@ -50,9 +50,9 @@ class FaultTable : public rt::Table {
   Status find(const rt::Bound& b, bool forward, bool data, rt::Row* row) override {
     return inner_->find(b, forward, data, row);
   }
-  Status find_many(const rt::Bound& b, bool forward, uint32_t limit,
+  Status find_many(const rt::Bound& b, bool forward, bool data, uint32_t limit,
                    std::vector<rt::Row>* rows) override {
-    return inner_->find_many(b, forward, limit, rows);
+    return inner_->find_many(b, forward, data, limit, rows);
   }
   Status get(uint32_t recno, rt::Row* row) override { return inner_->get(recno, row); }
   Status get_by_image(int key, const std::string& image, rt::Row* row) override {

@@ -148,21 +148,44 @@ TEST_F(TaggingTest, TagAllFollowsTheFilterInForceFlipAndUntagAll) {
 }
 
 // Each tag keeps its record's image in the browse's key, whether the pass filtered or not: the
-// images order the tagged records as the browse shows them.
+// images order the tagged records as the browse shows them. A filter out of force is not asked:
+// the pass then reads no record.
 TEST_F(TaggingTest, TagAllKeepsEachRecordsImageInTheBrowsesKey) {
-  for (const bool with_filter : {false, true}) {
+  struct Case {
+    const char* what;
+    bool with_filter;
+    bool in_force;
+    size_t tagged;
+  };
+  const Case cases[] = {
+      {"no filter", false, false, 20},
+      {"a filter", true, true, 6},
+      {"a filter out of force", true, false, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     max = 15000;
+    int asked_in_pass = 0;  // while the busy window shows
+    ui::BrowseDesc d = c.with_filter ? filtered() : zip_browse();
+    if (c.with_filter) {
+      d.filter = [&asked_in_pass, filter = d.filter] {
+        if (rt::HeadlessDriver::text_of(rt::cells(), 23, 50, 8) == "Working!") ++asked_in_pass;
+        return filter();
+      };
+      d.filter_in_force = [&c] { return c.in_force; };
+    }
     keys().keys({k::alt('T'), k::kEsc});
-    ui::browse(with_filter ? filtered() : zip_browse());
+    ui::browse(d);
     std::vector<uint32_t> pointers;
     for (const ctx::TagEntry& e : ctx::TAG_SET) {
       pointers.push_back(e.pointer);
       ZIP::FILE.get(e.pointer);
       EXPECT_EQ(e.key_image, rt::key_image(ZIP::KZIP, ZIP::FILE.buffer().data()).value_or("?"))
-          << "record " << e.pointer << (with_filter ? " filtered" : "");
+          << "record " << e.pointer;
     }
     EXPECT_TRUE(std::is_sorted(pointers.begin(), pointers.end()));
-    EXPECT_EQ(pointers.size(), with_filter ? 6u : 20u);
+    EXPECT_EQ(pointers.size(), c.tagged);
+    EXPECT_EQ(asked_in_pass, c.in_force ? 20 : 0);
   }
 }
 
