@@ -73,6 +73,14 @@ struct Raw {
     return st;
   }
   bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == 0; }
+  // A one-row write's own transaction, begun and committed by statements prepared once, as the
+  // store's committed writes are.
+  void begin() { run(begin_st ? begin_st : (begin_st = prepare("BEGIN IMMEDIATE"))); }
+  void commit() { run(commit_st ? commit_st : (commit_st = prepare("COMMIT"))); }
+  static void run(sqlite3_stmt* st) {
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
   // Steps `st` to its end, copying each row as the store copies it into a row and its buffer.
   static int drain(sqlite3_stmt* st) {
     static char buffer[476];
@@ -93,6 +101,8 @@ struct Raw {
     return rows;
   }
   std::vector<sqlite3_stmt*> statements;
+  sqlite3_stmt* begin_st = nullptr;
+  sqlite3_stmt* commit_st = nullptr;
 };
 
 // Runs `store` and then `raw_fn` (when `raw` is ok) once per iteration: the iteration's time is
@@ -275,13 +285,13 @@ void BM_PutCommitted(benchmark::State& state) {
         padded.resize(kFirstSize, ' ');
         data.replace(kFirstAt, kFirstSize, padded);
         const std::string packed = rt::pack_record(data);
-        raw.exec("BEGIN IMMEDIATE;");
+        raw.begin();
         sqlite3_bind_int64(write, 1, recno);
         sqlite3_bind_blob(write, 2, packed.data(), static_cast<int>(packed.size()), SQLITE_STATIC);
         sqlite3_bind_text(write, 3, first.data(), static_cast<int>(first.size()), SQLITE_STATIC);
         sqlite3_step(write);
         sqlite3_reset(write);
-        raw.exec("COMMIT;");
+        raw.commit();
       });
 }
 BENCHMARK(BM_PutCommitted)->UseManualTime();
@@ -381,12 +391,12 @@ void BM_AddCommitted(benchmark::State& state) {
       },
       [&] {
         bench::fill_contact(raw_rng, ++number);
-        raw.exec("BEGIN IMMEDIATE;");
+        raw.begin();
         sqlite3_bind_int64(insert, 1, ++raw_recno);
         bind_images(insert, bind_contact(insert));
         sqlite3_step(insert);
         sqlite3_reset(insert);
-        raw.exec("COMMIT;");
+        raw.commit();
       });
   file.remove();
 }
@@ -409,11 +419,11 @@ void BM_DeleteCommitted(benchmark::State& state) {
         return true;
       },
       [&] {
-        raw.exec("BEGIN IMMEDIATE;");
+        raw.begin();
         sqlite3_bind_int64(erase, 1, recno + stride / 2);
         sqlite3_step(erase);
         sqlite3_reset(erase);
-        raw.exec("COMMIT;");
+        raw.commit();
         recno += stride;
       });
   file.remove();

@@ -219,6 +219,15 @@ class Db {
   int exec(const std::string& sql) {
     return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
   }
+  // Runs `sql`, one statement that gives no rows, prepared once for the connection's life
+  // rather than parsed at every use (the BEGIN and COMMIT of each committed write).
+  int run(const std::string& sql) {
+    sqlite3_stmt* st = stmt(sql);
+    if (!st) return sqlite3_errcode(db_);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
   // A prepared, reset statement for `sql`, kept for the connection's life; nullptr on error.
   sqlite3_stmt* stmt(const std::string& sql) {
     auto it = cache_.find(sql);
@@ -827,7 +836,7 @@ class SqliteTable : public Table {
     const bool batched = batch_step_ > 0;
     const bool own_savepoint = batched && savepoint;
     int rc = batched ? (own_savepoint ? db_.exec("SAVEPOINT w;") : SQLITE_OK)
-                     : db_.exec("BEGIN IMMEDIATE;");
+                     : db_.run("BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return on_error(rc);
     const int64_t changes_before = sqlite3_total_changes64(db_.handle());
     rc = body();
@@ -849,7 +858,7 @@ class SqliteTable : public Table {
       return roll_back(rc, undo);
     }
     if (!batched) {
-      rc = db_.exec("COMMIT;");
+      rc = db_.run("COMMIT");
       return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
     }
     if (own_savepoint) db_.exec("RELEASE w;");
