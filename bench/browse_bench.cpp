@@ -61,16 +61,15 @@ ui::BrowseDesc name_list() {
   // clang-format on
 }
 
-// Seconds one browse takes from opening to the end of its script.
+// Seconds one browse of `d` takes from opening to the end of its script.
 double run_browse(const std::function<void(rt::HeadlessDriver&)>& script, uint8_t request = 0,
-                  const char* at = "") {
+                  const char* at = "", const ui::BrowseDesc& d = name_list()) {
   rt::HeadlessScreen screen;
   script(screen.driver());
   screen.driver().key(k::kEsc);
   ctx::REQUEST = request;
   CON::FILE.clear();
   CON::LASTNAME = at;
-  const ui::BrowseDesc d = name_list();
   const auto start = std::chrono::steady_clock::now();
   ui::browse(d);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -165,17 +164,26 @@ BENCHMARK(BM_TagRowNearEnd)->Iterations(5)->UseManualTime()->Unit(benchmark::kMi
 void BM_TagRowAtStart(benchmark::State& state) { per_key(state, none, k::kGreyPlus); }
 BENCHMARK(BM_TagRowAtStart)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Alt-T over the whole file: every contact read once and tagged.
+// Alt-T over the whole file: every contact tagged. Without a filter the pass reads only the
+// key's index; with one in force (here one that passes everybody) it reads every contact.
 void BM_TagAllContacts(benchmark::State& state) {
   if (!big_file()) return state.SkipWithError("no contacts file");
+  ui::BrowseDesc list = name_list();
+  if (state.range(0)) list.filter = [] { return true; };
   const double base = open_time(0, "");
   for (auto _ : state) {
-    state.SetIterationTime(
-        std::max(0.0, run_browse([](rt::HeadlessDriver& d) { d.key(k::alt('T')); }) - base));
+    const double t = run_browse([](rt::HeadlessDriver& d) { d.key(k::alt('T')); }, 0, "", list);
+    state.SetIterationTime(std::max(0.0, t - base));
   }
   state.counters["tagged"] = static_cast<double>(ctx::TAG_SET.count());
 }
-BENCHMARK(BM_TagAllContacts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagAllContacts)
+    ->ArgName("filtered")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Peak resident memory (VmHWM) after browsing: paging, going to both ends, locating. Run alone
 // (--benchmark_filter=BrowsePeakMemory) it is the peak of a process that only browses.
