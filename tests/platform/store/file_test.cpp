@@ -271,7 +271,6 @@ TEST_F(StoreTest, APutMovesTheChangedKeysAndKeepsTheOthers) {
   People& p = people();
   p.add("Ann", 1, "", "11111");
   p.add("Bob", 2, "", "22222");
-  const auto in_order = [&p](const rt::KeyDef& key) { return names_in(p, key); };
   struct Step {
     const char* doing;
     void (*change)(People&);
@@ -290,8 +289,8 @@ TEST_F(StoreTest, APutMovesTheChangedKeysAndKeepsTheOthers) {
     step.change(p);
     p.FILE.put();
     ASSERT_EQ(error_code(), 0) << rt::error_text();
-    EXPECT_EQ(in_order(p.KZIP), step.by_zip);
-    EXPECT_EQ(in_order(p.BY_LASTNAME), step.by_name);
+    EXPECT_EQ(names_in(p, p.KZIP), step.by_zip);
+    EXPECT_EQ(names_in(p, p.BY_LASTNAME), step.by_name);
     p.set("", 1);
     p.FILE.get(p.BY_NUMBER);
     EXPECT_EQ(p.REC.memo, "note") << "found by the key the put left alone";
