@@ -586,16 +586,19 @@ std::string pack_record(std::string_view bytes) {
 }
 
 bool unpack_record(std::string_view packed, uint32_t size, std::string* bytes) {
-  bytes->clear();
+  // Blanks first, then the runs copied into place: one allocation for a record read into a new
+  // row, where appending run by run grows the text again and again.
+  bytes->assign(size, ' ');
+  size_t done = 0;
   for (size_t at = 0; at < packed.size();) {
     const size_t taken = static_cast<uint8_t>(packed[at++]);
-    if (at + taken + 1 > packed.size()) return false;
-    bytes->append(packed.substr(at, taken));
+    if (at + taken + 1 > packed.size() || done + taken > size) return false;
+    std::memcpy(bytes->data() + done, packed.data() + at, taken);
     at += taken;
-    bytes->append(static_cast<uint8_t>(packed[at++]), ' ');
-    if (bytes->size() > size) return false;
+    done += taken + static_cast<uint8_t>(packed[at++]);
+    if (done > size) return false;
   }
-  return bytes->size() == size;
+  return done == size;
 }
 
 void memo_values(std::string_view memo, ColumnValue* text, ColumnValue* size) {
