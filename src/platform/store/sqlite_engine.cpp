@@ -21,8 +21,12 @@
 namespace rt {
 namespace {
 
-// 1: each record one BLOB of its bytes and one of its memo; 2: each field a column of its own.
-constexpr int kFormat = 2;
+// 1: each record one BLOB of its bytes and one of its memo; 2: each field a column of its own,
+// the packed record last; 3: the packed record and the memo at the head of the row, so that a
+// read finds what it takes without walking the field columns.
+constexpr int kFormat = 3;
+// The first format with a column per field; an older one keeps each record as one BLOB.
+constexpr int kFirstColumnsFormat = 2;
 constexpr int kBusyMillis = 10000;
 
 std::string lock_path(const std::string& path) { return path + ".LCK"; }
@@ -100,11 +104,13 @@ std::string schema_sql(const TableSpec& spec) {
   std::string sql =
       "CREATE TABLE meta(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
       "CREATE TABLE free(recno INTEGER PRIMARY KEY);"
-      "CREATE TABLE rec(recno INTEGER PRIMARY KEY, n INTEGER NOT NULL";
+      "CREATE TABLE rec(recno INTEGER PRIMARY KEY, n INTEGER NOT NULL, ";
+  // SQLite reaches a column by walking the row's header up to it: what every read takes first.
+  sql += std::string(kRecordColumn) + " BLOB, " + kMemoColumn + " TEXT, " + kMemoSizeColumn +
+         " INTEGER";
   for (const Column& c : spec.columns) sql += ", " + quoted(c.name) + " " + sql_type(c.kind);
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) sql += ", " + key_column(i) + " BLOB";
-  sql += std::string(", ") + kMemoColumn + " TEXT, " + kMemoSizeColumn + " INTEGER, " +
-         kRecordColumn + " BLOB);";
+  sql += ");";
   // The packed record is the quick way to read a row, kept only while it is the columns' own:
   // another program that changes a row and not the packed record makes the row read from its
   // columns from then on (this program writes both at once).
@@ -388,6 +394,11 @@ std::string read_fields(sqlite3_stmt* st, int first, const RowShape& shape, Row*
 
 // Reads the memo and its length from result columns `first` and `first + 1` into `row`.
 std::string read_memo(sqlite3_stmt* st, int first, const RowShape& shape, Row* row) {
+  if (sqlite3_column_type(st, first) == SQLITE_NULL &&
+      sqlite3_column_type(st, first + 1) == SQLITE_NULL) {
+    row->memo.clear();  // most rows have none
+    return "";
+  }
   read_value(st, first, &value_read);
   read_value(st, first + 1, &size_read);
   std::string problem = memo_from(value_read, size_read, shape.memo_max, &row->memo);
@@ -479,7 +490,7 @@ struct StoredForm {
 int read_form(Db& db, StoredForm* form) {
   int rc;
   form->format = meta_int(db, "format", &rc);
-  if (rc != SQLITE_OK || form->format != kFormat) return rc;
+  if (rc != SQLITE_OK || form->format < kFirstColumnsFormat || form->format > kFormat) return rc;
   const int64_t size = meta_int(db, "record_size", &rc);
   if (rc != SQLITE_OK) return rc;
   const int64_t memo_max = meta_int(db, "memo_max", &rc);
@@ -1235,7 +1246,7 @@ class SqliteEngine : public Engine {
       return {kStoreError, from + ": stored by a later build of the program (format " +
                                std::to_string(form.format) + ")"};
     }
-    const bool first_format = form.format < kFormat;
+    const bool first_format = form.format < kFirstColumnsFormat;
     sqlite3_stmt* st =
         old.stmt("SELECT recno, " +
                  (first_format ? std::string("data, memo") : data_columns(form.shape.columns)) +

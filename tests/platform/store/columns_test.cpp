@@ -1,6 +1,6 @@
 // Records stored as typed columns: every field kind there and back byte for byte, what another
 // program sees through the view, memos as lines, values written by another program that no
-// record can hold, and the conversion of a file of the first format.
+// record can hold, and the conversion of files of the earlier formats.
 #include "platform/store/columns.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "platform/store/first_format.h"
 #include "platform/store/kinds_record.h"
+#include "platform/store/second_format.h"
 #include "platform/store/store_fixture.h"
 #include "platform/value/cp437.h"
 #include "platform/value/date.h"
@@ -251,10 +252,10 @@ TEST_F(ColumnsTest, TheViewShowsTheFieldsByNameAndTheTableKeepsItsKeysApart) {
                                       "realv", "amount", "whole", "day", "clock", "pic",
                                       "filler_60", "memo"}));
   EXPECT_EQ(column_names(path(), "rec"),
-            (std::vector<std::string>{"recno", "n",      "text",  "name2",     "num",
-                                      "group", "shortv", "longv", "realv",     "amount",
-                                      "whole", "day",    "clock", "pic",       "filler_60",
-                                      "k0",    "k1",     "memo",  "memo_size", "record"}));
+            (std::vector<std::string>{"recno", "n",     "record",    "memo",  "memo_size",
+                                      "text",  "name2", "num",       "group", "shortv",
+                                      "longv", "realv", "amount",    "whole", "day",
+                                      "clock", "pic",   "filler_60", "k0",    "k1"}));
   // Fields named as the engine's own columns step aside.
   const std::vector<rt::FieldDef> clashing = {{"N", rt::Type::Long, 0, 4},
                                               {"RECNO", rt::Type::Long, 4, 4},
@@ -432,6 +433,42 @@ TEST_F(ColumnsTest, AFileOfTheFirstFormatIsConvertedByItsRebuildRecordForRecord)
                   "SELECT group_concat(text || ' ' || amount || ' ' || day, '; ') "
                   "FROM kinds"),
             "Zoë 0.00 2026-03-01; adams -12.50 2026-03-01; Baker -25.00 2026-03-01");
+}
+
+TEST_F(ColumnsTest, AFileOfTheSecondFormatIsConvertedFromItsColumns) {
+  Kinds& k = kinds();
+  std::vector<std::string> written;
+  std::vector<std::string> memos = {"", "Note of the second", ""};
+  for (const char* name : {"Zoë", "adams", "Baker"}) {
+    k.FILE.clear();
+    k.TEXT = rt::utf8_to_cp437(name);
+    k.AMOUNT = -12.5 * static_cast<double>(written.size());
+    k.DAY = rt::date(1, 3, 2026);
+    k.REC.memo = memos[written.size()];
+    written.push_back(k.bytes());
+    add();
+  }
+  k.FILE.close();
+  rewrite_as_second_format(path());
+  // Another program's change, which the packed record does not follow.
+  ASSERT_EQ(query(path(), "UPDATE rec SET text = 'Cole' WHERE recno = 3"), "(no row)");
+  written[2].replace(0, 5, "Cole ");
+  EXPECT_TRUE(k.FILE.outdated());
+  k.FILE.share();
+  EXPECT_EQ(error_code(), rt::kRebuildKeys);
+
+  k.FILE.build();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_FALSE(k.FILE.outdated());
+  EXPECT_EQ(column_names(path(), "rec")[2], "record");
+  for (uint32_t n = 1; n <= written.size(); ++n) {
+    k.FILE.get(n);
+    ASSERT_EQ(error_code(), 0) << error_text();
+    EXPECT_EQ(k.bytes(), written[n - 1]);
+    EXPECT_EQ(k.REC.memo, memos[n - 1]);
+  }
+  EXPECT_EQ(query(path(), "SELECT group_concat(text || ' ' || amount, '; ') FROM kinds"),
+            "Zoë 0.00; adams -12.50; Cole -25.00");
 }
 
 TEST_F(ColumnsTest, AConversionKilledMidwayLeavesTheOldFileWholeForTheNextOne) {
