@@ -1,6 +1,8 @@
 // Writing and reading the lines of the exchange file.
 #include "exchange/ascii_format.h"
 
+#include <algorithm>
+
 namespace exchange {
 namespace {
 
@@ -28,28 +30,44 @@ std::string format_line(const ExchangeLine& values) {
 
 ExchangeLine parse_line(std::string_view line) {
   ExchangeLine values;
+  parse_line(line, &values);
+  return values;
+}
+
+void parse_line(std::string_view line, ExchangeLine* values) {
   size_t at = 0;
-  for (std::string& value : values) {
-    if (at > line.size()) break;  // the line ended: the rest stay empty
+  for (std::string& value : *values) {
+    value.clear();
+    if (at > line.size()) continue;  // the line ended: the rest stay empty
     size_t start = at;
     while (start < line.size() && line[start] == ' ') ++start;
     const bool quoted = start < line.size() && line[start] == '"';
     size_t i = quoted ? start + 1 : at;
-    for (; i < line.size(); ++i) {
-      const char c = line[i];
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        ++i;
-      } else if (quoted ? c == '"' : c == ',') {
-        break;
+    for (;;) {
+      // A run up to the next character that ends the value or may be a doubled quote.
+      const size_t stop = std::min(line.find(quoted ? '"' : ',', i), line.find('"', i));
+      const size_t end = stop == line.npos ? line.size() : stop;
+      if (value.size() < kMaxValueChars) {
+        value.append(line.substr(i, std::min(end - i, kMaxValueChars - value.size())));
       }
-      if (value.size() < kMaxValueChars) value += c;
+      i = end;
+      if (i >= line.size()) break;
+      if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        if (value.size() < kMaxValueChars) value += '"';
+        i += 2;
+      } else if (quoted ? line[i] == '"' : line[i] == ',') {
+        break;
+      } else {  // a lone quote inside an unquoted value belongs to it
+        if (value.size() < kMaxValueChars) value += '"';
+        ++i;
+      }
     }
     if (quoted) {  // past the closing quote: ignored up to the comma
-      while (i < line.size() && line[i] != ',') ++i;
+      const size_t comma = line.find(',', i);
+      i = comma == line.npos ? line.size() : comma;
     }
     at = i + 1;
   }
-  return values;
 }
 
 std::string amount_text(int64_t hundredths) {

@@ -27,6 +27,8 @@ std::string format_line(const ExchangeLine& values);
 // for one. Blanks before an opening quote are passed over, so `"a", "b"` reads as a and b. Each
 // value is cut to kMaxValueChars; values missing at the end are empty, extra ones are ignored.
 ExchangeLine parse_line(std::string_view line);
+// The same into `values`, whose texts keep their room: a run of lines allocates nothing.
+void parse_line(std::string_view line, ExchangeLine* values);
 
 // An amount of hundredths as text: whole, with only the decimals it needs ("12.5", "-99999.99",
 // "0"), so that every amount a DECIMAL(7,2) field holds reads back to the same value.

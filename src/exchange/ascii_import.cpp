@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -42,8 +43,9 @@ class LineReader {
     file_.reset(::fdopen(fd, "rb"));
     return file_ != nullptr;
   }
-  // The next line; false at the end of the file (or at a Ctrl-Z), or with `error` set.
-  bool next(std::string& line, std::string& error) {
+  // The next line, valid until the next call; false at the end of the file (or at a Ctrl-Z),
+  // or with `error` set.
+  bool next(std::string_view& line, std::string& error) {
     if (ended_) return false;
     ssize_t n = ::getline(&buffer_, &capacity_, file_.get());
     if (n < 0) {
@@ -59,7 +61,7 @@ class LineReader {
     if (number_ == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     ++number_;
-    line.assign(text);
+    line = text;
     return true;
   }
   bool rewind() {
@@ -91,16 +93,24 @@ bool is_text(std::string_view line) {
 
 bool blank_line(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
 
-// The values of a checked line in code page 437, tabs as blanks.
-ExchangeLine values_of(const std::string& line) {
-  ExchangeLine values = parse_line(rt::text_to_cp437(line));
-  for (std::string& v : values) {
-    for (char& c : v) {
-      if (c == '\t') c = ' ';
+// The values of a line in code page 437, tabs as blanks: one reader reused for every line, so
+// that its texts keep their room.
+class ValueReader {
+ public:
+  const ExchangeLine& read(std::string_view line) {
+    if (rt::is_utf8_text(line)) {
+      converted_ = rt::utf8_to_cp437(line);
+      line = converted_;
     }
+    parse_line(line, &values_);
+    for (std::string& v : values_) std::replace(v.begin(), v.end(), '\t', ' ');
+    return values_;
   }
-  return values;
-}
+
+ private:
+  std::string converted_;
+  ExchangeLine values_;
+};
 
 // The highest contact number, 1 in an empty file (so that the first contact added is 2).
 int32_t highest_number() {
@@ -135,15 +145,16 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
     result.message = "Cannot read " + name + ": " + error;
     return result;
   }
-  std::string line;
+  std::string_view line;
+  ValueReader values;
   while (file.next(line, error)) {
-    const std::string at = "Line " + std::to_string(file.number()) + " of " + name;
+    const auto at = [&] { return "Line " + std::to_string(file.number()) + " of " + name; };
     if (!is_text(line)) {
-      result.message = at + " is not text: nothing added";
+      result.message = at() + " is not text: nothing added";
       return result;
     }
-    if (const std::string fault = amount_fault(values_of(line)); !fault.empty()) {
-      result.message = at + ": " + fault + ": nothing added";
+    if (const std::string fault = amount_fault(values.read(line)); !fault.empty()) {
+      result.message = at() + ": " + fault + ": nothing added";
       return result;
     }
     if (file.number() % kProgressLines == 0 && !told()) return stopped();
@@ -168,7 +179,7 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
   while (file.next(line, error)) {
     ++count.read;
     if (!blank_line(line)) {
-      fill_contact(values_of(line));
+      fill_contact(values.read(line));
       CON::NUMBER = number + 1;
       CON::NFLAG = 1;
       CON::FILE.add();

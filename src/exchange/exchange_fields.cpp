@@ -1,8 +1,10 @@
 // The contact fields of the exchange line, in the order of the line.
 #include "exchange/exchange_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "data/con.h"
 #include "platform/value/value.h"
@@ -49,7 +51,13 @@ std::string amount_fault(const ExchangeLine& values) {
 void fill_contact(const ExchangeLine& values) {
   CON::FILE.clear();
   for (size_t i = 0; i < kExchangeValues; ++i) {
-    if (rt::StrField* f = text_fields()[i]) *f = rt::Value(values[i]);
+    // Straight into the field's bytes, cut and blank-padded as an assignment would.
+    if (const rt::StrField* f = text_fields()[i]) {
+      const rt::Ref& to = f->ref();
+      const size_t n = std::min<size_t>(values[i].size(), to.size);
+      std::memcpy(to.data, values[i].data(), n);
+      std::memset(to.data + n, ' ', to.size - n);
+    }
   }
   CON::AMOUNT1 = rt::Value(static_cast<double>(parse_amount(values[kAmount1]).value_or(0)) / 100);
   CON::AMOUNT2 = rt::Value(static_cast<double>(parse_amount(values[kAmount2]).value_or(0)) / 100);
