@@ -92,8 +92,11 @@ class Table {
   // Puts back record `recno` as `row` (nullopt: absent), at that very number (recovery).
   virtual Status restore(uint32_t recno, const std::optional<Row>& row, const Images& images) = 0;
   // Batches: writes in between commit every `step` records and at end_batch(); cancel_batch()
-  // rolls back what the batch has not yet committed and ends it.
-  virtual Status begin_batch(uint32_t step) = 0;
+  // rolls back what the batch has not yet committed and ends it. `expected` is how many records
+  // the batch will likely add (0: not known); an engine may use it to build its keys in bulk,
+  // as long as every commit of the batch leaves a table that reads right and a crash loses
+  // nothing committed.
+  virtual Status begin_batch(uint32_t step, uint32_t expected) = 0;
   virtual Status end_batch() = 0;
   virtual Status cancel_batch() = 0;
 

@@ -308,7 +308,7 @@ void File::copy_into(Engine& target) {
   Status s = engine().open(path(), spec(), true, &from);  // no station writes meanwhile
   if (s.ok()) s = target.create(path(), spec());
   if (s.ok()) s = target.open(path(), spec(), true, &to);
-  if (s.ok()) s = to->begin_batch(5000);
+  if (s.ok()) s = to->begin_batch(5000, 0);
   uint32_t copied = 0, counted = 0;
   Bound after;  // record order from the start, then after the last row read
   std::vector<Row> rows;
@@ -636,8 +636,8 @@ void File::clear_pointer() {
   clear_error();
 }
 
-void File::begin_batch(uint32_t step) {
-  if (ensure_open()) report(table_->begin_batch(step));
+void File::begin_batch(uint32_t step, uint32_t expected) {
+  if (ensure_open()) report(table_->begin_batch(step, expected));
 }
 
 void File::end_batch() {

@@ -222,8 +222,11 @@ class File {
   void clear_pointer();
   // Batches for long runs of writes (imports): until end_batch() the writes commit every `step`
   // records instead of one by one, so a crash loses at most the step under way. Reads in
-  // between see the batch's own writes; other stations see them once committed.
-  void begin_batch(uint32_t step = 500);
+  // between see the batch's own writes; other stations see them once committed. `expected` is
+  // how many records the batch will likely add, when known: a batch that adds many compared
+  // with what the file holds may have its keys built in one go at its end (reads by key in
+  // the meantime stay right but slow).
+  void begin_batch(uint32_t step = 500, uint32_t expected = 0);
   void end_batch();
   // Takes back the batch's writes not yet committed (all of them when `step` was never reached)
   // and ends the batch; there is no current record afterwards. Without a batch it does nothing.

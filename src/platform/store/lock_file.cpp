@@ -13,12 +13,15 @@
 namespace rt {
 namespace {
 
-struct flock range(short type, uint32_t at) {
+// Past the byte of the highest record number.
+constexpr off_t kBatchByte = off_t{1} << 32;
+
+struct flock range(short type, off_t at) {
   struct flock lk;
   std::memset(&lk, 0, sizeof lk);
   lk.l_type = type;
   lk.l_whence = SEEK_SET;
-  lk.l_start = static_cast<off_t>(at);
+  lk.l_start = at;
   lk.l_len = 1;
   return lk;
 }
@@ -81,6 +84,18 @@ bool LockFile::held_elsewhere(uint32_t recno) {
   struct flock lk = range(F_WRLCK, recno);
   if (fcntl(fd_, F_OFD_GETLK, &lk) != 0) return false;
   return lk.l_type != F_UNLCK;
+}
+
+bool LockFile::lock_batch() {
+  if (read_only_ || fd_ < 0) return false;
+  struct flock lk = range(F_WRLCK, kBatchByte);
+  return fcntl(fd_, F_OFD_SETLK, &lk) == 0;
+}
+
+void LockFile::unlock_batch() {
+  if (read_only_ || fd_ < 0) return;
+  struct flock lk = range(F_UNLCK, kBatchByte);
+  fcntl(fd_, F_OFD_SETLK, &lk);
 }
 
 bool read_only_error(int err) { return err == EACCES || err == EPERM || err == EROFS; }

@@ -35,6 +35,12 @@ class LockFile {
   void release(uint32_t recno);
   bool held_elsewhere(uint32_t recno);
 
+  // The batch lock, a byte past every record's: a station holds it while a batch of its has the
+  // file's key indexes down, so that another can tell a batch under way from one that died.
+  // False when another station holds it or this one cannot lock.
+  bool lock_batch();
+  void unlock_batch();
+
  private:
   int fd_ = -1;  // -1 while open without a lock file
   bool open_ = false;

@@ -448,7 +448,7 @@ class PgTable : public Table {
         true);
   }
 
-  Status begin_batch(uint32_t step) override {
+  Status begin_batch(uint32_t step, uint32_t /*expected*/) override {
     if (read_only()) return refused();
     if (batch_step_) return {};
     Status s = reach();
@@ -818,7 +818,7 @@ class PgTable : public Table {
       batch_step_ = 0;  // a failed commit ends the batch
       s = commit();
       if (!s.ok()) return s;
-      return begin_batch(step);
+      return begin_batch(step, 0);
     }
     return {};
   }

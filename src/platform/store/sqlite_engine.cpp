@@ -561,6 +561,7 @@ class SqliteTable : public Table {
     insert_sql_ = insert_sql(shape_.columns, keys_);
     get_sql_ = "SELECT recno, NULL, " + kReadColumns + " FROM rec WHERE recno = ?1";
     fields_sql_ = "SELECT " + data_columns(shape_.columns) + " FROM rec WHERE recno = ?1";
+    mend_keys();
     return {};
   }
 
@@ -708,7 +709,7 @@ class SqliteTable : public Table {
     // It works on meta itself (within its own savepoint): a batch's numbers go there first.
     if (const int rc = flush_batch_meta(); rc != SQLITE_OK) {
       leave_batch();
-      return roll_back(rc, "ROLLBACK;");
+      return settled(roll_back(rc, "ROLLBACK;"));
     }
     return write(
         [&]() -> int {
@@ -733,11 +734,13 @@ class SqliteTable : public Table {
         true);
   }
 
-  Status begin_batch(uint32_t step) override {
+  Status begin_batch(uint32_t step, uint32_t expected) override {
     if (read_only()) return refused();
     if (batch_step_) return {};
-    int rc = db_.exec(kBatchCache + std::string("BEGIN IMMEDIATE;"));
-    if (rc != SQLITE_OK) return on_error(rc);
+    int rc = db_.exec(kBatchCache);
+    if (rc == SQLITE_OK && expected > 0) rc = take_keys_down(expected);
+    if (rc == SQLITE_OK) rc = db_.exec("BEGIN IMMEDIATE;");
+    if (rc != SQLITE_OK) return settled(roll_back(rc, ""));
     batch_step_ = step ? step : 1;
     batch_done_ = 0;
     return {};
@@ -746,16 +749,19 @@ class SqliteTable : public Table {
   Status end_batch() override {
     if (!batch_step_) return {};
     int rc = flush_batch_meta();
+    // The keys go back in the batch's last step: a failure takes that step back and leaves
+    // the ones committed before, which read right without them.
+    if (rc == SQLITE_OK && keys_down_) rc = put_keys_back();
     leave_batch();
     if (rc == SQLITE_OK) rc = db_.exec("COMMIT;");
-    return rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;");
+    return settled(rc == SQLITE_OK ? Status{} : roll_back(rc, "ROLLBACK;"));
   }
 
   Status cancel_batch() override {
     if (!batch_step_) return {};
     leave_batch();
     int rc = db_.exec("ROLLBACK;");
-    return rc == SQLITE_OK ? Status{} : on_error(rc);
+    return settled(rc == SQLITE_OK ? Status{} : on_error(rc));
   }
 
   bool read_only() const override { return !read_only_.empty(); }
@@ -843,6 +849,10 @@ class SqliteTable : public Table {
   // after changing rows asks for a savepoint of its own.
   template <typename Fn>
   Status write(Fn body, bool savepoint = false) {
+    return settled(write_once(body, savepoint));
+  }
+  template <typename Fn>
+  Status write_once(Fn body, bool savepoint) {
     if (read_only()) return refused();
     const bool batched = batch_step_ > 0;
     const bool own_savepoint = batched && savepoint;
@@ -883,6 +893,93 @@ class SqliteTable : public Table {
       }
     }
     return {};
+  }
+
+  // Keys built in bulk. A batch that will add at least as many records as the file holds (and
+  // kBulkKeys at the least) drops the key indexes (image, n) in a step of their own, which notes
+  // their statements in meta; the unique indexes stay, so a duplicate is still refused. Its last
+  // step builds them again with CREATE INDEX, one sort each, instead of an index insert per
+  // record and key all over the file. Meanwhile reads by key scan the table: slow, but right.
+  // The station holds the lock file's batch lock while its keys are down; a station that opens
+  // the file and finds them down with nobody holding that lock puts them back (the batch died).
+  static constexpr uint32_t kBulkKeys = 1000;
+  static constexpr const char* kKeysDown = "keys_down";
+
+  int take_keys_down(uint32_t expected) {
+    int rc;
+    const int64_t records = meta_int(db_, "count", &rc);
+    if (rc != SQLITE_OK || expected < kBulkKeys || expected < records) return rc;
+    if (!locks_.lock_batch()) return SQLITE_OK;  // another station's batch has them
+    keys_down_ = true;
+    if ((rc = db_.exec("BEGIN IMMEDIATE;")) != SQLITE_OK) return rc;
+    std::string statements = meta_text(db_, kKeysDown, &rc);
+    if (rc == SQLITE_OK && statements.empty()) {  // else a dead batch's, still to be put back
+      sqlite3_stmt* st = db_.stmt(
+          "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rec' "
+          "AND name GLOB 'xk*' AND sql IS NOT NULL ORDER BY name");
+      if (!st) return sqlite3_errcode(db_.handle());
+      std::vector<std::string> names;
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        statements += reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        statements += ";\n";
+      }
+      sqlite3_reset(st);
+      rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+      for (size_t i = 0; rc == SQLITE_OK && i < names.size(); ++i) {
+        rc = db_.exec("DROP INDEX " + rt::quoted(names[i]) + ";");
+      }
+      if (rc == SQLITE_OK && !names.empty()) rc = set_meta_text(db_, kKeysDown, statements);
+    }
+    if (rc == SQLITE_OK) rc = db_.exec("COMMIT;");
+    if (rc != SQLITE_OK) db_.exec("ROLLBACK;");
+    return rc;
+  }
+
+  // Builds the key indexes noted in meta again and forgets the note, within the transaction
+  // open. Only index statements on the records are run, whatever the note says.
+  int put_keys_back() {
+    int rc;
+    const std::string statements = meta_text(db_, kKeysDown, &rc);
+    if (rc != SQLITE_OK || statements.empty()) return rc;
+    size_t at = 0;
+    while (rc == SQLITE_OK && at < statements.size()) {
+      size_t end = statements.find(";\n", at);
+      if (end == std::string::npos) end = statements.size();
+      const std::string one = statements.substr(at, end - at);
+      at = end + 2;
+      if (one.rfind("CREATE INDEX ", 0) != 0 || one.find(" ON rec(") == std::string::npos ||
+          one.find(';') != std::string::npos) {
+        return SQLITE_CORRUPT;
+      }
+      rc = db_.exec(one + ";");
+    }
+    if (rc == SQLITE_OK) rc = db_.exec("DELETE FROM meta WHERE k = 'keys_down';");
+    return rc;
+  }
+
+  // The keys of a batch that died, put back in a transaction of their own by the station that
+  // can take the batch lock. A failure (a full disk) leaves them to a later open: the file
+  // reads right meanwhile.
+  void mend_keys() {
+    int rc;
+    if (read_only() || meta_text(db_, kKeysDown, &rc).empty() || !locks_.lock_batch()) return;
+    rc = db_.exec("BEGIN IMMEDIATE;");
+    if (rc == SQLITE_OK) rc = put_keys_back();
+    if (rc == SQLITE_OK) rc = db_.exec("COMMIT;");
+    if (rc != SQLITE_OK) db_.exec("ROLLBACK;");
+    locks_.unlock_batch();
+  }
+
+  // `s` after a write or a batch call: once that ended a batch that took the keys down, the
+  // batch lock goes, and keys still down (a cancel, a failure) are put back first.
+  Status settled(Status s) {
+    if (keys_down_ && !batch_step_ && sqlite3_get_autocommit(db_.handle())) {
+      keys_down_ = false;
+      mend_keys();
+      locks_.unlock_batch();
+    }
+    return s;
   }
 
   // Back to writes committed one by one, with the default page cache.
@@ -1070,6 +1167,7 @@ class SqliteTable : public Table {
   uint32_t batch_done_ = 0;
   std::optional<int64_t> batch_next_;  // see next_number()
   int64_t batch_count_ = 0;
+  bool keys_down_ = false;  // this station's batch took the key indexes down (kBulkKeys)
 };
 
 // A failure of the system to `doing` (create ...) the data file `path`: kCannotSave when the

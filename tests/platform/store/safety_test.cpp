@@ -103,6 +103,60 @@ TEST_F(StoreTest, CrashInABatchLosesOnlyTheStepUnderWay) {
   EXPECT_EQ(p.NUMBER.integer(), p.FILE.records());
 }
 
+// A batch that builds its keys in bulk, killed while they are down: the steps it committed stay
+// and read right, a station opening the file while it was alive left its keys down, and the
+// first open after its death puts them back.
+TEST_F(StoreTest, ABulkBatchKilledWithItsKeysDownLosesNoStepAndTheNextOpenMendsThem) {
+  ONLY_ON_SQLITE("SQLite's indexes");
+  people().FILE.close();
+  constexpr int kStep = 50;
+  Child writer([](int up, int) {
+    People p;
+    p.FILE.begin_batch(kStep, 1'000'000);
+    for (int i = 1; i <= 1'000'000; ++i) {
+      p.set(i % 2 ? "Odd" : "Even", i);
+      p.FILE.add();
+      if (i % kStep == 0) tell(up, std::to_string(i));  // this add committed the step
+    }
+  });
+  int committed = 0;
+  while (committed < 40 * kStep) committed = std::stoi(writer.read_line());
+  const auto key_indexes = [](const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE name GLOB 'xk*'", -1, &st,
+                       nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+  };
+  {
+    People alive;
+    alive.FILE.share();
+    ASSERT_EQ(error_code(), 0) << error_text();
+    EXPECT_EQ(key_indexes(alive.FILE.path()), 0) << "keys put back under a live batch";
+  }
+  writer.kill_hard();
+  for (std::string line = writer.read_line(); !line.empty(); line = writer.read_line()) {
+    committed = std::stoi(line);
+  }
+  People p;
+  p.FILE.share();
+  ASSERT_EQ(error_code(), 0) << error_text();
+  EXPECT_EQ(key_indexes(p.FILE.path()), 7);
+  EXPECT_EQ(integrity(p.FILE.path()), "ok");
+  const uint32_t records = p.FILE.records();
+  EXPECT_GE(records, static_cast<uint32_t>(committed));
+  EXPECT_EQ(records % kStep, 0u);  // whole steps, never part of one
+  uint32_t evens = 0;
+  p.set("Even", 0);
+  p.FILE.set_at(p.BY_LASTNAME);
+  for (p.FILE.next(); error_code() == 0 && p.last() == "Even"; p.FILE.next()) ++evens;
+  EXPECT_EQ(evens, records / 2);
+}
+
 // Overwrites page `page` (1-based) of a closed database file with garbage.
 void smash_page(const std::string& path, int page) {
   sqlite3* db = nullptr;

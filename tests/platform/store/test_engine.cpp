@@ -85,7 +85,9 @@ class FaultTable : public rt::Table {
     if (std::optional<Status> f = take_fault()) return *f;
     return inner_->restore(recno, row, images);
   }
-  Status begin_batch(uint32_t step) override { return inner_->begin_batch(step); }
+  Status begin_batch(uint32_t step, uint32_t expected) override {
+    return inner_->begin_batch(step, expected);
+  }
   Status end_batch() override { return inner_->end_batch(); }
   Status cancel_batch() override { return inner_->cancel_batch(); }
 
