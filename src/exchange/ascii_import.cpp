@@ -147,6 +147,7 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
   }
   std::string_view line;
   ValueReader values;
+  uint32_t contacts = 0;  // lines that will add one
   while (file.next(line, error)) {
     const auto at = [&] { return "Line " + std::to_string(file.number()) + " of " + name; };
     if (!is_text(line)) {
@@ -157,6 +158,7 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
       result.message = at() + ": " + fault + ": nothing added";
       return result;
     }
+    if (!blank_line(line)) ++contacts;
     if (file.number() % kProgressLines == 0 && !told()) return stopped();
   }
   if (!error.empty() || !file.rewind()) {
@@ -166,7 +168,7 @@ ExchangeResult import_contacts(const std::filesystem::path& path,
 
   int32_t number = highest_number();
   uint32_t committed = 0;  // adds known to be in the file
-  CON::FILE.begin_batch(kBatchStep);
+  CON::FILE.begin_batch(kBatchStep, contacts);
   // After `why` went wrong: the batch is ended (unless its end is what failed), keeping what it
   // holds; when its end fails, only the steps committed before stay.
   const auto failed = [&](const std::string& why, bool batch_ended) {
