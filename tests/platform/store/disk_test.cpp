@@ -66,6 +66,49 @@ TEST_F(StoreTest, AFullDiskSaysSoAndLosesNoSavedRecord) {
   }
 }
 
+// A batch that builds its keys in bulk on a disk that fills up: it says so, keeps the steps it
+// committed, and the file reads them all by key whether or not there was room to put the keys
+// back (then a later open does).
+TEST_F(StoreTest, AFullDiskStopsABulkBatchKeepingItsCommittedStepsReadableByKey) {
+  ONLY_ON_SQLITE("a full local disk");
+  const std::filesystem::path disk = home_.path() / "disk";
+  constexpr int kStep = 100;
+  Child station([&](int up, int) {
+    const std::string why = mount_private_disk(disk, 512);
+    tell(up, why.empty() ? "mounted" : why);
+    if (!why.empty()) return;
+    rt::set_home(disk);
+    People p;
+    p.FILE.create();
+    p.FILE.begin_batch(kStep, 100'000);
+    for (int n = 1; error_code() == 0 && n <= 100'000; ++n) {
+      p.set(n % 2 ? "Odd" : "Even", n, "Company", "12345");
+      p.REC.memo = std::string(100, 'm');
+      p.FILE.add();
+    }
+    tell(up, std::to_string(error_code()) + " " + error_text());
+    p.FILE.end_batch();
+    p.FILE.close();
+    p.FILE.share();
+    const uint32_t records = p.FILE.records();
+    uint32_t read = 0;
+    p.FILE.set_start(&p.BY_LASTNAME);
+    for (p.FILE.next(); error_code() == 0; p.FILE.next()) ++read;
+    tell(up, std::to_string(records) + " kept, " + std::to_string(read) + " read");
+  });
+  const std::string mounted = station.read_line();
+  if (mounted != "mounted") GTEST_SKIP() << mounted;
+  const std::string failure = station.read_line();
+  EXPECT_EQ(
+      failure.rfind("90 " + (disk / "DATA/PPL_0001.DAT").string() + ": the disk is full (", 0), 0u)
+      << failure;
+  const std::string counts = station.read_line();
+  const int kept = std::stoi(counts);
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(kept % kStep, 0) << "whole steps only";
+  EXPECT_EQ(counts, std::to_string(kept) + " kept, " + std::to_string(kept) + " read");
+}
+
 // Read-only media (a file system mounted read-only, where even root writes nothing): the data
 // are read, and a change is refused with the message that says so.
 TEST_F(StoreTest, DataOnReadOnlyMediaAreReadAndChangesAreRefused) {
