@@ -432,10 +432,13 @@ BENCHMARK(BM_DeleteCommitted)->UseManualTime()->Iterations(500);
 
 // Writing `contacts` contacts in batches of `step` into a new file: through the store, and the
 // floor of the same rows (record, key images) inserted straight into the same indexed table
-// with the same commits and settings. Each run builds its files anew.
+// with the same commits and settings. With `told` 1 the store's batch is told how many it will
+// add, as an import tells it (and so builds its keys in bulk); the floor stays the row-by-row
+// insert. Each run builds its files anew.
 void BM_AddBatch(benchmark::State& state) {
   const auto contacts = static_cast<int32_t>(state.range(0));
   const auto step = static_cast<uint32_t>(state.range(1));
+  const bool told = state.range(2) != 0;
   double store_s = 0, raw_s = 0;
   for (auto _ : state) {
     bench::use_bench_home("DATA\\CON_BATCH");
@@ -444,7 +447,7 @@ void BM_AddBatch(benchmark::State& state) {
     if (store_failed(state)) break;
     Rng rng;
     auto start = Clock::now();
-    file.begin_batch(step);
+    file.begin_batch(step, told ? static_cast<uint32_t>(contacts) : 0);
     for (int32_t n = 1; n <= contacts; ++n) {
       bench::fill_contact(rng, n);
       file.add();
@@ -489,8 +492,11 @@ void BM_AddBatch(benchmark::State& state) {
   state.counters["store_per_raw"] = raw_s > 0 ? store_s / raw_s : -1;
 }
 BENCHMARK(BM_AddBatch)
-    ->Args({100'000, 5'000})
-    ->Args({bench::kContacts, 100'000})
+    ->ArgNames({"contacts", "step", "told"})
+    ->Args({100'000, 5'000, 0})
+    ->Args({100'000, 5'000, 1})
+    ->Args({bench::kContacts, 100'000, 0})
+    ->Args({bench::kContacts, 100'000, 1})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
