@@ -35,36 +35,34 @@ ExchangeLine parse_line(std::string_view line) {
 }
 
 void parse_line(std::string_view line, ExchangeLine* values) {
+  const size_t size = line.size();
   size_t at = 0;
   for (std::string& value : *values) {
     value.clear();
-    if (at > line.size()) continue;  // the line ended: the rest stay empty
+    if (at > size) continue;  // the line ended: the rest stay empty
     size_t start = at;
-    while (start < line.size() && line[start] == ' ') ++start;
-    const bool quoted = start < line.size() && line[start] == '"';
+    while (start < size && line[start] == ' ') ++start;
+    const bool quoted = start < size && line[start] == '"';
+    const char stop = quoted ? '"' : ',';
     size_t i = quoted ? start + 1 : at;
-    for (;;) {
-      // A run up to the next character that ends the value or may be a doubled quote.
-      const size_t stop = std::min(line.find(quoted ? '"' : ',', i), line.find('"', i));
-      const size_t end = stop == line.npos ? line.size() : stop;
+    size_t run = i;  // the start of the characters not yet taken into the value
+    const auto take = [&](size_t end) {
       if (value.size() < kMaxValueChars) {
-        value.append(line.substr(i, std::min(end - i, kMaxValueChars - value.size())));
+        value.append(line.data() + run, std::min(end - run, kMaxValueChars - value.size()));
       }
-      i = end;
-      if (i >= line.size()) break;
-      if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        if (value.size() < kMaxValueChars) value += '"';
-        i += 2;
-      } else if (quoted ? line[i] == '"' : line[i] == ',') {
+    };
+    for (; i < size; ++i) {
+      const char c = line[i];
+      if (c == '"' && i + 1 < size && line[i + 1] == '"') {  // one quote of the two
+        take(i + 1);
+        run = ++i + 1;
+      } else if (c == stop) {
         break;
-      } else {  // a lone quote inside an unquoted value belongs to it
-        if (value.size() < kMaxValueChars) value += '"';
-        ++i;
       }
     }
+    take(i);
     if (quoted) {  // past the closing quote: ignored up to the comma
-      const size_t comma = line.find(',', i);
-      i = comma == line.npos ? line.size() : comma;
+      while (i < size && line[i] != ',') ++i;
     }
     at = i + 1;
   }
