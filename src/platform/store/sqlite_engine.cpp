@@ -359,10 +359,13 @@ int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, c
 }
 
 // Binds `keys` images from parameter `first` on; a key missing from `images` or left out is NULL.
+// The images must stay as they are until the statement has been stepped.
 void bind_images(sqlite3_stmt* st, int first, size_t keys, const Images& images) {
   for (size_t i = 0; i < keys; ++i) {
     if (i < images.size() && images[i]) {
-      bind_blob(st, first + static_cast<int>(i), *images[i]);
+      const std::string& image = *images[i];
+      sqlite3_bind_blob(st, first + static_cast<int>(i), image.data(),
+                        static_cast<int>(image.size()), SQLITE_STATIC);
     } else {
       sqlite3_bind_null(st, first + static_cast<int>(i));
     }
@@ -1058,8 +1061,13 @@ class SqliteTable : public Table {
   }
 
   int put_row(uint32_t recno, const Row& row, const Images& images) {
-    sqlite3_stmt* st = db_.stmt(insert_sql_);
-    if (!st) return sqlite3_errcode(db_.handle());
+    // Found once: looking a statement up by its text costs an add more than binding a column.
+    if (insert_) {
+      sqlite3_reset(insert_);
+    } else if (!(insert_ = db_.stmt(insert_sql_))) {
+      return sqlite3_errcode(db_.handle());
+    }
+    sqlite3_stmt* st = insert_;
     sqlite3_bind_int64(st, 1, recno);
     bind_images(st, bind_data(st, 2, shape_.columns, row, shape_.record_size, &values_), keys_,
                 images);
@@ -1155,6 +1163,7 @@ class SqliteTable : public Table {
   RowShape shape_;  // the stored form, read at the open
   // Built once: every add and get looks its statement up by text.
   std::string insert_sql_;
+  sqlite3_stmt* insert_ = nullptr;  // insert_sql_'s, owned by db_
   std::string get_sql_;
   std::string fields_sql_;           // a row's field columns, for a row without its packed record
   std::vector<ColumnValue> values_;  // a write's bound values, until its statement has run
@@ -1379,8 +1388,8 @@ class SqliteEngine : public Engine {
       }
       sqlite3_reset(ins);
       sqlite3_bind_int64(ins, 1, row.recno);
-      bind_images(ins, bind_data(ins, 2, spec.columns, row, spec.record_size, &values), keys,
-                  images(row.data));
+      const Images made = images(row.data);
+      bind_images(ins, bind_data(ins, 2, spec.columns, row, spec.record_size, &values), keys, made);
       int w = sqlite3_step(ins);
       if (w != SQLITE_DONE) {
         sqlite3_reset(st);
