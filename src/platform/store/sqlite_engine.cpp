@@ -920,15 +920,14 @@ class SqliteTable : public Table {
       sqlite3_stmt* st = db_.stmt(
           "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rec' "
           "AND name GLOB 'xk*' AND sql IS NOT NULL ORDER BY name");
-      if (!st) return sqlite3_errcode(db_.handle());
       std::vector<std::string> names;
-      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         statements += reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         statements += ";\n";
       }
-      sqlite3_reset(st);
-      rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+      if (st) sqlite3_reset(st);
+      rc = !st ? sqlite3_errcode(db_.handle()) : rc == SQLITE_DONE ? SQLITE_OK : rc;
       for (size_t i = 0; rc == SQLITE_OK && i < names.size(); ++i) {
         rc = db_.exec("DROP INDEX " + rt::quoted(names[i]) + ";");
       }
