@@ -41,6 +41,11 @@ TEST_P(AsciiParse, SplitsTheValuesFromLeftToRight) {
     const std::string want = i < c.values.size() ? c.values[i] : "";
     EXPECT_EQ(got[i], want) << "value " << i + 1 << " of " << c.line;
   }
+  // Read into the values of a line before it, as an import reads one line after another.
+  ExchangeLine reused = exchange::parse_line(R"("x","x","x","x","x","x","x","x","x","x","x",)"
+                                             R"("x","x","x","x","x","x","x","x","x","x","x")");
+  exchange::parse_line(c.line, &reused);
+  EXPECT_EQ(reused, got) << "after a full line";
 }
 
 INSTANTIATE_TEST_SUITE_P(
