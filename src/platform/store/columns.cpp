@@ -570,29 +570,17 @@ std::string set_column(const Column& c, const ColumnValue& v, char* record) {
 std::string pack_record(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() / 2 + 8);
-  const size_t size = bytes.size();
-  const char* p = bytes.data();
-  for (size_t i = 0; i < size;) {
-    // Bytes up to the blank that starts a run of blanks or ends the record, 255 at most; the
-    // single blanks between words are found a memchr at a time.
-    const size_t limit = std::min(size, i + 255);
-    size_t end = i;
-    while (end < limit) {
-      const void* blank = std::memchr(p + end, ' ', limit - end);
-      if (!blank) {
-        end = limit;
-        break;
-      }
-      end = static_cast<size_t>(static_cast<const char*>(blank) - p);
-      if (end + 1 == size || p[end + 1] == ' ') break;
-      ++end;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    while (i < bytes.size() && i - start < 255 &&
+           !(bytes[i] == ' ' && (i + 1 == bytes.size() || bytes[i + 1] == ' '))) {
+      ++i;
     }
-    out += static_cast<char>(end - i);
-    out.append(p + i, end - i);
-    size_t blanks = end;
-    while (blanks < size && blanks - end < 255 && p[blanks] == ' ') ++blanks;
-    out += static_cast<char>(blanks - end);
-    i = blanks;
+    out += static_cast<char>(i - start);
+    out.append(bytes.substr(start, i - start));
+    const size_t blanks = i;
+    while (i < bytes.size() && i - blanks < 255 && bytes[i] == ' ') ++i;
+    out += static_cast<char>(i - blanks);
   }
   return out;
 }
