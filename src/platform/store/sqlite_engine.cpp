@@ -64,6 +64,12 @@ std::string key_column(size_t i) {
   return name.append(std::to_string(i));
 }
 
+// The index of key `i`: its image, then the record number, so that equal images keep their order.
+std::string key_index_name(size_t i) { return "x" + key_column(i); }
+std::string key_index_sql(size_t i) {
+  return "CREATE INDEX IF NOT EXISTS " + key_index_name(i) + " ON rec(" + key_column(i) + ", n);";
+}
+
 // An SQL identifier: field names may be key words ("group", "select").
 std::string quoted(const std::string& name) {
   std::string q = "\"";
@@ -120,7 +126,7 @@ std::string schema_sql(const TableSpec& spec) {
          " = NULL WHERE recno = new.recno; END;";
   for (size_t i = 0; i < spec.key_signatures.size(); ++i) {
     std::string k = key_column(i);
-    sql += "CREATE INDEX x" + k + " ON rec(" + k + ", n);";
+    sql += key_index_sql(i);
     if (spec.unique[i]) sql += "CREATE UNIQUE INDEX u" + k + " ON rec(" + k + ");";
   }
   if (!spec.view.empty()) {
@@ -899,63 +905,37 @@ class SqliteTable : public Table {
   }
 
   // Keys built in bulk. A batch that will add at least as many records as the file holds (and
-  // kBulkKeys at the least) drops the key indexes (image, n) in a step of their own, which notes
-  // their statements in meta; the unique indexes stay, so a duplicate is still refused. Its last
-  // step builds them again with CREATE INDEX, one sort each, instead of an index insert per
-  // record and key all over the file. Meanwhile reads by key scan the table: slow, but right.
+  // kBulkKeys at the least) drops the key indexes (image, n) in a step of their own, which marks
+  // them down in meta; the unique indexes stay, so a duplicate is still refused. Its last step
+  // builds them again with CREATE INDEX, one sort each, instead of an index insert per record
+  // and key all over the file. Meanwhile reads by key scan the table: slow, but right.
   // The station holds the lock file's batch lock while its keys are down; a station that opens
   // the file and finds them down with nobody holding that lock puts them back (the batch died).
+  // The indexes are made again from the table's keys, never from text kept in the file.
   static constexpr uint32_t kBulkKeys = 1000;
   static constexpr const char* kKeysDown = "keys_down";
 
   int take_keys_down(uint32_t expected) {
     int rc;
     const int64_t records = meta_int(db_, "count", &rc);
-    if (rc != SQLITE_OK || expected < kBulkKeys || expected < records) return rc;
+    if (rc != SQLITE_OK || expected < kBulkKeys || expected < records || keys_ == 0) return rc;
     if (!locks_.lock_batch()) return SQLITE_OK;  // another station's batch has them
     keys_down_ = true;
     if ((rc = db_.exec("BEGIN IMMEDIATE;")) != SQLITE_OK) return rc;
-    std::string statements = meta_text(db_, kKeysDown, &rc);
-    if (rc == SQLITE_OK && statements.empty()) {  // else a dead batch's, still to be put back
-      sqlite3_stmt* st = db_.stmt(
-          "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'rec' "
-          "AND name GLOB 'xk*' AND sql IS NOT NULL ORDER BY name");
-      std::vector<std::string> names;
-      while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        statements += reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        statements += ";\n";
-      }
-      if (st) sqlite3_reset(st);
-      rc = !st ? sqlite3_errcode(db_.handle()) : rc == SQLITE_DONE ? SQLITE_OK : rc;
-      for (size_t i = 0; rc == SQLITE_OK && i < names.size(); ++i) {
-        rc = db_.exec("DROP INDEX " + rt::quoted(names[i]) + ";");
-      }
-      if (rc == SQLITE_OK && !names.empty()) rc = set_meta_text(db_, kKeysDown, statements);
+    for (size_t i = 0; rc == SQLITE_OK && i < keys_; ++i) {
+      rc = db_.exec("DROP INDEX IF EXISTS " + key_index_name(i) + ";");
     }
+    if (rc == SQLITE_OK) rc = set_meta(db_, kKeysDown, 1);
     if (rc == SQLITE_OK) rc = db_.exec("COMMIT;");
     if (rc != SQLITE_OK) db_.exec("ROLLBACK;");
     return rc;
   }
 
-  // Builds the key indexes noted in meta again and forgets the note, within the transaction
-  // open. Only index statements on the records are run, whatever the note says.
+  // Builds the key indexes marked down again and forgets the mark, within the transaction open.
   int put_keys_back() {
     int rc;
-    const std::string statements = meta_text(db_, kKeysDown, &rc);
-    if (rc != SQLITE_OK || statements.empty()) return rc;
-    size_t at = 0;
-    while (rc == SQLITE_OK && at < statements.size()) {
-      size_t end = statements.find(";\n", at);
-      if (end == std::string::npos) end = statements.size();
-      const std::string one = statements.substr(at, end - at);
-      at = end + 2;
-      if (one.rfind("CREATE INDEX ", 0) != 0 || one.find(" ON rec(") == std::string::npos ||
-          one.find(';') != std::string::npos) {
-        return SQLITE_CORRUPT;
-      }
-      rc = db_.exec(one + ";");
-    }
+    if (meta_int(db_, kKeysDown, &rc) <= 0 || rc != SQLITE_OK) return rc;
+    for (size_t i = 0; rc == SQLITE_OK && i < keys_; ++i) rc = db_.exec(key_index_sql(i));
     if (rc == SQLITE_OK) rc = db_.exec("DELETE FROM meta WHERE k = 'keys_down';");
     return rc;
   }
@@ -965,7 +945,7 @@ class SqliteTable : public Table {
   // reads right meanwhile.
   void mend_keys() {
     int rc;
-    if (read_only() || meta_text(db_, kKeysDown, &rc).empty() || !locks_.lock_batch()) return;
+    if (read_only() || meta_int(db_, kKeysDown, &rc) <= 0 || !locks_.lock_batch()) return;
     rc = db_.exec("BEGIN IMMEDIATE;");
     if (rc == SQLITE_OK) rc = put_keys_back();
     if (rc == SQLITE_OK) rc = db_.exec("COMMIT;");

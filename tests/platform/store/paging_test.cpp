@@ -215,8 +215,9 @@ TEST_F(StoreTest, EveryStatementSearchesAnIndex) {
     // A read of numbers and images alone takes them from the key's index.
     const bool data_less =
         sql.rfind("SELECT recno, k", 0) == 0 && sql.find("record") == std::string::npos;
-    if (data_less)
+    if (data_less) {
       EXPECT_NE(plan.find("COVERING INDEX"), std::string::npos) << sql << "\n  " << plan;
+    }
   }
   sqlite3_close(db);
 }

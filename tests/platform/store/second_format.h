@@ -64,7 +64,7 @@ inline void rewrite_as_second_format(const std::string& path) {
                "SELECT sql FROM sqlite_schema WHERE type IN ('index', 'trigger', 'view') AND sql "
                "IS NOT NULL ORDER BY type = 'view'");
   std::string sql = "BEGIN;";
-  for (const std::string& kind : {"view", "trigger"}) {
+  for (const std::string kind : {"view", "trigger"}) {
     for (const std::string& name :
          texts_of(db, "SELECT name FROM sqlite_schema WHERE type = '" + kind + "'")) {
       sql += "DROP " + kind + " \"" + name + "\";";
