@@ -9,8 +9,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/million_contacts.h"
+#include "bench/raw_sqlite.h"
 #include "contacts/contu.h"
 #include "contacts/flag_batches.h"
 #include "data/cfm.h"
@@ -18,6 +20,7 @@
 #include "data/flt.h"
 #include "platform/screen/headless_screen.h"
 #include "platform/screen/keys.h"
+#include "platform/store/columns.h"
 #include "platform/value/text.h"
 
 namespace {
@@ -52,6 +55,62 @@ double run_ms(void (*procedure)(), const std::function<void(rt::HeadlessDriver&)
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// The floor of a flag batch: the same pass straight through SQLite with the store's settings and
+// its batch page cache. Every contact is read in number order, a thousand a search as the
+// batch reads ahead; each one whose zip code lies from 10000 to `last` and whose flag is not yet
+// as wanted is rewritten (its packed record and flag column), committed every 100 as the batch
+// commits. Milliseconds, or -1 when the file has no raw side or a statement fails.
+double raw_flag_ms(const std::string& path, const char* last, bool flag) {
+  constexpr size_t kFlagAt = 24, kZipAt = 284, kZipSize = 5;  // CON:NFLAG, CON:ZIP
+  constexpr int kReadAhead = 1000, kCommitStep = 100;
+  bench::Raw raw(path);
+  if (!raw.ok || !raw.exec("PRAGMA cache_size=-131072;")) return -1;
+  sqlite3_stmt* read =
+      raw.prepare("SELECT recno, record FROM rec WHERE recno > ?1 ORDER BY recno LIMIT ?2");
+  sqlite3_stmt* write = raw.prepare("UPDATE rec SET record = ?2, nflag = ?3 WHERE recno = ?1");
+  if (!read || !write) return -1;
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::pair<int64_t, std::string>> rows;
+  std::string data;
+  int64_t after = 0;
+  int pending = 0;
+  bool ok = raw.exec("BEGIN IMMEDIATE;");
+  while (ok) {
+    rows.clear();
+    sqlite3_bind_int64(read, 1, after);
+    sqlite3_bind_int(read, 2, kReadAhead);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+      rows.emplace_back(sqlite3_column_int64(read, 0),
+                        std::string(static_cast<const char*>(sqlite3_column_blob(read, 1)),
+                                    static_cast<size_t>(sqlite3_column_bytes(read, 1))));
+    }
+    sqlite3_reset(read);
+    if (rows.empty()) break;
+    after = rows.back().first;
+    for (const auto& [recno, packed] : rows) {
+      if (!rt::unpack_record(packed, CON::REC.size(), &data)) return -1;
+      const std::string_view zip(data.data() + kZipAt, kZipSize);
+      if ((data[kFlagAt] != 0) == flag || zip < "10000" || zip > last) continue;
+      data[kFlagAt] = flag ? 1 : 0;
+      const std::string repacked = rt::pack_record(data);
+      sqlite3_bind_int64(write, 1, recno);
+      sqlite3_bind_blob(write, 2, repacked.data(), static_cast<int>(repacked.size()),
+                        SQLITE_STATIC);
+      sqlite3_bind_int(write, 3, flag ? 1 : 0);
+      ok = sqlite3_step(write) == SQLITE_DONE;
+      sqlite3_reset(write);
+      if (ok && ++pending == kCommitStep) {
+        ok = raw.exec("COMMIT; BEGIN IMMEDIATE;");
+        pending = 0;
+      }
+      if (!ok) break;
+    }
+  }
+  ok = raw.exec("COMMIT;") && ok;
+  const auto end = std::chrono::steady_clock::now();
+  return ok ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
+}
+
 // 10000..11124 is 1,125 of the 89,999 zip codes, held by 4/5 of the contacts: about 1%.
 void BM_FlagContactsOnePercent(benchmark::State& state) {
   double flag_ms = 0, unflag_ms = 0;
@@ -67,6 +126,17 @@ void BM_FlagContactsOnePercent(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["flag_ms"] = flag_ms / n;
   state.counters["unflag_ms"] = unflag_ms / n;
+  // The floor on the same file, flagging and then clearing what it flagged.
+  const std::string path = bench::million_contacts().path();
+  bench::million_contacts().close();
+  const double raw_ms = raw_flag_ms(path, "11124", true);
+  const double raw_unflag_ms = raw_flag_ms(path, "11124", false);
+  if (raw_ms > 0 && raw_unflag_ms > 0) {
+    state.counters["raw_flag_ms"] = raw_ms;
+    state.counters["flag_per_raw"] = flag_ms / n / raw_ms;
+    state.counters["raw_unflag_ms"] = raw_unflag_ms;
+    state.counters["unflag_per_raw"] = unflag_ms / n / raw_unflag_ms;
+  }
   state.counters["flagged"] = std::stod(flagged.empty() ? "0" : flagged);
   state.counters["unflagged"] = std::stod(unflagged.empty() ? "0" : unflagged);
 }
