@@ -15,7 +15,7 @@ namespace bench {
 namespace {
 
 constexpr char kName[] = "DATA\\SCH_BIG";
-constexpr char kHistoryName[] = "DATA\\SCH_HIST";
+constexpr char kHistoryName[] = "DATA\\SCH_HIS2";
 
 const char* const kPeople[] = {"ANN", "BOB", "CAROL", "DAVE", "ERIN", "FRANK"};
 const char* const kTasks[] = {"CALL", "VISIT", "MAIL", "QUOTE", "DEMO"};
@@ -83,19 +83,25 @@ void open_or_build(const char* name, uint32_t items, void (*fill)(Rng&, uint32_t
   SCH::FILE.end_batch();
 }
 
-// The open items first, one a day; then the history.
+// The open items first, one a day; then the history. Every item has a person and a task, and a
+// quarter a deadline within a month, so that the history lies in the deadline, person and task
+// orders as it does in the first-date one.
 void fill_history_item(Rng& rng, uint32_t n) {
   const int32_t today = schedule_today();
   SCH::FILE.clear();
   SCH::NUMBER = static_cast<int64_t>(1 + rng.below(kContacts));
+  SCH::PERSON = kPeople[rng.below(std::size(kPeople))];
+  SCH::ACTION = kTasks[rng.below(std::size(kTasks))];
   SCH::SUBCOM = "Item " + std::to_string(n);
   if (n <= kHistoryOpenItems) {
     SCH::DATE1 = rt::Value(today - 366 + static_cast<int32_t>(n));
-    return;
+  } else {
+    SCH::FLAG = "H";
+    SCH::FLAGS = rt::Value(int64_t{64});
+    SCH::DATE1 = rt::Value(today - static_cast<int32_t>(rng.below(91)));
   }
-  SCH::FLAG = "H";
-  SCH::FLAGS = rt::Value(int64_t{64});
-  SCH::DATE1 = rt::Value(today - static_cast<int32_t>(rng.below(91)));
+  if (rng.below(4) == 0)
+    SCH::DATE2 = rt::Value(SCH::DATE1.integer() + static_cast<int64_t>(rng.below(30)));
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ rt::File& million_schedule();
 constexpr uint32_t kHistoryItems = 300'000;
 constexpr uint32_t kHistoryOpenItems = 731;
 
-// SCH::FILE on the file of a busy office that keeps what it has done (DATA\SCH_HIST), built as
+// SCH::FILE on the file of a busy office that keeps what it has done (DATA\SCH_HIS2), built as
 // above: 300,000 history items dated in the last 90 days, where the "1st Date" and the Update
-// Schedule views start, and one open item a day from a year back to a year ahead.
+// Schedule views start, and one open item a day from a year back to a year ahead; every item has
+// a person and a task, a quarter of them a deadline within a month of the first date.
 rt::File& history_schedule();
 
 }  // namespace bench
