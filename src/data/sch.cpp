@@ -1,6 +1,8 @@
 // Layout, keys and file of the schedule file.
 #include "data/sch.h"
 
+#include <vector>
+
 #include "data/layout.h"
 
 namespace SCH {
@@ -42,11 +44,17 @@ const rt::KeyDef KNUMBER{"SCH:KNUMBER", {part(NUMBER), part(DATE1)}, data::kDups
 // The bits of SCH:FLAGS that keep an item out of the lists: history (64) and the periodic kinds
 // (annual 8, quarterly 4, monthly 2, weekly 1).
 constexpr uint32_t kNotListedBits = 64 | 8 | 4 | 2 | 1;
-const rt::KeyDef KACTIVE{"SCH:KACTIVE",
-                         {part(DATE1), part(TIME)},
-                         data::kDupsNoBlanks,
-                         {rt::RecordTest::any_bit_set(part(FLAGS), kNotListedBits),
-                          rt::RecordTest::not_blank(part(PLAN))}};
+// Plan steps (a plan code) are never listed either.
+const std::vector<rt::RecordTest> kNotListed = {
+    rt::RecordTest::any_bit_set(part(FLAGS), kNotListedBits),
+    rt::RecordTest::not_blank(part(PLAN))};
+
+const rt::KeyDef KACTIVE{"SCH:KACTIVE", {part(DATE1), part(TIME)}, data::kDupsNoBlanks, kNotListed};
+const rt::KeyDef KACTDATE2{"SCH:KACTDATE2", {part(DATE2)}, data::kDupsNoBlanks, kNotListed};
+const rt::KeyDef KACTPERSON{
+    "SCH:KACTPERSON", {part(PERSON), part(DATE1)}, data::kDupsNoBlanks, kNotListed};
+const rt::KeyDef KACTACTION{
+    "SCH:KACTACTION", {part(ACTION), part(DATE1)}, data::kDupsNoBlanks, kNotListed};
 
 rt::File FILE{{"SCH",
                "DATA\\SCH_0001",
@@ -54,6 +62,7 @@ rt::File FILE{{"SCH",
                "schedule",
                {"DATE1", "DATE2", "LASTPER"}},
               REC,
-              {&KDATE1, &KDATE2, &KPERSON, &KACTION, &KPLAN, &KNUMBER, &KACTIVE}};
+              {&KDATE1, &KDATE2, &KPERSON, &KACTION, &KPLAN, &KNUMBER, &KACTIVE, &KACTDATE2,
+               &KACTPERSON, &KACTACTION}};
 
 }  // namespace SCH

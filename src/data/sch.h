@@ -45,11 +45,16 @@ extern const rt::KeyDef KACTION;  // ACTION + DATE1; duplicates, blank entries l
 extern const rt::KeyDef KPLAN;    // PLAN + DATE1; duplicates, blank entries left out
 extern const rt::KeyDef KNUMBER;  // NUMBER + DATE1; duplicates, blank entries left out
 // clang-format on
-// DATE1 + TIME of the items still to do, as the tables list them under "All": history items,
-// periodic templates (weekly, monthly, quarterly, annual) and plan steps are left out, so that
-// a view range holding thousands of them costs no more than one without. Duplicates, blank
-// entries left out.
-extern const rt::KeyDef KACTIVE;
+// The orders of KDATE1, KDATE2, KPERSON and KACTION over the items still to do, as the tables
+// list them under "All": history items, periodic templates (weekly, monthly, quarterly, annual)
+// and plan steps are left out, so that a view holding thousands of them costs no more than one
+// without. Duplicates, blank entries left out.
+// clang-format off
+extern const rt::KeyDef KACTIVE;     // DATE1 + TIME
+extern const rt::KeyDef KACTDATE2;   // DATE2
+extern const rt::KeyDef KACTPERSON;  // PERSON + DATE1
+extern const rt::KeyDef KACTACTION;  // ACTION + DATE1
+// clang-format on
 
 // The file: label "SCH", DATA\SCH_nnnn (the current file set), created when missing, reuse.
 extern rt::File FILE;

@@ -37,7 +37,7 @@ const ui::BrowseDesc& schdaytu_desc() {
       return std::vector<std::string>{scheduler::notes_mark(), scheduler::time_text(),
                                       scheduler::comment_text()};
     };
-    d.view_key = scheduler::listed_items_key;
+    d.view_key = scheduler::listed_items_key(SCH::KACTIVE);
     d.filter = scheduler::listed;
     d.in_range = on_the_day;
     d.range_start = [] { SCH::DATE1 = rt::Value(DAY); };

@@ -18,6 +18,7 @@ const ui::BrowseDesc& schdedtu_desc() {
                                       rt::format(rt::Picture::parse("@d1"), SCH::DATE2.value()),
                                       scheduler::comment_text()};
     };
+    d.view_key = scheduler::listed_items_key(SCH::KACTDATE2);
     d.filter = scheduler::listed;
     return d;
   }();

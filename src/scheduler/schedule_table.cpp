@@ -144,7 +144,9 @@ bool listed() {
   return !is_history();
 }
 
-const rt::KeyDef* listed_items_key() { return filtered() ? nullptr : &SCH::KACTIVE; }
+std::function<const rt::KeyDef*()> listed_items_key(const rt::KeyDef& all) {
+  return [&all] { return filtered() ? nullptr : &all; };
+}
 
 void describe_table(ui::BrowseDesc& d, const TableShape& shape, const rt::KeyDef& key,
                     const char* action_menu, const char* filter_menu) {

@@ -46,10 +46,10 @@ void describe_table(ui::BrowseDesc& d, const TableShape& shape, const rt::KeyDef
 bool listed();
 // True when the current filter is a schedule filter (FLT:FILECODE 'S').
 bool schedule_filter_current();
-// The view key of the tables in first-date order: SCH:KACTIVE, which holds just what listed()
-// lets through under "All", so that the history and templates of the view range are never read;
-// nullptr (the table's own key) while "Filtered" lets a schedule filter decide.
-const rt::KeyDef* listed_items_key();
+// The view key of a table: `all`, a key of the table's order that holds just what listed() lets
+// through under "All" (SCH:KACTIVE and its kin), so that the history and templates of the view
+// are never read; nullptr (the table's own key) while "Filtered" lets a schedule filter decide.
+std::function<const rt::KeyDef*()> listed_items_key(const rt::KeyDef& all);
 
 // The add of SCHTU and SCHDAYTU: the contact picker first (an exit key there cancels the
 // insert), then a cleared item of the chosen contact dated today in SCHFN.

@@ -5,8 +5,9 @@
 
 namespace {
 
+// `all_key` is the key of `key`'s order that the table reads under "All".
 ui::BrowseDesc by_code(const char* name, const char* title, const rt::KeyDef& key,
-                       const rt::Var& code) {
+                       const rt::KeyDef& all_key, const rt::Var& code) {
   ui::BrowseDesc d;
   d.name = name;
   scheduler::describe_table(d, {.title = title, .rows = 10, .top = 9, .column_width = 6}, key,
@@ -15,6 +16,7 @@ ui::BrowseDesc by_code(const char* name, const char* title, const rt::KeyDef& ke
   d.build_row = [&code] {
     return std::vector<std::string>{scheduler::notes_mark(), code.str(), scheduler::comment_text()};
   };
+  d.view_key = scheduler::listed_items_key(all_key);
   d.filter = scheduler::listed;
   return d;
 }
@@ -23,12 +25,12 @@ ui::BrowseDesc by_code(const char* name, const char* title, const rt::KeyDef& ke
 
 void SCHPERTU() {
   static const ui::BrowseDesc desc =
-      by_code("SCHPERTU", "Schedule by Person", SCH::KPERSON, SCH::PERSON);
+      by_code("SCHPERTU", "Schedule by Person", SCH::KPERSON, SCH::KACTPERSON, SCH::PERSON);
   scheduler::run_table(desc);
 }
 
 void SCHACTTU() {
   static const ui::BrowseDesc desc =
-      by_code("SCHACTTU", "Schedule by Action", SCH::KACTION, SCH::ACTION);
+      by_code("SCHACTTU", "Schedule by Action", SCH::KACTION, SCH::KACTACTION, SCH::ACTION);
   scheduler::run_table(desc);
 }

@@ -23,7 +23,7 @@ const ui::BrowseDesc& schtu_desc() {
                                       rt::format(rt::Picture::parse("@d1"), SCH::DATE1.value()),
                                       scheduler::comment_text()};
     };
-    d.view_key = scheduler::listed_items_key;
+    d.view_key = scheduler::listed_items_key(SCH::KACTIVE);
     d.filter = scheduler::listed;
     d.in_range = in_view_range;
     d.range_start = [] { SCH::DATE1 = rt::Value(VIEW_FROM); };

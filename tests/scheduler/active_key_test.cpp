@@ -1,6 +1,6 @@
-// SCH:KACTIVE, the key the first-date tables read under "All": which items it holds, how writes
-// move an item in and out of it, positioning at an item it leaves out, and a file made before
-// the key existed getting it on open.
+// SCH:KACTIVE and its kin, the keys the tables read under "All": which items they hold, how
+// writes move an item in and out, positioning at an item they leave out, and a file made before
+// the keys existed getting them on open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,11 +48,18 @@ TEST_F(ActiveKeyTest, HoldsJustTheItemsTheListsShowUnderAll) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item.comment);
-    const uint32_t n = add(c.item);
+    Item item = c.item;  // in every order: a deadline, a person and a task
+    item.date2 = today() + 3;
+    item.person = "ANN";
+    item.action = "CALL";
+    const uint32_t n = add(item);
     ASSERT_TRUE(read(n));
     EXPECT_EQ(scheduler::listed(), c.listed) << "the tables' own test";
-    const std::vector<uint32_t> keyed = in_key(SCH::KACTIVE);
-    EXPECT_EQ(std::find(keyed.begin(), keyed.end(), n) != keyed.end(), c.listed);
+    for (const rt::KeyDef* key :
+         {&SCH::KACTIVE, &SCH::KACTDATE2, &SCH::KACTPERSON, &SCH::KACTACTION}) {
+      const std::vector<uint32_t> keyed = in_key(*key);
+      EXPECT_EQ(std::find(keyed.begin(), keyed.end(), n) != keyed.end(), c.listed) << key->name;
+    }
   }
 }
 
@@ -116,6 +123,7 @@ TEST_F(ActiveKeyTest, AFileMadeBeforeTheKeyGetsItWhenTheFileManagerOpensIt) {
       SCH::SUBCOM = i.comment;
       SCH::FLAG = i.flag;
       SCH::FLAGS = rt::Value(i.flags);
+      SCH::PERSON = "ANN";
       old.add();
       ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
     }
@@ -129,6 +137,7 @@ TEST_F(ActiveKeyTest, AFileMadeBeforeTheKeyGetsItWhenTheFileManagerOpensIt) {
     ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
     EXPECT_EQ(SCH::FILE.records(), 4u);
     EXPECT_EQ(in_key(SCH::KACTIVE), (std::vector<uint32_t>{1, 4}));
+    EXPECT_EQ(in_key(SCH::KACTPERSON), (std::vector<uint32_t>{1, 4}));
     EXPECT_EQ(in_key(SCH::KDATE1), (std::vector<uint32_t>{1, 2, 3, 4}));
   }
 }

@@ -40,6 +40,7 @@ struct Item {
   bool flagged = false;
   const char* person = "";
   const char* plan = "";
+  const char* action = "";
 };
 
 class ScheduleTest : public TempHome {
@@ -77,6 +78,7 @@ class ScheduleTest : public TempHome {
     SCH::NFLAG = i.flagged ? 1 : 0;
     SCH::PERSON = i.person;
     SCH::PLAN = i.plan;
+    SCH::ACTION = i.action;
     SCH::FILE.add();
     EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
     return SCH::FILE.pointer();

@@ -17,14 +17,14 @@ namespace k = rt::key;
 
 class ScheduleTablesTest : public ScheduleTest {
  protected:
-  // The comments of the list rows (window at row 2, column 1; the comment from column 15 for a
-  // date column, from 13 for a code column), blank rows left out.
+  // The comments of the `rows` list rows (window at row 2, column 1; the comment from column 15
+  // for a date column, from 13 for a code column), blank rows left out.
   // Read from the last screen presented while the table was open.
-  std::vector<std::string> comments(int top, int col, int width = 22) {
+  std::vector<std::string> comments(int top, int col, int width = 22, int rows = 11) {
     const rt::CellGrid* g = table_frame();
     if (!g) return {};
     std::vector<std::string> out;
-    for (int r = 0; r < 11; ++r) {
+    for (int r = 0; r < rows; ++r) {
       std::string t = rt::clip(rt::HeadlessDriver::text_of(*g, top + r, col, width));
       if (!t.empty()) out.push_back(t);
     }
@@ -155,6 +155,81 @@ TEST_F(ScheduleTablesTest, AnItemSentToHistoryLeavesThePageWhereItWas) {
                                       "item 8", "item 9", "item 10", "item 11", "item 13"}));
   ASSERT_TRUE(read(13));
   EXPECT_EQ(SCH::FLAG.str(), "H");
+}
+
+// The tables that list the whole file in their own order: deadline, person, task.
+struct OrderTable {
+  const char* name;
+  void (*open)();
+  int top;  // display row of list row 1
+  int col;  // display column of the comment
+  int rows;
+};
+const OrderTable kOrderTables[] = {
+    {"SCHDEDTU", SCHDEDTN, 9, 15, 11},
+    {"SCHPERTU", SCHPERTN, 10, 13, 10},
+    {"SCHACTTU", SCHACTTN, 10, 13, 10},
+};
+
+// An item made for every order: one person, one task, a deadline.
+Item ordered(int32_t date1, int32_t date2, const char* comment, const char* flag = "",
+             int64_t flags = 0, const char* plan = "") {
+  return {1, date1, comment, flag, flags, date2, false, "ANN", plan, "CALL"};
+}
+
+// Under "All" the history item beside an open one, the template and the plan step stay out;
+// "Filtered" with a schedule filter that accepts everything lists the history too, in its place.
+TEST_F(ScheduleTablesTest, DeadlinePersonAndTaskListOpenItemsUnderAllAndHistoryThroughAFilter) {
+  add(ordered(today(), today() + 1, "open item"));
+  add(ordered(today(), today() + 1, "history beside it", "H", 64));
+  add(ordered(today() + 1, today() + 2, "weekly template", "W", 1));
+  add(ordered(today() + 2, today() + 3, "plan step", "L", 128, "PLAN1"));
+  add(ordered(today() + 3, today() + 4, "open item 2"));
+  FLT::FILECODE = "S";
+  FLT::DESCRIPTION = "Every item";
+  close_files();
+  for (const OrderTable& t : kOrderTables) {
+    SCOPED_TRACE(t.name);
+    keys().key(k::kEnter);  // Show: All
+    quiet();
+    keys().key(k::kCtrlEsc);
+    t.open();
+    EXPECT_EQ(comments(t.top, t.col, 22, t.rows),
+              (std::vector<std::string>{"open item", "open item 2"}));
+
+    keys().key('F');  // Show: Filtered
+    quiet();
+    keys().key(k::kCtrlEsc);
+    t.open();
+    EXPECT_EQ(comments(t.top, t.col, 22, t.rows),
+              (std::vector<std::string>{"open item", "history beside it", "open item 2"}));
+  }
+}
+
+// Ctrl-H in these tables too (No to "Change to Pending", asked of an item with a deadline): the
+// item leaves the list at once and the page stays where it was.
+TEST_F(ScheduleTablesTest, AnItemSentToHistoryLeavesTheDeadlinePersonAndTaskPagesWhereTheyWere) {
+  for (const OrderTable& t : kOrderTables) {
+    SCOPED_TRACE(t.name);
+    close_files();
+    SCH::FILE.create();  // afresh for each table
+    for (int i = 0; i < 14; ++i) {
+      add(ordered(today() + i, today() + i, ("item " + std::to_string(i)).c_str()));
+    }
+    close_files();
+    keys().key(k::kEnter);                              // Show: All
+    for (int i = 0; i < 12; ++i) keys().key(k::kDown);  // the bar on item 12, the page's last
+    keys().keys({k::ctrl('H'), 'N'});
+    quiet();
+    keys().key(k::kCtrlEsc);
+    t.open();
+    std::vector<std::string> expected;
+    for (int i = 13 - t.rows; i < 12; ++i) expected.push_back("item " + std::to_string(i));
+    expected.push_back("item 13");
+    EXPECT_EQ(comments(t.top, t.col, 22, t.rows), expected);
+    ASSERT_TRUE(read(13));
+    EXPECT_EQ(SCH::FLAG.str(), "H");
+  }
 }
 
 // Alt-T tags what the list holds: the items of the view range, not those before it.
