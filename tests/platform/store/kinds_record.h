@@ -1,9 +1,15 @@
 // A record with a field of every kind, for the tests of the columns each engine stores.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/store/file.h"
+#include "platform/value/error.h"
 #include "platform/value/record.h"
 
 namespace rt_test {
@@ -33,5 +39,30 @@ struct Kinds {
 
   std::string bytes() const { return std::string(REC.data(), REC.size()); }
 };
+
+// Rebuilds `k.FILE`, whose open asked for it, with the progress told from none to all; then
+// every record and memo reads back as `records` hold them (each its `data` and `memo`) and the
+// text key gives their texts as `text_order`.
+template <typename Records>
+void expect_rebuilt_record_for_record(Kinds& k, const Records& records,
+                                      const std::vector<std::string>& text_order) {
+  std::vector<std::pair<uint32_t, uint32_t>> told;
+  k.FILE.build([&](uint32_t done, uint32_t total) { told.emplace_back(done, total); });
+  ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+  EXPECT_FALSE(k.FILE.outdated());
+  const auto all = static_cast<uint32_t>(records.size());
+  EXPECT_EQ(told.front(), std::make_pair(0u, all));
+  EXPECT_EQ(told.back(), std::make_pair(all, all));
+  for (uint32_t n = 1; n <= all; ++n) {
+    k.FILE.get(n);
+    ASSERT_EQ(rt::error_code(), 0) << rt::error_text();
+    EXPECT_EQ(k.bytes(), records[n - 1].data);
+    EXPECT_EQ(k.REC.memo, records[n - 1].memo);
+  }
+  std::vector<std::string> order;
+  k.FILE.set_start(&k.KTEXT);
+  for (k.FILE.next(); rt::error_code() == 0; k.FILE.next()) order.push_back(k.TEXT.clip());
+  EXPECT_EQ(order, text_order);
+}
 
 }  // namespace rt_test

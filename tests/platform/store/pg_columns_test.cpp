@@ -289,22 +289,8 @@ TEST_F(PgColumnsTest, ATableOfTheOneByteaFormIsConvertedOnceByItsRebuildRecordFo
   k.FILE.share();
   EXPECT_EQ(error_code(), rt::kRebuildKeys);
 
-  std::vector<std::pair<uint32_t, uint32_t>> told;
-  k.FILE.build([&](uint32_t done, uint32_t total) { told.emplace_back(done, total); });
-  ASSERT_EQ(error_code(), 0) << error_text();
-  EXPECT_FALSE(k.FILE.outdated());
-  EXPECT_EQ(told.front(), std::make_pair(0u, 3u));
-  EXPECT_EQ(told.back(), std::make_pair(3u, 3u));
-  for (uint32_t n = 1; n <= records.size(); ++n) {
-    k.FILE.get(n);
-    ASSERT_EQ(error_code(), 0) << error_text();
-    EXPECT_EQ(k.bytes(), records[n - 1].data);
-    EXPECT_EQ(k.REC.memo, records[n - 1].memo);
-  }
-  std::vector<std::string> order;
-  k.FILE.set_start(&k.KTEXT);
-  for (k.FILE.next(); error_code() == 0; k.FILE.next()) order.push_back(k.TEXT.clip());
-  EXPECT_EQ(order, (std::vector<std::string>{"adams", "Baker", "Zo\x89"}));
+  expect_rebuilt_record_for_record(k, records, {"adams", "Baker", "Zo\x89"});
+  if (HasFatalFailure()) return;
   EXPECT_EQ(query("SELECT string_agg(text || ' ' || amount || ' ' || day, '; ' ORDER BY recno) "
                   "FROM kinds"),
             "Zoë 0.00 2026-03-01; adams -12.50 2026-03-01; Baker -25.00 2026-03-01");
