@@ -420,27 +420,38 @@ bool parse_columns(std::string_view text, uint32_t record_size, std::vector<Colu
   return true;
 }
 
-ColumnValue column_value(const Column& c, const char* record) {
+void read_column(const Column& c, const char* record, ColumnValue* out) {
   const char* p = record + c.offset;
   const std::string_view bytes(p, c.size);
-  auto raw = [&] { return ColumnValue::of_bytes(std::string(bytes)); };
+  // Each value is set into `out` field by field so that its text keeps its room.
+  auto set = [&](ColumnValue::Kind kind, std::string_view text = {}, int64_t integer = 0,
+                 double real = 0) {
+    out->kind = kind;
+    out->integer = integer;
+    out->real = real;
+    out->text.assign(text);
+  };
+  auto raw = [&] { set(ColumnValue::Bytes, bytes); };
   switch (c.kind) {
-    case ColumnKind::Text:
+    case ColumnKind::Text: {
       if (bytes.find('\0') != std::string_view::npos) return raw();
-      return ColumnValue::of_text(to_utf8(without_trailing_blanks(bytes)));
+      const std::string_view shown = without_trailing_blanks(bytes);
+      if (ascii(shown)) return set(ColumnValue::Text, shown);
+      return set(ColumnValue::Text, to_utf8(shown));
+    }
     case ColumnKind::Integer:
-      return ColumnValue::of_integer(read_integer(c.type, p));
+      return set(ColumnValue::Integer, {}, read_integer(c.type, p));
     case ColumnKind::Real: {
       double d;
       std::memcpy(&d, p, sizeof d);
       // SQLite keeps neither a NaN nor the sign of a zero.
       if (std::isnan(d) || (d == 0 && std::signbit(d))) return raw();
-      return ColumnValue::of_real(d);
+      return set(ColumnValue::Real, {}, 0, d);
     }
     case ColumnKind::Decimal: {
       int64_t units;
       if (!canonical_decimal(c, p, &units)) return raw();
-      return ColumnValue::of_text(decimal_text(units, c.places));
+      return set(ColumnValue::Text, decimal_text(units, c.places));
     }
     case ColumnKind::Date:
     case ColumnKind::Time: {
@@ -450,18 +461,24 @@ ColumnValue column_value(const Column& c, const char* record) {
       } else {
         n = read_integer(c.type, p);
       }
-      if (n == 0) return {};
+      if (n == 0) return set(ColumnValue::Null);
       const bool date_kind = c.kind == ColumnKind::Date;
       if (n < INT32_MIN || n > INT32_MAX ||
           !(date_kind ? valid_date(static_cast<int32_t>(n))
                       : valid_time(static_cast<int32_t>(n)))) {
         return raw();
       }
-      return ColumnValue::of_text(date_kind ? iso_date(static_cast<int32_t>(n))
-                                            : time_text(static_cast<int32_t>(n)));
+      return set(ColumnValue::Text, date_kind ? iso_date(static_cast<int32_t>(n))
+                                              : time_text(static_cast<int32_t>(n)));
     }
   }
-  return raw();
+  raw();
+}
+
+ColumnValue column_value(const Column& c, const char* record) {
+  ColumnValue v;
+  read_column(c, record, &v);
+  return v;
 }
 
 std::string set_column(const Column& c, const ColumnValue& v, char* record) {
@@ -567,8 +584,9 @@ std::string set_column(const Column& c, const ColumnValue& v, char* record) {
 
 // Packed: pieces of a count of bytes taken as they are (0..255), those bytes, and a count of
 // blanks that follow them (0..255).
-std::string pack_record(std::string_view bytes) {
-  std::string out;
+void pack_record(std::string_view bytes, std::string* packed) {
+  std::string& out = *packed;
+  out.clear();
   out.reserve(bytes.size() / 2 + 8);
   for (size_t i = 0; i < bytes.size();) {
     const size_t start = i;
@@ -582,6 +600,11 @@ std::string pack_record(std::string_view bytes) {
     while (i < bytes.size() && i - blanks < 255 && bytes[i] == ' ') ++i;
     out += static_cast<char>(i - blanks);
   }
+}
+
+std::string pack_record(std::string_view bytes) {
+  std::string out;
+  pack_record(bytes, &out);
   return out;
 }
 

@@ -87,6 +87,8 @@ bool parse_columns(std::string_view text, uint32_t record_size, std::vector<Colu
 
 // The value of `column` in the record bytes `record`.
 ColumnValue column_value(const Column& column, const char* record);
+// column_value() into `out`, whose text keeps its room: for the same column of row after row.
+void read_column(const Column& column, const char* record, ColumnValue* out);
 // Writes `value` into the bytes of `column` in `record`. A value the field cannot hold exactly
 // (text too long or outside code page 437, a date that is no date, a number out of range, a
 // wrong type) leaves the bytes as they were and gives what is wrong, "" otherwise.
@@ -96,6 +98,7 @@ std::string set_column(const Column& column, const ColumnValue& value, char* rec
 // read as one value instead of a value per field: what only the engine reads, the columns being
 // the truth. unpack_record() gives false when `packed` is no packing of `size` bytes.
 std::string pack_record(std::string_view bytes);
+void pack_record(std::string_view bytes, std::string* packed);  // into `packed`, keeping its room
 bool unpack_record(std::string_view packed, uint32_t size, std::string* bytes);
 
 // The memo's two columns, and the memo again from them; `memo_max` 0 sets no limit. A memo the

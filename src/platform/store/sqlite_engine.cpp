@@ -355,10 +355,11 @@ int bind_data(sqlite3_stmt* st, int first, const std::vector<Column>& columns, c
     data = padded.data();
   }
   values->resize(columns.size() + 3);
-  for (size_t i = 0; i < columns.size(); ++i) (*values)[i] = column_value(columns[i], data);
+  for (size_t i = 0; i < columns.size(); ++i) read_column(columns[i], data, &(*values)[i]);
   memo_values(row.memo, &(*values)[columns.size()], &(*values)[columns.size() + 1]);
-  (*values)[columns.size() + 2] =
-      ColumnValue::of_bytes(pack_record(std::string_view(data, record_size)));
+  ColumnValue& packed = (*values)[columns.size() + 2];
+  packed.kind = ColumnValue::Bytes;
+  pack_record(std::string_view(data, record_size), &packed.text);
   int at = first;
   for (const ColumnValue& v : *values) bind_value(st, at++, v);
   return at;

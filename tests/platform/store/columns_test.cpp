@@ -235,6 +235,9 @@ TEST(PackedRecords, RunsOfBlanksArePackedAndEveryRecordUnpacksToItself) {
   };
   for (const std::string& r : records) {
     const std::string packed = rt::pack_record(r);
+    std::string reused = rt::pack_record(std::string(600, 'z'));
+    rt::pack_record(r, &reused);
+    EXPECT_EQ(reused, packed) << "packed into a string that held a longer packing";
     std::string back = "junk";
     EXPECT_TRUE(rt::unpack_record(packed, static_cast<uint32_t>(r.size()), &back)) << r;
     EXPECT_EQ(back, r);
