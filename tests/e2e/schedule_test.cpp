@@ -33,6 +33,13 @@ std::string line_with(const TmuxSession& session, const std::string& text) {
   return at ? screen.line(at->first) : std::string();
 }
 
+// An empty table offers to add an item through the contact picker first: Esc there cancels.
+::testing::AssertionResult cancel_contact_picker(const TmuxSession& session) {
+  if (auto ok = session.wait_for("Choose a contact"); !ok) return ok;
+  session.send_keys({"Escape"});
+  return session.wait_until_gone("Choose a contact");
+}
+
 // Leaves the table, the Scheduler menu and the program.
 ::testing::AssertionResult leave(const TmuxSession& session) {
   session.send_keys({"F7"});
@@ -82,21 +89,17 @@ TEST(ScheduleJourney, AnItemForTodayIsDueUntilCompletedThenOnlyAHistoryFilterSho
     ASSERT_TRUE(session.wait_for(today + " " + kComment)) << session.screen().dump();
     session.send_keys({"C-h"});
     ASSERT_TRUE(session.wait_until_gone(kComment)) << session.screen().dump();
-    // The list is empty now, so it offers to add an item, through the contact picker first.
-    ASSERT_TRUE(session.wait_for("Choose a contact")) << session.screen().dump();
-    session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_until_gone("Choose a contact")) << session.screen().dump();
+    // The list is empty now, so it offers to add an item.
+    ASSERT_TRUE(cancel_contact_picker(session)) << session.screen().dump();
     ASSERT_TRUE(leave(session)) << session.screen().dump();
   }
 
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
   ASSERT_TRUE(session.wait_for("Name List"));
   ASSERT_TRUE(open_first_date(session)) << session.screen().dump();
-  // No open item is left: the empty list offers to add one, and Esc there cancels.
-  ASSERT_TRUE(session.wait_for("Choose a contact")) << session.screen().dump();
+  // No open item is left: the empty list offers to add one.
+  ASSERT_TRUE(cancel_contact_picker(session)) << session.screen().dump();
   EXPECT_FALSE(session.screen().contains(kComment)) << session.screen().dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_until_gone("Choose a contact")) << session.screen().dump();
 
   // A schedule filter on history items (Ctrl-F, "Edit/Select Filters"), then Show: Filtered.
   session.send_keys({"C-f"});
@@ -283,9 +286,7 @@ TEST(ScheduleJourney, ThreeActivitiesShowInEachOrderAndAreCompletedByKeyAndBatch
     session.send_keys({"Enter", "Escape"});  // Add to History File
     ASSERT_TRUE(session.wait_until_gone(call.comment)) << session.screen().dump();
     ASSERT_TRUE(session.wait_until_gone(mail.comment)) << session.screen().dump();
-    ASSERT_TRUE(session.wait_for("Choose a contact")) << session.screen().dump();
-    session.send_keys({"Escape"});
-    ASSERT_TRUE(session.wait_until_gone("Choose a contact")) << session.screen().dump();
+    ASSERT_TRUE(cancel_contact_picker(session)) << session.screen().dump();
     ASSERT_TRUE(leave(session)) << session.screen().dump();
   }
 
@@ -294,9 +295,7 @@ TEST(ScheduleJourney, ThreeActivitiesShowInEachOrderAndAreCompletedByKeyAndBatch
   TmuxSession session({{ordyle_binary()}, home.environment(), home.path().string()});
   ASSERT_TRUE(session.wait_for("Name List"));
   ASSERT_TRUE(open_first_date(session)) << session.screen().dump();
-  ASSERT_TRUE(session.wait_for("Choose a contact")) << session.screen().dump();
-  session.send_keys({"Escape"});
-  ASSERT_TRUE(session.wait_until_gone("Choose a contact")) << session.screen().dump();
+  ASSERT_TRUE(cancel_contact_picker(session)) << session.screen().dump();
   EXPECT_FALSE(session.screen().contains(visit.comment)) << session.screen().dump();
   session.send_keys({"F7"});
   ASSERT_TRUE(session.wait_until_gone("Schedule by Date")) << session.screen().dump();

@@ -65,26 +65,13 @@ std::vector<std::string> column_names(const std::string& path, const std::string
 }
 
 // The SQLite engine's columns: what other programs read in its files.
-class ColumnsTest : public StoreTest {
+class ColumnsTest : public KindsTest {
  protected:
   void SetUp() override {
     ONLY_ON_SQLITE("the columns of its files");
-    StoreTest::SetUp();
-  }
-  Kinds& kinds() {
-    k_.FILE.create();
-    EXPECT_EQ(error_code(), 0) << error_text();
-    return k_;
-  }
-  // Adds the buffer as a record; its number.
-  uint32_t add() {
-    k_.FILE.add();
-    EXPECT_EQ(error_code(), 0) << error_text();
-    return k_.FILE.pointer();
+    KindsTest::SetUp();
   }
   std::string path() const { return k_.FILE.path(); }
-
-  Kinds k_;
 };
 
 TEST_F(ColumnsTest, EveryFieldKindRoundTripsThroughItsColumnByteForByte) {

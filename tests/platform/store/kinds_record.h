@@ -11,6 +11,7 @@
 #include "platform/store/file.h"
 #include "platform/value/error.h"
 #include "platform/value/record.h"
+#include "platform/store/store_fixture.h"
 
 namespace rt_test {
 
@@ -38,6 +39,25 @@ struct Kinds {
                 {&KTEXT, &KPAIR}};
 
   std::string bytes() const { return std::string(REC.data(), REC.size()); }
+};
+
+// A store test on the file of Kinds records.
+class KindsTest : public StoreTest {
+ protected:
+  // The file made, for the test to fill.
+  Kinds& kinds() {
+    k_.FILE.create();
+    EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
+    return k_;
+  }
+  // Adds the buffer as a record; its number.
+  uint32_t add() {
+    k_.FILE.add();
+    EXPECT_EQ(rt::error_code(), 0) << rt::error_text();
+    return k_.FILE.pointer();
+  }
+
+  Kinds k_;
 };
 
 // Rebuilds `k.FILE`, whose open asked for it, with the progress told from none to all; then

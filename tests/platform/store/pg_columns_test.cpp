@@ -23,10 +23,10 @@ namespace {
 using rt::error_code;
 using rt::error_text;
 
-class PgColumnsTest : public StoreTest {
+class PgColumnsTest : public KindsTest {
  protected:
   void SetUp() override {
-    StoreTest::SetUp();
+    KindsTest::SetUp();
     if (IsSkipped()) return;
     const std::string why = postgresql_unavailable();
     if (!why.empty()) GTEST_SKIP() << why;
@@ -38,17 +38,7 @@ class PgColumnsTest : public StoreTest {
   }
   void TearDown() override {
     k_.FILE.close();
-    StoreTest::TearDown();
-  }
-  Kinds& kinds() {
-    k_.FILE.create();
-    EXPECT_EQ(error_code(), 0) << error_text();
-    return k_;
-  }
-  uint32_t add() {
-    k_.FILE.add();
-    EXPECT_EQ(error_code(), 0) << error_text();
-    return k_.FILE.pointer();
+    KindsTest::TearDown();
   }
   void write_first_format(const std::vector<FirstFormatRecord>& records, size_t next) {
     write_pg_first_format(postgresql_schema_prefix(home_.path()) + "common", "knd", 64, 2, records,
@@ -75,7 +65,6 @@ class PgColumnsTest : public StoreTest {
   }
   std::string shown_name() const { return postgresql_schema_prefix(home_.path()) + "common.knd"; }
 
-  Kinds k_;
   std::string schema_;
 };
 
